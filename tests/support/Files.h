@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace test {
+
+/// A new, empty folder below the temporary folder, which goes away with the PrivateHome.
+std::filesystem::path NewFolder(std::string_view prefix = "folder");
+
+/// Empty when the file cannot be read.
+std::string ReadFile(const std::filesystem::path& path);
+
+/// Creates the folders above the file. Returns the path.
+std::filesystem::path WriteFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// The sorted names of what lies directly in the folder.
+std::vector<std::string> NamesIn(const std::filesystem::path& folder);
+
+std::string SeededBytes(std::size_t count, unsigned seed = 1);
+
+/// A full disk: while it lives, no file of this process or of a child started meanwhile grows beyond the limit.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(std::uint64_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    std::uint64_t previous_bytes_;
+};
+
+} // namespace test
