@@ -1,0 +1,112 @@
+#include "platform/CrashReport.h"
+
+#include <execinfo.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <climits>
+#include <csignal>
+#include <cstring>
+#include <ctime>
+#include <string_view>
+
+// Everything that the handler calls is async-signal-safe: no allocation, no lock, no stdio.
+namespace platform {
+namespace {
+
+constexpr std::array kFatalSignals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+/// Taken at install time, because localtime() locks.
+std::chrono::seconds utc_offset;
+
+/// A text of fixed capacity; what does not fit is dropped.
+class FixedText {
+public:
+    FixedText& Add(std::string_view text) {
+        size_ += text.copy(chars_.data() + size_, chars_.size() - 1 - size_);
+        return *this;
+    }
+
+    FixedText& AddDigits(long number, int width) {
+        std::array<char, 4> digits{};
+        for (int place = width - 1; place >= 0; --place, number /= 10)
+            digits[place] = static_cast<char>('0' + number % 10);
+        return Add({digits.data(), static_cast<std::size_t>(width)});
+    }
+
+    const char* Chars() const { return chars_.data(); }
+
+    void WriteTo(int descriptor) const { [[maybe_unused]] const auto written = write(descriptor, Chars(), size_); }
+
+private:
+    std::array<char, PATH_MAX> chars_{};
+    std::size_t size_ = 0;
+};
+
+FixedText DumpPath() {
+    using namespace std::chrono;
+    const auto now = floor<seconds>(system_clock::now()) + utc_offset;
+    const year_month_day date(floor<days>(now));
+    const hh_mm_ss time(now - floor<days>(now));
+
+    std::array<char, PATH_MAX> folder{};
+    FixedText path;
+    path.Add(getcwd(folder.data(), folder.size()) ? folder.data() : ".").Add("/");
+    path.AddDigits(int(date.year()), 4).AddDigits(unsigned(date.month()), 2).AddDigits(unsigned(date.day()), 2);
+    path.Add("_").AddDigits(time.hours().count(), 2).AddDigits(time.minutes().count(), 2);
+    return path.AddDigits(time.seconds().count(), 2).Add(".dmp");
+}
+
+void WriteDump(const char* path, int signal) {
+    const int file = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (file < 0)
+        return;
+    FixedText().Add("signal SIG").Add(sigabbrev_np(signal)).Add("\n").WriteTo(file);
+    std::array<void*, 128> frames{};
+    backtrace_symbols_fd(frames.data(), backtrace(frames.data(), frames.size()), file);
+    close(file);
+}
+
+void OnFatalSignal(int signal) {
+    static std::atomic_flag reporting;
+    while (reporting.test_and_set())
+        pause(); // Another thread crashed first and is about to end the process.
+
+    const FixedText path = DumpPath();
+    WriteDump(path.Chars(), signal);
+    FixedText message;
+    message.Add("I'm so sorry, but the program crashed.\r\ndump file : ").Add(path.Chars()).Add("\n");
+    message.WriteTo(STDERR_FILENO);
+
+    std::signal(signal, SIG_DFL);
+    raise(signal);
+}
+
+} // namespace
+
+void InstallCrashHandler() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    utc_offset = std::chrono::seconds(local.tm_gmtoff);
+
+    void* frame = nullptr;
+    backtrace(&frame, 1); // The first call loads the unwinder, which allocates.
+
+    static std::array<char, 1 << 17> spare_stack; // Lets the handler run after a stack overflow.
+    const stack_t stack{.ss_sp = spare_stack.data(), .ss_size = spare_stack.size()};
+    sigaltstack(&stack, nullptr);
+
+    struct sigaction action {};
+    action.sa_handler = OnFatalSignal;
+    action.sa_flags = SA_ONSTACK;
+    sigfillset(&action.sa_mask);
+    for (const int signal : kFatalSignals)
+        sigaction(signal, &action, nullptr);
+}
+
+} // namespace platform

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
+
+/// Replaces the file in one step by one that only the user can read, creating its folder where needed.
+/// After a failure, or a crash at any moment, the old content is still whole.
+bool ReplacePrivateFile(const std::filesystem::path& file, std::string_view bytes);
+
+} // namespace platform
