@@ -1,0 +1,46 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+/// Programs are started without a shell, in their own folder, with our environment. Of our open files they get only
+/// the error stream.
+namespace platform {
+
+std::uint64_t CurrentProcessId();
+
+/// A program that we have started. It does not outlive this object and leaves no zombie. Not thread-safe.
+class ChildProcess {
+public:
+    /// Null when the program cannot be started.
+    static std::unique_ptr<ChildProcess> Start(const std::filesystem::path& program,
+                                               const std::vector<std::string>& arguments);
+
+    /// Kills the child if it still runs, and waits for its end.
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    std::uint64_t Id() const { return id_; }
+    bool HasExited();
+    bool WaitForExit(std::chrono::milliseconds timeout);
+
+    /// Ends the child by force, without waiting for it.
+    void Kill();
+
+private:
+    explicit ChildProcess(int id) : id_(id) {}
+
+    int id_;
+    /// From then on the id may be another process's.
+    bool reaped_ = false;
+};
+
+/// Starts a program that goes on running after this one has ended.
+bool StartDetached(const std::filesystem::path& program, const std::vector<std::string>& arguments = {});
+
+} // namespace platform
