@@ -1,0 +1,39 @@
+#pragma once
+
+#include "media/Audio.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace media {
+
+/// Streams the best audio stream of any file that FFmpeg reads. Only the end of the file ends the stream: a read error
+/// throws, a damaged packet is skipped. One thread at a time.
+class Decoder {
+public:
+    /// A field of `wanted` that is 0 takes the source's value.
+    explicit Decoder(const std::filesystem::path& file, AudioFormat wanted = {});
+    Decoder(Decoder&&) noexcept;
+    Decoder& operator=(Decoder&&) noexcept;
+    ~Decoder();
+
+    /// The format of what Read delivers.
+    AudioFormat Format() const;
+
+    /// Fills `samples` and returns the number of frames, which falls short only at the end of the stream.
+    std::size_t Read(std::span<float> samples);
+
+    std::vector<float> ReadToEnd();
+
+    /// The next Read delivers what reading straight through would from this frame on. Beyond the end, nothing.
+    void Seek(std::int64_t frame);
+
+private:
+    class Stream;
+    std::unique_ptr<Stream> stream_;
+};
+
+} // namespace media

@@ -1,0 +1,227 @@
+#include "media/Encoder.h"
+
+#include "media/Ffmpeg.h"
+#include "media/Resampler.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+namespace fs = std::filesystem;
+
+namespace media {
+namespace {
+
+constexpr int kBlockFrames = 4096;
+
+/// Removes the file unless it has been published.
+class Draft {
+public:
+    explicit Draft(const fs::path& target) : target_(target), path_(target.string() + ".part") {}
+    Draft(const Draft&) = delete;
+    Draft& operator=(const Draft&) = delete;
+
+    ~Draft() {
+        if (std::error_code ignored; open_)
+            fs::remove(path_, ignored);
+    }
+
+    void Open(AVIOContext** io) {
+        Check(avio_open(io, FileUrl(path_).c_str(), AVIO_FLAG_WRITE));
+        open_ = true;
+    }
+
+    void Publish(bool may_replace) {
+        std::error_code error;
+        if (!may_replace && fs::exists(fs::symlink_status(target_, error)))
+            Check(AVERROR(EEXIST));
+        fs::rename(path_, target_, error);
+        Check(AVERROR(error.value()));
+        open_ = false;
+    }
+
+private:
+    fs::path target_;
+    fs::path path_;
+    bool open_ = false;
+};
+
+OutputPtr NewOutput(const fs::path& file) {
+    SilenceLibraryLog();
+    const AVOutputFormat* container = av_guess_format(nullptr, ("audio" + file.extension().string()).c_str(), nullptr);
+    if (!container || container->audio_codec == AV_CODEC_ID_NONE || (container->flags & AVFMT_NOFILE))
+        throw Error("Unsupported export format.");
+    AVFormatContext* output = nullptr;
+    Check(avformat_alloc_output_context2(&output, container, nullptr, nullptr));
+    return OutputPtr(output);
+}
+
+bool IsWav(const AVFormatContext& output) {
+    return std::string_view(output.oformat->name) == "wav";
+}
+
+AVCodecID CodecFor(const AVFormatContext& output, WavEncoding encoding) {
+    constexpr std::array kWavCodecs{AV_CODEC_ID_PCM_S16LE, AV_CODEC_ID_PCM_S24LE, AV_CODEC_ID_PCM_F32LE};
+    return IsWav(output) ? kWavCodecs[static_cast<int>(encoding)] : output.oformat->audio_codec;
+}
+
+/// The encoding that loses least.
+AVSampleFormat BestSampleFormat(const AVCodec& kind) {
+    for (const AVSampleFormat wanted : {AV_SAMPLE_FMT_FLTP, AV_SAMPLE_FMT_FLT, AV_SAMPLE_FMT_S32, AV_SAMPLE_FMT_S32P}) {
+        for (const AVSampleFormat* offered = kind.sample_fmts; *offered != AV_SAMPLE_FMT_NONE; ++offered) {
+            if (*offered == wanted)
+                return wanted;
+        }
+    }
+    return kind.sample_fmts[0];
+}
+
+int ClosestSampleRate(const AVCodec& kind, int rate) {
+    if (!kind.supported_samplerates)
+        return rate;
+    int closest = kind.supported_samplerates[0];
+    for (const int* offered = kind.supported_samplerates; *offered != 0; ++offered) {
+        if (std::abs(*offered - rate) < std::abs(closest - rate))
+            closest = *offered;
+    }
+    return closest;
+}
+
+CodecPtr OpenEncoder(const AVFormatContext& output, AudioFormat format, const EncoderOptions& options) {
+    const AVCodecID id = CodecFor(output, options.wav_encoding);
+    const AVCodec* kind = Require(avcodec_find_encoder(id), "The audio encoder is not available.");
+    CodecPtr codec(Require(avcodec_alloc_context3(kind), "Failed to create the audio encoder."));
+    if (id == AV_CODEC_ID_MP3)
+        format.channels = std::min(format.channels, 2);
+    codec->ch_layout = SampleLayout::Of(format).channels;
+    codec->sample_fmt = BestSampleFormat(*kind);
+    codec->sample_rate = ClosestSampleRate(*kind, format.sample_rate);
+    codec->time_base = {1, codec->sample_rate};
+    if (options.bit_rate > 0)
+        codec->bit_rate = options.bit_rate;
+    if (output.oformat->flags & AVFMT_GLOBALHEADER)
+        codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    Check(avcodec_open2(codec.get(), kind, nullptr));
+    return codec;
+}
+
+} // namespace
+
+class Encoder::Stream {
+public:
+    Stream(const fs::path& file, AudioFormat format, const EncoderOptions& options)
+        : draft_(file),
+          may_replace_(options.may_replace),
+          output_(NewOutput(file)),
+          codec_(OpenEncoder(*output_, format, options)),
+          stored_{codec_->sample_rate, codec_->ch_layout.nb_channels},
+          resampler_(format, stored_),
+          input_channels_(format.channels),
+          block_frames_(codec_->frame_size > 0 ? codec_->frame_size : kBlockFrames) {
+        PrepareFrame();
+        WriteHeader();
+    }
+
+    void Write(std::span<const float> samples) {
+        while (!samples.empty()) {
+            const std::size_t count = std::min<std::size_t>(samples.size(), kBlockFrames * input_channels_);
+            resampler_.Process(samples.first(count), pending_);
+            samples = samples.subspan(count);
+            EncodePending(block_frames_);
+        }
+    }
+
+    void Finish() {
+        resampler_.Flush(pending_);
+        EncodePending(1);
+        Send(nullptr);
+        Check(av_write_trailer(output_.get()));
+        avio_flush(output_->pb);
+        Check(output_->pb->error);
+        Check(avio_closep(&output_->pb));
+        draft_.Publish(may_replace_);
+    }
+
+private:
+    void PrepareFrame() {
+        frame_->format = codec_->sample_fmt;
+        frame_->ch_layout = codec_->ch_layout;
+        frame_->sample_rate = codec_->sample_rate;
+        frame_->nb_samples = block_frames_;
+        frame_->pts = 0;
+        Check(av_frame_get_buffer(frame_.get(), 0));
+        quantiser_ = NewConverter(SampleLayout::Of(stored_), SampleLayout::Of(*frame_));
+    }
+
+    void WriteHeader() {
+        AVStream* stream = Require(avformat_new_stream(output_.get(), nullptr), "Failed to create the audio stream.");
+        Check(avcodec_parameters_from_context(stream->codecpar, codec_.get()));
+        stream->time_base = codec_->time_base;
+        if (IsWav(*output_))
+            Check(av_opt_set(output_->priv_data, "rf64", "auto", 0));
+        draft_.Open(&output_->pb);
+        Check(avformat_write_header(output_.get(), nullptr));
+    }
+
+    /// Encodes block after block for as long as `least_frames` are pending.
+    void EncodePending(int least_frames) {
+        std::span<const float> rest = pending_;
+        while (std::ssize(rest) >= least_frames * stored_.channels) {
+            const auto block = rest.first(std::min<std::size_t>(rest.size(), block_frames_ * stored_.channels));
+            Encode(block);
+            rest = rest.subspan(block.size());
+        }
+        pending_.erase(pending_.begin(), pending_.end() - std::ssize(rest));
+    }
+
+    void Encode(std::span<const float> block) {
+        const int frames = static_cast<int>(block.size()) / stored_.channels;
+        const auto* plane = reinterpret_cast<const std::uint8_t*>(block.data());
+        Check(av_frame_make_writable(frame_.get()));
+        frame_->nb_samples = Check(swr_convert(quantiser_.get(), frame_->extended_data, frames, &plane, frames));
+        Send(frame_.get());
+        frame_->pts += frames;
+    }
+
+    void Send(const AVFrame* frame) {
+        Check(avcodec_send_frame(codec_.get(), frame));
+        for (;;) {
+            const int result = avcodec_receive_packet(codec_.get(), packet_.get());
+            if (result == AVERROR(EAGAIN) || result == AVERROR_EOF)
+                return;
+            Check(result);
+            av_packet_rescale_ts(packet_.get(), codec_->time_base, output_->streams[0]->time_base);
+            Check(av_interleaved_write_frame(output_.get(), packet_.get()));
+        }
+    }
+
+    Draft draft_; // First, so that the file is closed before it is removed.
+    bool may_replace_;
+    OutputPtr output_;
+    CodecPtr codec_;
+    AudioFormat stored_;
+    Resampler resampler_;
+    int input_channels_;
+    int block_frames_;
+    ConverterPtr quantiser_;
+    FramePtr frame_ = NewFrame();
+    PacketPtr packet_ = NewPacket();
+    std::vector<float> pending_;
+};
+
+Encoder::Encoder(const fs::path& file, AudioFormat format, const EncoderOptions& options)
+    : stream_(std::make_unique<Stream>(file, format, options)) {}
+
+Encoder::Encoder(Encoder&&) noexcept = default;
+Encoder& Encoder::operator=(Encoder&&) noexcept = default;
+Encoder::~Encoder() = default;
+
+void Encoder::Write(std::span<const float> samples) {
+    stream_->Write(samples);
+}
+
+void Encoder::Finish() {
+    stream_->Finish();
+}
+
+} // namespace media

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "media/Audio.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+
+namespace media {
+
+enum class WavEncoding { kPcm16, kPcm24, kFloat };
+
+struct EncoderOptions {
+    WavEncoding wav_encoding = WavEncoding::kFloat;
+    std::int64_t bit_rate = 0; ///< Bits a second of a lossy codec; 0 leaves it to the codec.
+    bool may_replace = true;   ///< Otherwise Finish fails when the name has been taken.
+};
+
+/// Streams samples into a file whose container and codec follow from its extension; a large WAV becomes RF64.
+/// Where the codec cannot take the format, the nearest rate that it can is used, and stereo for MP3.
+///
+/// The file grows under its name plus ".part" and gets its own name in Finish, so it is either whole or absent.
+class Encoder {
+public:
+    Encoder(const std::filesystem::path& file, AudioFormat format, const EncoderOptions& options = {});
+    Encoder(Encoder&&) noexcept;
+    Encoder& operator=(Encoder&&) noexcept;
+    ~Encoder();
+
+    void Write(std::span<const float> samples);
+    void Finish();
+
+private:
+    class Stream;
+    std::unique_ptr<Stream> stream_;
+};
+
+} // namespace media

@@ -1,0 +1,99 @@
+#include "media/Ffmpeg.h"
+
+#include <array>
+#include <mutex>
+
+namespace media {
+
+void CloseOutput::operator()(AVFormatContext* output) const {
+    avio_closep(&output->pb);
+    avformat_free_context(output);
+}
+
+int Check(int result) {
+    if (result >= 0)
+        return result;
+    std::array<char, AV_ERROR_MAX_STRING_SIZE> text{};
+    av_strerror(result, text.data(), text.size());
+    throw Error(text.data());
+}
+
+FramePtr NewFrame() {
+    return FramePtr(Require(av_frame_alloc(), "Failed to allocate FFmpeg frame."));
+}
+
+PacketPtr NewPacket() {
+    return PacketPtr(Require(av_packet_alloc(), "Failed to allocate FFmpeg packet."));
+}
+
+SampleLayout SampleLayout::Of(AudioFormat format) {
+    if (format.channels < 1 || format.sample_rate < 1)
+        throw Error("Unsupported audio format.");
+    SampleLayout layout{.sample_rate = format.sample_rate};
+    av_channel_layout_default(&layout.channels, format.channels);
+    return layout;
+}
+
+SampleLayout SampleLayout::Of(const AVFrame& frame) {
+    SampleLayout layout = Of(AudioFormat{frame.sample_rate, frame.ch_layout.nb_channels});
+    layout.encoding = static_cast<AVSampleFormat>(frame.format);
+    if (frame.ch_layout.order == AV_CHANNEL_ORDER_NATIVE)
+        layout.channels = frame.ch_layout;
+    return layout;
+}
+
+bool SampleLayout::operator==(const SampleLayout& other) const {
+    return encoding == other.encoding && sample_rate == other.sample_rate &&
+           av_channel_layout_compare(&channels, &other.channels) == 0;
+}
+
+ConverterPtr NewConverter(SampleLayout from, SampleLayout to) {
+    constexpr const char* kFailure = "Failed to initialize the audio converter.";
+    SwrContext* context = nullptr;
+    swr_alloc_set_opts2(&context, &to.channels, to.encoding, to.sample_rate, &from.channels, from.encoding,
+                        from.sample_rate, 0, nullptr);
+    ConverterPtr converter(Require(context, kFailure));
+
+    // Left to itself the library lets a float downmix exceed full scale, and plays mono 3 dB lower on two speakers.
+    av_opt_set_double(context, "rematrix_maxval", 1.0, 0);
+    if (from.channels.nb_channels == 1 && to.channels.nb_channels == 2)
+        Check(swr_set_matrix(context, std::array{1.0, 1.0}.data(), 1));
+
+    if (swr_init(context) < 0)
+        throw Error(kFailure);
+    return converter;
+}
+
+std::string FileUrl(const std::filesystem::path& file) {
+    return "file:" + file.string();
+}
+
+InputPtr OpenInput(const std::filesystem::path& file) {
+    SilenceLibraryLog();
+    if (std::error_code missing; std::filesystem::is_other(file, missing))
+        Check(AVERROR_INVALIDDATA); // Opening a FIFO or a device could block for good.
+
+    // A playlist that poses as a song must not reach the network.
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    AVFormatContext* context = nullptr;
+    const int result = avformat_open_input(&context, FileUrl(file).c_str(), nullptr, &options);
+    av_dict_free(&options);
+    Check(result);
+
+    InputPtr input(context);
+    Check(avformat_find_stream_info(context, nullptr));
+    return input;
+}
+
+AVStream* BestAudioStream(AVFormatContext& input) {
+    const int index = av_find_best_stream(&input, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    return index < 0 ? nullptr : input.streams[index];
+}
+
+void SilenceLibraryLog() {
+    static std::once_flag once;
+    std::call_once(once, av_log_set_level, AV_LOG_QUIET);
+}
+
+} // namespace media

@@ -1,0 +1,42 @@
+#include "media/Probe.h"
+
+#include "media/Ffmpeg.h"
+
+#include <span>
+
+namespace media {
+namespace {
+
+int BitsPerSample(const AVCodecParameters& codec) {
+    if (codec.bits_per_raw_sample > 0)
+        return codec.bits_per_raw_sample;
+    return codec.bits_per_coded_sample > 0 ? codec.bits_per_coded_sample : av_get_bits_per_sample(codec.codec_id);
+}
+
+std::string FirstAttachedPicture(const AVFormatContext& input) {
+    for (const AVStream* stream : std::span(input.streams, input.nb_streams)) {
+        if (stream->disposition & AV_DISPOSITION_ATTACHED_PIC)
+            return {stream->attached_pic.data, stream->attached_pic.data + stream->attached_pic.size};
+    }
+    return {};
+}
+
+} // namespace
+
+FileInfo Probe(const std::filesystem::path& file) {
+    const InputPtr input = OpenInput(file);
+    FileInfo info{.cover = FirstAttachedPicture(*input)};
+    if (const AVDictionaryEntry* title = av_dict_get(input->metadata, "title", nullptr, 0))
+        info.title = title->value;
+    if (input->duration != AV_NOPTS_VALUE)
+        info.duration_seconds = static_cast<double>(input->duration) / AV_TIME_BASE;
+    if (const AVStream* stream = BestAudioStream(*input)) {
+        const AVCodecParameters& codec = *stream->codecpar;
+        info.audio = {{codec.sample_rate, codec.ch_layout.nb_channels},
+                      BitsPerSample(codec),
+                      codec.bit_rate > 0 ? codec.bit_rate : input->bit_rate};
+    }
+    return info;
+}
+
+} // namespace media
