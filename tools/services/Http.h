@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace services {
+
+using Fields = std::map<std::string, std::string>;
+
+struct Request {
+    std::string method;
+    std::string path;   ///< Decoded, without the query.
+    std::string target; ///< As it was sent.
+    Fields parameters;  ///< Of the query and of a form body, decoded.
+    Fields headers;     ///< Names in lower case.
+    std::string body;
+
+    std::string Parameter(const std::string& name) const {
+        return parameters.contains(name) ? parameters.at(name) : "";
+    }
+    std::string Header(const std::string& name) const { return headers.contains(name) ? headers.at(name) : ""; }
+};
+
+struct Reply {
+    int status = 200;
+    std::string body;
+    std::string content_type = "application/json";
+    Fields headers;
+    std::filesystem::path file; ///< Sent in place of `body`, with ranges and an ETag; 404 when it is missing.
+
+    static Reply Json(std::string text) { return {.body = std::move(text)}; }
+    static Reply Status(int status) { return {.status = status, .body = "error page", .content_type = "text/plain"}; }
+    static Reply Redirect(const std::string& url) { return {.status = 302, .headers = {{"Location", url}}}; }
+    static Reply File(std::filesystem::path file) {
+        return {.content_type = "application/octet-stream", .file = std::move(file)};
+    }
+};
+
+/// How a test wants requests to go wrong. The fields combine.
+struct Fault {
+    std::function<bool(const Request&)> when; ///< Empty: every request.
+    int times = -1;                           ///< How many requests it hits; negative: all.
+    std::optional<Reply> reply;               ///< Sent without asking the route.
+    bool stall = false;                       ///< No answer until the faults are cleared.
+    std::optional<std::uint64_t> stall_after_bytes;
+    std::optional<std::uint64_t> cut_after_bytes;
+    std::uint64_t bytes_per_second = 0; ///< For each connection; 0: no limit.
+    std::optional<std::string> etag;    ///< Empty text: none is sent.
+    bool ignore_ranges = false;         ///< A range is answered with 200 and the whole file.
+    bool hide_size = false;             ///< No Content-Length.
+};
+
+} // namespace services

@@ -1,0 +1,38 @@
+#include "services/LocalServices.h"
+
+#include "platform/Environment.h"
+#include "platform/WholeFile.h"
+#include "services/Keys.h"
+
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace services {
+namespace {
+
+int LastPort(const fs::path& state_folder) {
+    const auto text = platform::ReadWholeFile(state_folder / "port");
+    return static_cast<std::uint16_t>(platform::ParseUnsigned(text.value_or("")).value_or(0));
+}
+
+void Publish(const fs::path& file, const std::string& text) {
+    if (!platform::ReplacePrivateFile(file, text))
+        throw std::runtime_error("Cannot write " + file.string());
+}
+
+} // namespace
+
+LocalServices::LocalServices(const fs::path& state_folder, int port)
+    : server_(port > 0 ? port : LastPort(state_folder)),
+      site_{fs::absolute(state_folder), MakeDeployment(state_folder, server_.Url())} {
+    if (port > 0 && server_.Port() != port)
+        throw std::runtime_error("Cannot listen on port " + std::to_string(port) + '.');
+    AddRoutes();
+    Publish(state_folder / "port", std::to_string(server_.Port()));
+    Publish(state_folder / "deployment.json", platform::ToJson(site_.deployment));
+}
+
+void LocalServices::AddRoutes() {}
+
+} // namespace services

@@ -1,0 +1,125 @@
+#include "services/Transfer.h"
+
+#include "platform/Environment.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace services {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Slice {
+    std::uint64_t first = 0;
+    std::uint64_t length = 0;
+};
+
+/// Reads "bytes=first-" and "bytes=first-last". A range that lies outside the file has length 0.
+std::optional<Slice> ParseRange(std::string_view header, std::uint64_t size) {
+    constexpr std::string_view kUnit = "bytes=";
+    const auto dash = header.find('-');
+    if (!header.starts_with(kUnit) || dash == std::string_view::npos)
+        return std::nullopt;
+    const auto first = platform::ParseUnsigned(header.substr(kUnit.size(), dash - kUnit.size()));
+    if (!first)
+        return std::nullopt;
+    const auto last = platform::ParseUnsigned(header.substr(dash + 1));
+    const std::uint64_t end = last && *last < size ? *last + 1 : size;
+    return Slice{*first, end - std::min(end, *first)};
+}
+
+/// Gives a file reply its status and headers, and returns the part of the file to send.
+Slice DescribeFile(const Request& request, const Fault& fault, Reply& reply) {
+    using std::to_string;
+    const std::uint64_t size = fs::file_size(reply.file);
+    const auto stamp = static_cast<std::uint64_t>(fs::last_write_time(reply.file).time_since_epoch().count());
+    if (const auto etag = fault.etag.value_or('"' + to_string(size) + '-' + to_string(stamp) + '"'); !etag.empty())
+        reply.headers["ETag"] = etag;
+
+    reply.headers["Accept-Ranges"] = fault.ignore_ranges ? "none" : "bytes";
+    const auto range = fault.ignore_ranges ? std::nullopt : ParseRange(request.Header("range"), size);
+    if (!range)
+        return {0, size};
+    const std::string span = to_string(range->first) + '-' + to_string(range->first + range->length - 1);
+    reply.status = range->length > 0 ? 206 : 416;
+    reply.headers["Content-Range"] = "bytes " + (range->length > 0 ? span : "*") + '/' + to_string(size);
+    return *range;
+}
+
+class BodyWriter {
+public:
+    BodyWriter(const Reply& reply, Slice slice, Fault fault, Pause pause)
+        : length_(slice.length), fault_(std::move(fault)), pause_(std::move(pause)) {
+        if (reply.file.empty())
+            source_ = std::make_shared<std::istringstream>(reply.body);
+        else
+            source_ = std::make_shared<std::ifstream>(reply.file, std::ios::binary);
+        source_->seekg(static_cast<std::streamoff>(slice.first));
+    }
+
+    /// False drops the connection.
+    bool WriteBlock(std::uint64_t sent, httplib::DataSink& sink) {
+        if (sent == length_) {
+            sink.done();
+            return true;
+        }
+        if (sent == fault_.cut_after_bytes || (sent == fault_.stall_after_bytes && !pause_(kForever)))
+            return false;
+
+        std::string block(BlockEnd(sent) - sent, '\0');
+        if (fault_.bytes_per_second > 0) {
+            const std::chrono::microseconds due((sent + block.size()) * 1'000'000 / fault_.bytes_per_second);
+            if (!pause_(start_ + due))
+                return false;
+        }
+        return source_->read(block.data(), std::ssize(block)) && sink.write(block.data(), block.size());
+    }
+
+private:
+    std::uint64_t BlockEnd(std::uint64_t sent) const {
+        constexpr std::uint64_t kBlockBytes = 1 << 16;
+        std::uint64_t end = std::min(length_, sent + kBlockBytes);
+        for (const auto& stop : {fault_.cut_after_bytes, fault_.stall_after_bytes}) {
+            if (stop && *stop > sent)
+                end = std::min(end, *stop);
+        }
+        return end;
+    }
+
+    std::shared_ptr<std::istream> source_;
+    std::uint64_t length_;
+    Fault fault_;
+    Pause pause_;
+    Clock::time_point start_ = Clock::now();
+};
+
+} // namespace
+
+void Transfer(const Request& request, Reply reply, const Fault& fault, const Pause& pause,
+              httplib::Response& response) {
+    if (!reply.file.empty() && !fs::is_regular_file(reply.file))
+        reply = Reply::Status(404);
+    const Slice slice = reply.file.empty() ? Slice{0, reply.body.size()} : DescribeFile(request, fault, reply);
+
+    response.status = reply.status;
+    response.headers.insert(reply.headers.begin(), reply.headers.end());
+    if (slice.length == 0)
+        return;
+
+    const auto writer = std::make_shared<BodyWriter>(reply, slice, fault, pause);
+    if (fault.hide_size) {
+        response.set_chunked_content_provider(
+            reply.content_type, [writer](std::size_t sent, auto& sink) { return writer->WriteBlock(sent, sink); });
+    } else {
+        response.set_content_provider(slice.length, reply.content_type,
+                                      [writer](auto sent, auto, auto& sink) { return writer->WriteBlock(sent, sink); });
+    }
+}
+
+} // namespace services

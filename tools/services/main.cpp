@@ -1,0 +1,58 @@
+#include "platform/Environment.h"
+#include "services/LocalServices.h"
+
+#include <csignal>
+#include <iostream>
+#include <span>
+
+namespace {
+
+struct Options {
+    std::filesystem::path state_folder;
+    int port = 0;
+};
+
+std::optional<Options> ParseOptions(std::span<char*> arguments) {
+    Options options;
+    for (; arguments.size() >= 2; arguments = arguments.subspan(2)) {
+        const std::string_view name = arguments[0];
+        const auto number = platform::ParseUnsigned(arguments[1]);
+        if (name == "--state")
+            options.state_folder = arguments[1];
+        else if (name == "--port" && number && *number <= 0xFFFF)
+            options.port = static_cast<int>(*number);
+        else
+            return std::nullopt;
+    }
+    if (!arguments.empty() || options.state_folder.empty())
+        return std::nullopt;
+    return options;
+}
+
+void ServeUntilAskedToEnd(const Options& options) {
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&ending, signal);
+    pthread_sigmask(SIG_BLOCK, &ending, nullptr); // Before the server starts its threads, which inherit the mask.
+
+    services::LocalServices services(options.state_folder, options.port);
+    std::cout << "Listening on " << services.server().Url() << std::endl;
+    int received = 0;
+    sigwait(&ending, &received);
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    const auto options = ParseOptions(std::span(argv, argc).subspan(1));
+    if (!options) {
+        std::cerr << "Usage: sonaro-services --state DIR [--port N]\n";
+        return 2;
+    }
+    ServeUntilAskedToEnd(*options);
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "sonaro-services: " << error.what() << '\n';
+    return 1;
+}
