@@ -1,0 +1,177 @@
+#include "app/Database.h"
+
+#include "app/Files.h"
+#include "app/StoragePath.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QThreadStorage>
+
+#include <atomic>
+
+namespace {
+
+/// Qt's SQL drivers serve only the thread that opened them.
+class ThreadConnection {
+public:
+    ThreadConnection() {
+        static std::atomic<int> count;
+        m_connection = QSqlDatabase::addDatabase("QSQLITE", QString("Connection_%1").arg(++count));
+    }
+
+    ~ThreadConnection() {
+        const QString name = m_connection.connectionName();
+        m_connection = {};
+        QSqlDatabase::removeDatabase(name);
+    }
+
+    Q_DISABLE_COPY_MOVE(ThreadConnection)
+
+    QSqlDatabase opened() {
+        if (m_connection.isOpen())
+            return m_connection;
+        const QString file = StoragePath::databaseFile();
+        m_connection.setDatabaseName(file);
+        if (!m_connection.open()) {
+            qDebug() << "Error: connection with database failed";
+            return {};
+        }
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        return m_connection;
+    }
+
+private:
+    QSqlDatabase m_connection;
+};
+
+bool run(QSqlQuery& query, const QString& statement, const QVariantList& values) {
+    if (!query.prepare(statement))
+        return false;
+    for (const QVariant& value : values) {
+        // Qt binds a default-constructed QString as NULL, which the columns refuse.
+        const bool isNullText = value.type() == QVariant::String && value.isNull();
+        query.addBindValue(isNullText ? QVariant("") : value);
+    }
+    return query.exec();
+}
+
+} // namespace
+
+Database* Database::instance() {
+    static Database* const database = [] {
+        auto* opened = new Database;
+        opened->open();
+        return opened;
+    }();
+    return database;
+}
+
+QSqlDatabase Database::acquireConnection() {
+    static auto* const connections = new QThreadStorage<ThreadConnection*>;
+    if (!connections->hasLocalData())
+        connections->setLocalData(new ThreadConnection);
+    return connections->localData()->opened();
+}
+
+bool Database::exec(const QString& statement, const QVariantList& values) {
+    QSqlQuery query(acquireConnection());
+    if (run(query, statement, values))
+        return true;
+    qDebug() << query.lastError().text();
+    qDebug() << "Database::exec failed" << statement;
+    return false;
+}
+
+QVector<QVariantList> Database::rows(const QString& statement, const QVariantList& values) {
+    QVector<QVariantList> result;
+    QSqlQuery query(acquireConnection());
+    if (!run(query, statement, values))
+        return result;
+    const int columns = query.record().count();
+    while (query.next()) {
+        QVariantList row;
+        for (int column = 0; column < columns; ++column)
+            row.append(query.value(column));
+        result.append(row);
+    }
+    return result;
+}
+
+int Database::sqlInsertAndGetLastId(const QString& statement, const QVariantList& values) {
+    QSqlQuery query(acquireConnection());
+    if (run(query, statement, values))
+        return query.lastInsertId().toInt();
+    qDebug() << "Database::sqlInsertAndGetLastId SQL exec Error:" << statement;
+    qDebug() << query.lastError().text();
+    return 0;
+}
+
+QString Database::configValue(const QString& key) {
+    return rows("SELECT value FROM config WHERE param = ?", {key}).value(0).value(0).toString();
+}
+
+void Database::setConfigValue(const QString& key, const QString& value) {
+    exec("INSERT OR REPLACE INTO config(id, param, value) VALUES((SELECT id FROM config WHERE param = ?), ?, ?)",
+         {key, key, value});
+}
+
+int Database::hardwareFlag() {
+    return configValue("hardware").toInt();
+}
+
+void Database::setHardwareFlag(int flag) {
+    setConfigValue("hardware", QString::number(flag));
+}
+
+int Database::findLocationId(const QString& path) {
+    return rows("SELECT id FROM location WHERE path = ?", {path}).value(0).value(0, -1).toInt();
+}
+
+int Database::addLocation(const QString& path) {
+    return sqlInsertAndGetLastId("INSERT INTO location(path) values(?)", {path});
+}
+
+int Database::locationIdFor(const QString& path) {
+    int id = findLocationId(path);
+    if (id < 0)
+        id = addLocation(path);
+    setConfigValue("CurLocationId", QString::number(id));
+    return id;
+}
+
+int Database::initDefaultLocation() {
+    const int id =
+        sqlInsertAndGetLastId("INSERT INTO location(id, path) values(1, ?)", {StoragePath::defaultDownloadDir()});
+    setConfigValue("CurLocationId", QString::number(id));
+    return id;
+}
+
+std::optional<SaveLocation> Database::currentLocation() {
+    const auto found =
+        rows("SELECT id, path FROM location WHERE id IN (SELECT value FROM config WHERE param = 'CurLocationId')");
+    if (found.isEmpty())
+        return std::nullopt;
+    return SaveLocation{found[0][0].toInt(), normalizeFolderPath(found[0][1].toString())};
+}
+
+void Database::saveLoginEmail(const QString& email, const QString& pwd) {
+    if (rows("SELECT id FROM login_emails WHERE email = ?", {email}).isEmpty())
+        exec("INSERT INTO login_emails (pwd, email, createtm) VALUES (?, ?, datetime('now', 'localtime'))",
+             {pwd, email});
+    else
+        exec("UPDATE login_emails SET pwd = ?, createtm = datetime('now', 'localtime') WHERE email = ?", {pwd, email});
+}
+
+QStringList Database::loginEmails() {
+    QStringList emails;
+    for (const QVariantList& row : rows("SELECT email FROM login_emails ORDER BY createtm DESC, id DESC"))
+        emails.append(row[0].toString());
+    return emails;
+}
+
+void Database::deleteLoginEmail(const QString& email) {
+    exec("DELETE FROM login_emails WHERE email = ?", {email});
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include <optional>
+
+/// A row of the table `location`.
+struct SaveLocation {
+    int id = 0;
+    QString path; ///< Ends with "/".
+};
+
+/// The settings file: its schema and its tables `config`, `location` and `login_emails`.
+///
+/// Any thread may call; each has a connection of its own. A failure is logged and reads as an empty result.
+/// `values` are bound to the "?" of a statement.
+class Database {
+public:
+    /// The first call creates the file or brings it up to date.
+    static Database* instance();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    /// The calling thread's connection, which stays open until the thread ends, so nothing is given back.
+    /// Invalid when the file cannot be opened; the next call tries again.
+    static QSqlDatabase acquireConnection();
+
+    bool exec(const QString& statement, const QVariantList& values = {});
+    QVector<QVariantList> rows(const QString& statement, const QVariantList& values = {});
+
+    /// 0 on failure.
+    int sqlInsertAndGetLastId(const QString& statement, const QVariantList& values = {});
+
+    QString configValue(const QString& key);
+    void setConfigValue(const QString& key, const QString& value);
+    int hardwareFlag();
+    void setHardwareFlag(int flag);
+
+    /// -1 when the folder has no row.
+    int findLocationId(const QString& path);
+    int addLocation(const QString& path);
+
+    /// Finds or adds the folder's row and makes it the current one.
+    int locationIdFor(const QString& path);
+
+    /// Adds the default save folder as row 1 and makes it the current one. 0 when that row is taken.
+    int initDefaultLocation();
+    std::optional<SaveLocation> currentLocation();
+
+    void saveLoginEmail(const QString& email, const QString& pwd);
+
+    /// The last one saved comes first.
+    QStringList loginEmails();
+    void deleteLoginEmail(const QString& email);
+
+protected:
+    /// For a subclass that keeps tables of its own in the same file. Sets nothing up.
+    Database() = default;
+    ~Database() = default;
+
+private:
+    // In DatabaseSchema.cpp.
+    void open();
+    void createSchema();
+    void migrateFrom(int version);
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+bool fileExists(const QString& path);
+bool dirExists(const QString& path);
+
+/// The whole file as UTF-8 text; empty when it cannot be opened.
+QString readTextFile(const QString& path);
+
+/// Creates the folder with its parents. True when it exists afterwards.
+bool ensureDir(const QString& path);
+
+/// Tries to create the folder and returns its path either way.
+QString ensureDirPath(const QString& path);
+
+/// The same for base + name; no separator is added.
+QString ensureSubDirPath(const QString& base, const QString& name);
+
+/// With "/" for the native separator, and one at the end. Empty stays empty.
+QString normalizeFolderPath(const QString& path);
+
+/// A folder's path as it is shown to the user.
+QString formatFolderPath(const QString& path);

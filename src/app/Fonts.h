@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+QString fontResourcePath(const QString& fileName);
+
+/// Registers the file as an application font. Returns its family; empty when it is not a font.
+QString loadFontFamily(const QString& path);
+
+/// Registers the embedded fonts and makes Poppins the application's font.
+void installApplicationFonts();

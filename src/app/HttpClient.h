@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <stop_token>
+
+class QIODevice;
+class QNetworkReply;
+
+struct HttpRequest {
+    enum Method { Get, Post };
+
+    Method method = Get;
+    QUrl url;
+    std::map<QByteArray, QByteArray> headers;
+    QByteArray body;
+    std::chrono::milliseconds timeLimit{}; ///< For the whole call; 0 is none.
+    std::chrono::milliseconds idleLimit{}; ///< For a stretch in which no data moves; 0 is none.
+    bool followRedirects = false;          ///< The headers travel along, so not for a request with a token.
+    QIODevice* sink = nullptr;             ///< Takes a successful reply's body as it arrives. Must outlive the call.
+};
+
+struct HttpResponse {
+    int status = 0;  ///< 0 when no answer came.
+    QByteArray body; ///< Also of an error status. Empty when it went into the sink.
+    QString error;   ///< Empty exactly when a whole reply with a status from 200 to 299 arrived.
+
+    bool ok() const { return error.isEmpty(); }
+};
+
+using HttpHandler = std::function<void(const HttpResponse&)>;
+
+/// One request under way. It deletes itself once it has ended: keep it in a QPointer.
+class HttpCall : public QObject {
+    Q_OBJECT
+
+public:
+    HttpCall(HttpRequest request, QObject* context, HttpHandler onFinished);
+    ~HttpCall() override;
+
+    /// Ends the call; neither its handler nor its sink is used again.
+    void abort();
+
+signals:
+    /// `total` is -1 while it is unknown.
+    void sProgress(qint64 received, qint64 total);
+
+private:
+    void start();
+    void onRedirected(const QUrl& target);
+    void drain();
+    void onReplyFinished();
+    void finish(const QString& error);
+    void dropReply();
+    int status() const;
+
+    HttpRequest m_request;
+    HttpHandler m_onFinished;
+    QByteArray m_body;
+    QPointer<QNetworkReply> m_reply;
+};
+
+/// Every web call of the program but the download of model packages goes through here.
+namespace HttpClient {
+
+/// HTTPS, or plain HTTP to this machine. A request to any other address, such as that of a service which the
+/// deployment does not name, sends nothing and fails at once.
+bool isAllowed(const QUrl& url);
+
+/// The handler runs once, later, on the calling thread; unless the call is aborted or `context` is destroyed first.
+HttpCall* send(HttpRequest request, QObject* context, HttpHandler onFinished);
+
+/// Blocks in a local event loop. A stop, requested from any thread, ends it at once with an error.
+HttpResponse sendAndWait(HttpRequest request, const std::stop_token& stop = {});
+
+} // namespace HttpClient

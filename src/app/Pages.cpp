@@ -1,0 +1,6 @@
+#include "app/Pages.h"
+
+Pages* Pages::instance() {
+    static auto* const pages = new Pages;
+    return pages;
+}

@@ -1,0 +1,159 @@
+#include "app/StoragePath.h"
+
+#include "app/Database.h"
+#include "app/Desktop.h"
+#include "app/Files.h"
+#include "app/Languages.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <chrono>
+#include <optional>
+
+namespace {
+
+constexpr std::chrono::milliseconds kAnnounceDelay{500};
+
+QString dataSubDir(const QString& name) {
+    return ensureSubDirPath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + '/', name);
+}
+
+QString languageFile() {
+    return StoragePath::storageDir() + ".lan";
+}
+
+std::optional<QString> readLanguage() {
+    QFile file(languageFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QString line = QString::fromUtf8(file.readLine()).remove('\r').remove('\n');
+    for (const Language& language : kLanguages) {
+        if (line == language.name)
+            return language.code;
+    }
+    return line;
+}
+
+bool writeLanguage(const QString& code) {
+    QSaveFile file(languageFile());
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (code != "en")
+        file.write(code.toUtf8());
+    return file.commit();
+}
+
+QString nativeFolder(const QString& folder) {
+    ensureDir(folder);
+    return QDir::toNativeSeparators(folder.size() > 1 ? folder.chopped(1) : folder);
+}
+
+} // namespace
+
+StoragePath* StoragePath::instance() {
+    static auto* const paths = new StoragePath;
+    return paths;
+}
+
+StoragePath::StoragePath() {
+    moveToThread(QCoreApplication::instance()->thread());
+    const auto [id, path] = Database::instance()->currentLocation().value_or(SaveLocation{0, defaultDownloadDir()});
+    useLocation(id, path);
+}
+
+QString StoragePath::storageDir() {
+    return dataSubDir("storage/");
+}
+
+QString StoragePath::databaseDir() {
+    return dataSubDir(".10c5d0172/dd03a29b/257bd3/ef764b/");
+}
+
+QString StoragePath::databaseFile() {
+    return databaseDir() + ".zelk.db";
+}
+
+QString StoragePath::downloadingDir() {
+    return dataSubDir(".10c5d0172/5a869/58bb80/downloading/");
+}
+
+QString StoragePath::defaultDownloadDir() {
+    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + '/' +
+           QCoreApplication::applicationName() + '/';
+}
+
+QString StoragePath::storedLanguage() {
+    return readLanguage().value_or(QString());
+}
+
+QString StoragePath::language(const QString& code) {
+    if (code.isEmpty())
+        return readLanguage().value_or("en");
+    return writeLanguage(code) ? code : QString();
+}
+
+int StoragePath::setSaveLocation(const QString& folder) {
+    const QString location = normalizeFolderPath(folder);
+    std::unique_lock lock(m_mutex);
+    const int id = m_locationId = Database::instance()->locationIdFor(location);
+    m_location = location;
+    lock.unlock();
+
+    prepareLocation();
+    emit sGlobalLocationChange(location);
+    return id;
+}
+
+void StoragePath::useLocation(int locationId, const QString& location) {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_locationId = locationId;
+        m_location = location;
+    }
+    prepareLocation();
+}
+
+void StoragePath::prepareLocation() {
+    saveLocation();
+    downloadingDir();
+    QTimer::singleShot(kAnnounceDelay, this, [this] { saveLocation(true); });
+}
+
+QString StoragePath::saveLocation(bool emitSignal) {
+    return usableLocation(ensureDir, storageDir, emitSignal);
+}
+
+QString StoragePath::saveLocationOrDownloads(bool emitSignal) {
+    return usableLocation(dirExists, defaultDownloadDir, emitSignal);
+}
+
+QString StoragePath::usableLocation(bool (*isUsable)(const QString&), QString (*fallback)(), bool emitSignal) {
+    std::unique_lock lock(m_mutex);
+    const bool fallsBack = !isUsable(m_location);
+    if (fallsBack) {
+        m_location = fallback();
+        m_locationId = Database::instance()->locationIdFor(m_location);
+    }
+    const SaveLocation current{m_locationId, m_location};
+    lock.unlock();
+
+    if (emitSignal || fallsBack)
+        emit sUseLocation(current.id, current.path);
+    return current.path;
+}
+
+QString StoragePath::nativeSaveLocation() {
+    return nativeFolder(saveLocation());
+}
+
+QString StoragePath::nativeSaveLocationOrDownloads() {
+    return nativeFolder(saveLocationOrDownloads());
+}
+
+void StoragePath::openSaveLocation(int /*kind*/) {
+    showInExplorer(saveLocation());
+}
