@@ -1,0 +1,40 @@
+#include "support/Qt.h"
+
+#include <QDebug>
+#include <QTest>
+
+#include <ostream>
+
+namespace {
+
+template <class Value> void printAsQtDoes(const Value& value, std::ostream* out) {
+    QString text;
+    QDebug(&text).nospace() << value;
+    *out << text;
+}
+
+} // namespace
+
+void PrintTo(const QString& text, std::ostream* out) {
+    printAsQtDoes(text, out);
+}
+
+void PrintTo(const QByteArray& bytes, std::ostream* out) {
+    printAsQtDoes(bytes, out);
+}
+
+void PrintTo(const QStringList& texts, std::ostream* out) {
+    printAsQtDoes(texts, out);
+}
+
+void PrintTo(const QVariant& value, std::ostream* out) {
+    printAsQtDoes(value, out);
+}
+
+std::ostream& operator<<(std::ostream& out, const QString& text) {
+    return out << text.toStdString();
+}
+
+bool test::waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+    return QTest::qWaitFor(condition, static_cast<int>(limit.count()));
+}

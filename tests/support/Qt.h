@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+
+// Every Qt test starts with the program's name, edition, resources, theme and fonts; the settings database is new.
+
+// How GoogleTest shows Qt's values.
+void PrintTo(const QString& text, std::ostream* out);
+void PrintTo(const QByteArray& bytes, std::ostream* out);
+void PrintTo(const QStringList& texts, std::ostream* out);
+void PrintTo(const QVariant& value, std::ostream* out);
+std::ostream& operator<<(std::ostream& out, const QString& text);
+
+namespace test {
+
+/// Handles events, deferred deletions included, until the condition holds. False when the limit passes first.
+[[nodiscard]] bool waitUntil(const std::function<bool()>& condition,
+                             std::chrono::milliseconds limit = std::chrono::seconds(30));
+
+inline QString toQString(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+inline std::filesystem::path toPath(const QString& path) {
+    return path.toStdString();
+}
+
+} // namespace test
