@@ -1,0 +1,106 @@
+#include "models/downloader/RemoteProbe.h"
+
+#include "models/downloader/AsciiText.h"
+#include "models/downloader/CurlHandles.h"
+#include "models/downloader/DownloadOptions.h"
+#include "models/downloader/ResponseHeaders.h"
+
+namespace curl_downloader {
+namespace {
+
+enum class Method { Head, FirstByte };
+
+struct ProbeExchange {
+    CURL* handle;
+    bool follow_redirects;
+    const std::atomic<bool>& cancel_requested;
+    ResponseHeaders headers;
+    bool answered = false;
+};
+
+/// Ends the request after the headers of its last response: a server that ignores ranges would send the whole file.
+std::size_t OnHeader(char* data, std::size_t, std::size_t size, void* context) {
+    auto& exchange = *static_cast<ProbeExchange*>(context);
+    const std::string_view line = Trimmed({data, size});
+    exchange.headers.CollectHeader(line);
+    if (line.empty()) {
+        const int status = HttpStatus(exchange.handle);
+        exchange.answered = status >= 200 && !(status / 100 == 3 && exchange.follow_redirects);
+    }
+    return exchange.answered ? 0 : size;
+}
+
+std::size_t DiscardBody(char*, std::size_t, std::size_t size, void*) {
+    return size;
+}
+
+int OnProbeProgress(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<ProbeExchange*>(context)->cancel_requested ? 1 : 0;
+}
+
+void ApplyProbeHeaders(const ResponseHeaders& headers, ProbeResult& result) {
+    const bool partial = result.http_status == kHttpPartialContent;
+    const std::int64_t range_total = headers.ContentRangeTotal();
+    // The Content-Length of a partial answer is that of the piece.
+    result.total_bytes = partial || range_total >= 0 ? range_total : headers.ContentLength();
+    result.supports_range_requests =
+        partial || range_total >= 0 || LowerCased(headers.Value("accept-ranges")).find("bytes") != std::string::npos;
+    result.etag = headers.Value("etag");
+    result.last_modified = headers.Value("last-modified");
+}
+
+ProbeResult ProbeWith(Method method, const RequestOptions& options, const std::atomic<bool>& cancel_requested) {
+    ProbeResult result;
+    const CurlEasyHandle owner = OpenRequest(options, result.error);
+    CURL* handle = owner.get();
+    if (!handle)
+        return result;
+
+    ProbeExchange exchange{handle, options.follow_redirects, cancel_requested};
+    if (method == Method::Head)
+        curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
+    else
+        curl_easy_setopt(handle, CURLOPT_RANGE, "0-0");
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, DiscardBody);
+    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, OnHeader);
+    curl_easy_setopt(handle, CURLOPT_HEADERDATA, &exchange);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, OnProbeProgress);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &exchange);
+    if (const CURLcode code = curl_easy_perform(handle); code != CURLE_OK && !exchange.answered)
+        return {.error = curl_easy_strerror(code)};
+
+    if (char* url = nullptr; curl_easy_getinfo(handle, CURLINFO_EFFECTIVE_URL, &url) == CURLE_OK && url)
+        result.effective_url = url;
+    result.http_status = HttpStatus(handle);
+    result.ok = result.http_status >= 200 && result.http_status < 400;
+    ApplyProbeHeaders(exchange.headers, result);
+    return result;
+}
+
+ProbeResult FillGaps(ProbeResult head, const ProbeResult& range) {
+    if (head.total_bytes < 0)
+        head.total_bytes = range.total_bytes;
+    head.supports_range_requests |= range.supports_range_requests;
+    for (const auto text : {&ProbeResult::effective_url, &ProbeResult::etag, &ProbeResult::last_modified}) {
+        if ((head.*text).empty())
+            head.*text = range.*text;
+    }
+    return head;
+}
+
+} // namespace
+
+ProbeResult ProbeRemote(const RequestOptions& options, const std::atomic<bool>& cancel_requested) {
+    const ProbeResult head = ProbeWith(Method::Head, options, cancel_requested);
+    if (head.ok && head.total_bytes >= 0 && head.supports_range_requests)
+        return head;
+
+    const ProbeResult range = ProbeWith(Method::FirstByte, options, cancel_requested);
+    if (range.ok)
+        return head.ok ? FillGaps(head, range) : range;
+    if (head.ok)
+        return head;
+    return {.error = "HEAD probe failed: " + head.error + "; range probe failed: " + range.error};
+}
+
+} // namespace curl_downloader
