@@ -1,8 +1,10 @@
 #include "services/LocalServices.h"
 
 #include "platform/Environment.h"
+#include "platform/Folders.h"
 #include "platform/WholeFile.h"
 #include "services/Keys.h"
+#include "services/ModelRoutes.h"
 
 #include <stdexcept>
 
@@ -33,6 +35,8 @@ LocalServices::LocalServices(const fs::path& state_folder, int port)
     Publish(state_folder / "deployment.json", platform::ToJson(site_.deployment));
 }
 
-void LocalServices::AddRoutes() {}
+void LocalServices::AddRoutes() {
+    AddModelRoutes(server_, site_, platform::ExecutableFolder().parent_path() / "models");
+}
 
 } // namespace services

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace services {
+
+struct ZipEntry {
+    std::string name;
+    std::string bytes;
+    std::uint32_t unix_mode = 0100644; ///< Type and permissions, as in stat().
+};
+
+/// Replaces the file in one step, creating its folder where needed. Throws std::runtime_error when it cannot.
+void WriteZip(const std::filesystem::path& file, const std::vector<ZipEntry>& entries);
+
+} // namespace services
