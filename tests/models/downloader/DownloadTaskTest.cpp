@@ -1,0 +1,303 @@
+#include "models/downloader/DownloadTask.h"
+
+#include "models/downloader/DownloadFixture.h"
+#include "models/downloader/StateFile.h"
+#include "platform/Folders.h"
+#include "platform/Process.h"
+#include "services/ZipWriter.h"
+
+namespace curl_downloader {
+namespace {
+
+namespace fs = std::filesystem;
+using enum DownloadTaskState;
+using services::Fault;
+using services::Reply;
+using services::Request;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+bool IsHead(const Request& request) {
+    return request.method == "HEAD";
+}
+
+bool IsGet(const Request& request) {
+    return request.method == "GET";
+}
+
+bool IsThirdSegment(const Request& request) {
+    return request.Header("range").ends_with("-299999");
+}
+
+class Download : public DownloadFixture {
+protected:
+    /// Four segments of 100000 bytes.
+    DownloadOptions Options() {
+        DownloadOptions options = BuildDownloadOptions(url, output.string(), true, 4);
+        options.min_split_size = 1;
+        options.event_callback = Recorder();
+        return options;
+    }
+
+    DownloadEvent Run(const DownloadOptions& options) {
+        DownloadTask task(options);
+        EXPECT_TRUE(task.Start());
+        task.Join();
+        last = task.Snapshot();
+        return FinalEvent();
+    }
+
+    DownloadEvent Run() { return Run(Options()); }
+
+    void ExpectCompletion() {
+        const DownloadEvent event = Run();
+        EXPECT_EQ(event.state, Completed) << event.message;
+        ExpectOnlyTheWholeFile();
+    }
+
+    void ExpectFailure(const std::string& text) {
+        const DownloadEvent event = Run();
+        EXPECT_EQ(event.state, Failed);
+        EXPECT_THAT(event.message, HasSubstr(text));
+    }
+
+    /// Leaves 30000 bytes in each part, and a server that behaves.
+    void FailMidway() {
+        server.Script("/file", {.cut_after_bytes = 30'000});
+        ExpectFailure("Segment 0 download failed: ");
+        server.ClearFaults();
+    }
+
+    void StartAfresh() {
+        server.ClearFaults();
+        output = test::NewFolder() / output.filename();
+        TakeLog();
+    }
+
+    std::vector<std::string> RangesAskedSince(std::size_t request_count) const {
+        std::vector<std::string> ranges;
+        for (const auto requests = server.Requests(); request_count < requests.size(); ++request_count) {
+            if (IsGet(requests[request_count]))
+                ranges.push_back(requests[request_count].Header("range"));
+        }
+        std::ranges::sort(ranges);
+        return ranges;
+    }
+
+    void ServeZip(const std::vector<services::ZipEntry>& entries) {
+        services::WriteZip(remote, entries);
+        output.replace_filename("package.zip");
+    }
+
+    DownloadTaskSnapshot last;
+};
+
+TEST_F(Download, ArrivesWholeFromEveryKindOfServer) {
+    const Reply size_unknown{.status = 206, .body = "x", .headers = {{"Content-Range", "bytes 0-0/*"}}};
+    const auto is_probe = [](const Request& r) { return IsHead(r) || r.Header("range") == "bytes=0-0"; };
+    const Fault no_head{.when = IsHead, .reply = Reply::Status(405)};
+    const std::tuple<const char*, std::vector<Fault>, std::uint64_t> cases[] = {
+        {"ranges", {}, 4},
+        {"no ranges", {{.ignore_ranges = true}}, 1},
+        {"no HEAD", {no_head}, 4},
+        {"no size in HEAD", {{.when = IsHead, .hide_size = true}}, 4},
+        {"no ETag", {{.etag = ""}}, 4},
+        {"nothing but a body", {{.ignore_ranges = true, .hide_size = true}, no_head}, 1},
+        {"no total in Content-Range", {{.when = is_probe, .reply = size_unknown}, no_head}, 1},
+        {"a range probe that would never end",
+         {{.ignore_ranges = true}, {.when = is_probe, .stall_after_bytes = 0, .ignore_ranges = true}},
+         1},
+    };
+    for (const auto& [name, faults, segments] : cases) {
+        SCOPED_TRACE(name);
+        StartAfresh();
+        for (const Fault& fault : faults)
+            server.Script("/file", fault);
+        ExpectCompletion();
+        EXPECT_EQ(last.total_segments, segments);
+        EXPECT_EQ(last.total_bytes, kSize);
+        EXPECT_EQ(last.progress, 1.0);
+    }
+}
+
+TEST_F(Download, ABadSegmentFailsTheRunAndAloneIsFetchedByTheNext) {
+    const std::tuple<Fault, const char*, const char*> cases[] = {
+        {{.reply = Reply::Status(503)}, "Unexpected HTTP status code: 503", "bytes=200000-299999"},
+        {{.ignore_ranges = true}, "Server did not return 206 Partial Content", "bytes=200000-299999"},
+        {{.etag = "\"newer\""}, "Remote file changed during the download.", "bytes=200000-299999"},
+        {{.cut_after_bytes = 1234}, "", "bytes=201234-299999"},
+        {{.reply = Reply{.status = 206, .body = test::ReadFile(remote).substr(200'000, 10)}},
+         "Part download is incomplete. Expected bytes: 100000, actual bytes: 10",
+         "bytes=200010-299999"},
+        {{.reply = Reply{.status = 206, .body = std::string(100'001, 'x')}},
+         "Part file is larger than expected.",
+         "bytes=200000-299999"},
+    };
+    for (auto [fault, error, range_fetched_again] : cases) {
+        SCOPED_TRACE(error);
+        StartAfresh();
+        fault.when = IsThirdSegment;
+        server.Script("/file", fault);
+        ExpectFailure(std::string("Segment 2 download failed: ") + error);
+        EXPECT_FALSE(fs::exists(output));
+
+        server.ClearFaults();
+        const std::size_t before = server.Requests().size();
+        ExpectCompletion();
+        EXPECT_THAT(RangesAskedSince(before), ElementsAre(range_fetched_again));
+    }
+}
+
+TEST_F(Download, PartsThatCannotBeContinuedAreDiscarded) {
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { server.Script("/file", {.ignore_ranges = true}); }, "Existing resume state is incompatible."},
+        {[&] { test::WriteFile(stateFilePath(TempRoot()), "version x1\n"); }, "Existing state file is corrupted."},
+        {[&] {
+             test::WriteFile(remote, test::SeededBytes(kSize, 2));
+             server.Script("/file", {.etag = "\"newer\""});
+         },
+         "Existing resume state is incompatible."},
+    };
+    for (const auto& [change, message] : cases) {
+        StartAfresh();
+        FailMidway();
+        change();
+        ExpectCompletion();
+        EXPECT_THAT(TakeLog(), HasSubstr(message));
+    }
+}
+
+TEST_F(Download, AKilledProcessIsContinuedFromItsPartFiles) {
+    server.Script("/file", {.stall_after_bytes = 50'000});
+    auto child = platform::ChildProcess::Start(platform::ExecutableFolder() / "download_client", {url, output});
+    ASSERT_TRUE(PartsHaveBegun(4));
+    child.reset();
+    server.ClearFaults();
+
+    std::vector<std::string> missing;
+    for (const int index : {0, 1, 2, 3}) {
+        const std::int64_t next = index * 100'000 + queryFileSize(segmentPartPath(TempRoot(), index));
+        missing.push_back("bytes=" + std::to_string(next) + "-" + std::to_string(index * 100'000 + 99'999));
+    }
+    const std::size_t before = server.Requests().size();
+    ExpectCompletion();
+    EXPECT_THAT(RangesAskedSince(before), testing::UnorderedElementsAreArray(missing));
+}
+
+TEST_F(Download, AStateFileCannotRedirectThePartsOrShortenTheFile) {
+    FailMidway();
+    const fs::path victim = test::WriteFile(test::NewFolder() / "victim", "precious");
+    DownloadPlan plan;
+    std::string error;
+    ASSERT_EQ(ReadStateFile(stateFilePath(TempRoot()), plan, error), StateFileReadStatus::Loaded);
+    plan.segments.front().part_path = victim;
+    plan.segments.pop_back();
+    ASSERT_TRUE(WriteStateFile(stateFilePath(TempRoot()), plan, error));
+
+    ExpectFailure("wrong size. Expected bytes: 400000, actual bytes: 300000");
+    EXPECT_EQ(test::ReadFile(victim), "precious");
+    EXPECT_THAT(test::NamesIn(output.parent_path()), ElementsAre());
+    ExpectCompletion();
+}
+
+TEST_F(Download, AFullDiskFailsAndLosesNothing) {
+    // One byte short, so that only closing the stream shows the failure.
+    for (const auto& [limit, error] :
+         {std::pair{99'999, "Failed while writing part file."}, std::pair{399'999, "Failed to write output file: "}}) {
+        const test::FileSizeLimit full_disk(limit);
+        ExpectFailure(error);
+    }
+    const std::size_t before = server.Requests().size();
+    ExpectCompletion();
+    EXPECT_THAT(RangesAskedSince(before), ElementsAre());
+}
+
+TEST_F(Download, AnEmptyFileAndOneAlreadyThereNeedNoTransfer) {
+    fs::copy(remote, output);
+    EXPECT_EQ(Run().message, "Output file already exists and matches the remote size.");
+    EXPECT_THAT(RangesAskedSince(0), ElementsAre());
+
+    server.Script("/file", {.reply = Reply{.headers = {{"Content-Length", "0"}}}});
+    EXPECT_EQ(Run().message, "Remote file is empty. Created an empty output file.");
+    EXPECT_EQ(queryFileSize(output), 0);
+}
+
+TEST_F(Download, OnlyHttpIsFollowed) {
+    server.Get("/moved", [](const Request& request) { return Reply::Redirect(request.Parameter("to")); });
+    for (const std::string& bad : {"file://" + remote.string(), server.Url("/moved?to=ftp://127.0.0.1:1/file")}) {
+        url = bad;
+        ExpectFailure("Remote probe failed: HEAD probe failed: Unsupported protocol");
+    }
+    url = server.Url("/moved?to=/file");
+    ExpectCompletion();
+}
+
+TEST_F(Download, AnArchiveIsUnpackedAndDeletedEvenWhenABrokenOneWasInTheWay) {
+    ServeZip({{"sub/model.onnx", "weights"}});
+    test::WriteFile(output, std::string(fs::file_size(remote), 'x'));
+    EXPECT_THAT(Run().message, StartsWith("Download completed. ZIP extracted to current directory: "));
+    EXPECT_EQ(test::ReadFile(output.parent_path() / "sub/model.onnx"), "weights");
+    EXPECT_THAT(test::NamesIn(output.parent_path()), ElementsAre("sub"));
+}
+
+TEST_F(Download, AHostileOrDamagedArchiveFailsAndStays) {
+    ServeZip({{"../escaped", "x"}});
+    ExpectFailure("ZIP auto extraction failed: Rejected unsafe ZIP entry path: ../escaped");
+    EXPECT_FALSE(fs::exists(output.parent_path() / "../escaped"));
+
+    test::WriteFile(remote, test::SeededBytes(1000));
+    ExpectFailure("ZIP auto extraction failed: Failed to open ZIP archive: ");
+    ExpectOnlyTheWholeFile();
+}
+
+TEST_F(Download, PausesResumesAndCancels) {
+    server.Script("/file", {.stall_after_bytes = 20'000});
+    DownloadOptions options = Options();
+    options.delete_temp_on_cancel = true;
+    DownloadTask task(options);
+    EXPECT_FALSE(task.Pause());
+    ASSERT_TRUE(task.Start());
+    ASSERT_TRUE(PartsHaveBegun(4));
+    EXPECT_FALSE(task.Start());
+    EXPECT_TRUE(task.Pause());
+    EXPECT_EQ(FinalEvent().state, Paused);
+    EXPECT_GT(task.Snapshot().downloaded_bytes, 0);
+    EXPECT_FALSE(task.Cancel());
+
+    ASSERT_TRUE(task.Start());
+    EXPECT_TRUE(task.Cancel());
+    EXPECT_EQ(FinalEvent().message, "Task canceled.");
+    EXPECT_FALSE(fs::exists(TempRoot()));
+
+    server.ClearFaults();
+    ASSERT_TRUE(task.Start());
+    EXPECT_EQ(FinalEvent().state, Completed);
+    EXPECT_FALSE(task.Start());
+    ExpectOnlyTheWholeFile();
+}
+
+TEST_F(Download, ProgressOnlyGrowsAndEndsWhole) {
+    server.Script("/file", {.bytes_per_second = 200'000});
+    std::vector<std::int64_t> counts;
+    DownloadOptions options = Options();
+    options.progress_callback = [&](const DownloadProgress& progress) { counts.push_back(progress.downloaded_bytes); };
+    Run(options);
+    EXPECT_TRUE(std::ranges::is_sorted(counts));
+    EXPECT_EQ(counts.front(), 0);
+    EXPECT_EQ(counts.back(), kSize);
+}
+
+TEST_F(Download, AnExceptionOnASegmentThreadFailsTheTask) {
+    server.Script("/file", {.bytes_per_second = 200'000});
+    DownloadOptions options = Options();
+    options.progress_callback = [](const DownloadProgress& progress) {
+        if (progress.downloaded_bytes > 0)
+            throw std::runtime_error("out of luck");
+    };
+    EXPECT_EQ(Run(options).message, "Unexpected error: out of luck");
+    EXPECT_EQ(last.state, Failed);
+}
+
+} // namespace
+} // namespace curl_downloader
