@@ -1,0 +1,69 @@
+#include "worker/WorkerCommand.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <limits>
+
+namespace zqm {
+namespace {
+
+using Json = nlohmann::json;
+
+bool Read(const Json& object, const char* key, std::string& value) {
+    const auto member = object.find(key);
+    if (member == object.end() || !member->is_string())
+        return false;
+    value = member->get<std::string>();
+    return true;
+}
+
+void Read(const Json& object, const char* key, int& value) {
+    using Limits = std::numeric_limits<int>;
+    if (const auto member = object.find(key); member != object.end() && member->is_number_integer())
+        value = static_cast<int>(std::clamp<double>(member->get<double>(), Limits::min(), Limits::max()));
+}
+
+std::optional<StartCommand> ReadStart(const Json& object) {
+    StartCommand start;
+    SplitterParams& params = start.params;
+    if (!Read(object, "model", start.model) || !Read(object, "model_dir_or_xml", start.model_dir_or_xml) ||
+        !Read(object, "input_audio", params.input_audio) || !Read(object, "output_dir", params.output_dir))
+        return std::nullopt;
+
+    params.device = "auto";
+    Read(object, "device", params.device);
+    Read(object, "output_format", params.output_format);
+    Read(object, "sw6_mix_mode", params.sw6_mix_mode);
+    Read(object, "num_threads", params.num_threads);
+    Read(object, "num_overlap", params.num_overlap);
+    Read(object, "declick_frames", params.declick_frames);
+    Read(object, "chunk_size", params.chunk_size);
+    Read(object, "chunk_frames", start.chunk_frames);
+    return start;
+}
+
+WorkerCommand::Kind KindOf(const std::string& name) {
+    using enum WorkerCommand::Kind;
+    if (name == "start")
+        return start;
+    if (name == "stop")
+        return stop;
+    return name == "exit" ? exit : unknown;
+}
+
+} // namespace
+
+WorkerCommand ParseWorkerCommand(const std::string& line) {
+    WorkerCommand command;
+    const Json object = Json::parse(line, nullptr, /*allow_exceptions=*/false);
+    if (!object.is_object())
+        return command;
+
+    command.kind = Read(object, "cmd", command.name) ? KindOf(command.name) : WorkerCommand::Kind::unnamed;
+    if (Read(object, "session_id", command.session_id) && command.kind == WorkerCommand::Kind::start)
+        command.start = ReadStart(object);
+    return command;
+}
+
+} // namespace zqm
