@@ -10,6 +10,7 @@ set(SONARO_DEPS_DIR ${cache_home}/sonaro-deps CACHE PATH "Where scripts/setup un
 find_package(Threads REQUIRED)
 find_package(Qt5 5.15 REQUIRED COMPONENTS Concurrent Core Gui LinguistTools Multimedia Network Sql Test Widgets)
 find_package(CURL REQUIRED)
+find_package(fmt REQUIRED)
 find_package(OpenSSL 3 REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(spdlog REQUIRED)

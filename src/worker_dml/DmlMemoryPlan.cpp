@@ -1,0 +1,76 @@
+#include "worker_dml/DmlMemoryPlan.h"
+
+#include "platform/Memory.h"
+#include "worker/AudioInput.h"
+#include "worker/SplitError.h"
+#include "worker/WorkerLog.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zqm::dml {
+namespace {
+
+constexpr double kBudgetShare = 0.55;
+constexpr double kMib = 1024 * 1024;
+
+void PlanSegments(const MemoryAppetite& appetite, DmlMemoryPlan& plan) {
+    plan.pipeline = DmlMemoryPlan::Pipeline::segmented;
+    for (const int core : {180, 120, 90, 60, 45, 30}) {
+        plan.segment_core_seconds = core;
+        plan.estimate_mib = appetite.EstimateMib(core + 2 * plan.context_seconds);
+        if (plan.estimate_mib <= plan.budget_mib)
+            break;
+    }
+    const double steps =
+        (plan.input_duration - plan.segment_core_seconds) / (plan.segment_core_seconds - plan.crossfade_seconds);
+    plan.segment_count = 1 + static_cast<int>(std::clamp(std::ceil(steps), 0.0, 1e9));
+}
+
+} // namespace
+
+DmlMemoryPlan PlanDmlMemory(const std::string& package, const MemoryAppetite& appetite, const SplitterParams& params) {
+    const std::optional<double> seconds = ProbeAudioSeconds(params.input_audio);
+    if (!seconds)
+        throw SplitError("Failed to probe input audio metadata for DML memory planning.");
+    const std::optional<platform::MemoryFigures> memory = platform::QueryMemory();
+    if (!memory)
+        throw SplitError("Failed to query available RAM for DML memory planning.");
+
+    DmlMemoryPlan plan{.input_duration = *seconds,
+                       .estimate_mib = appetite.EstimateMib(*seconds),
+                       .budget_mib = kBudgetShare * static_cast<double>(memory->available_bytes) / kMib};
+    if (plan.estimate_mib > plan.budget_mib)
+        PlanSegments(appetite, plan);
+    if (plan.estimate_mib > plan.budget_mib && !params.last_resort) {
+        throw SplitError(fmt::format("DML memory plan failed for model={}: the shortest segment needs {:.0f} MiB, and "
+                                     "only {:.0f} MiB can be used.",
+                                     package, plan.estimate_mib, plan.budget_mib));
+    }
+    return plan;
+}
+
+void LogDmlMemoryPlan(const DmlMemoryPlan& plan) {
+    const bool segmented = plan.pipeline == DmlMemoryPlan::Pipeline::segmented;
+    std::string text = fmt::format("DML memory plan: pipeline={}\n  input_duration={:.1f} s\n"
+                                   "  estimate={:.0f} MiB, budget={:.0f} MiB",
+                                   segmented ? "segmented-time-domain" : "full-song-stft", plan.input_duration,
+                                   plan.estimate_mib, plan.budget_mib);
+    if (segmented) {
+        text += fmt::format("\n  segments={}, core={} s, context={} s, crossfade={} s", plan.segment_count,
+                            plan.segment_core_seconds, plan.context_seconds, plan.crossfade_seconds);
+    }
+    worker_file_logger().Info(text);
+}
+
+void LogDmlSegment(const DmlMemoryPlan& plan, int number, double read_start_seconds, double read_end_seconds,
+                   bool has_left_context, bool has_right_context) {
+    worker_file_logger().Info(fmt::format(
+        "DML segmented pipeline: segment {}/{}, read_range=[{:g}, {:g}]s, left_context={}, right_context={}", number,
+        plan.segment_count, read_start_seconds, read_end_seconds, has_left_context ? "yes" : "no",
+        has_right_context ? "yes" : "no"));
+}
+
+} // namespace zqm::dml

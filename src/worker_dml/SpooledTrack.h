@@ -1,0 +1,35 @@
+#pragma once
+
+#include "worker_dml/OutputTrack.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+namespace zqm::dml {
+
+/// A track of a whole song on its way to its file. It waits in a nameless file beside it, so that memory does not grow
+/// with the song, its peak is known before its first sample is written, and a job that ends early leaves nothing.
+class SpooledTrack {
+public:
+    SpooledTrack(OutputTrack track, std::filesystem::path path);
+
+    void Append(const SeparatedBlock& block, std::vector<float>& scratch);
+
+    /// Writes the result file and gives the spool's space back.
+    void Save();
+
+private:
+    struct Close {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+
+    void Require(bool succeeded) const;
+
+    OutputTrack track_;
+    std::filesystem::path path_;
+    std::unique_ptr<std::FILE, Close> spool_;
+    float peak_ = 0;
+};
+
+} // namespace zqm::dml
