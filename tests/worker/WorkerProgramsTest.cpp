@@ -1,0 +1,275 @@
+#include "platform/Deployment.h"
+#include "support/AudioFiles.h"
+#include "support/Files.h"
+#include "support/PrivateHome.h"
+#include "support/Signals.h"
+#include "worker/EncryptedModelContainer.h"
+#include "worker/WorkerProcess.h"
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+namespace zqm {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using test::WorkerProcess;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+struct Package {
+    std::string name;
+    std::vector<std::string> files;
+    /// A model that takes the right input and gives too little.
+    std::string narrow_model;
+    int sample_rate = 44100;
+};
+
+const Package kStems{"stem-splitter",
+                     {"bass.wav", "bass_other5_mix.wav", "drum_other5_mix.wav", "drums.wav", "guitar.wav",
+                      "guitar_other5_mix.wav", "other.wav", "piano.wav", "piano_other5_mix.wav", "vocals.wav"},
+                     "narrow_stems"};
+const Package kVoice{"audio-track-separation", {"instrumental.wav", "vocals.wav"}, "narrow_vocals"};
+const Package kLead{"lead-backing-vocals", {"instrumental.wav", "vocals.wav"}, "narrow_vocals"};
+const Package kReverb{"reverb-remover", {"out_noreverb_曲 1.final.wav", "out_reverb_曲 1.final.wav"}, "narrow_reverb"};
+const Package kNoise{"noise-remover", {"cleaned.wav"}, "narrow_noise", 48000};
+
+json Event(const char* type, int progress, const std::string& message, const char* session_id = "7") {
+    return {{"code", std::string(type) == "error" ? -1 : 0},
+            {"message", message},
+            {"progress", progress},
+            {"session_id", session_id},
+            {"type", type}};
+}
+
+class WorkerTest : public testing::Test {
+protected:
+    json Start(const std::string& model, const fs::path& location) const {
+        json command = test::StartCommand(model, location, song_, output_);
+        command["sw6_mix_mode"] = "stems_and_mix4";
+        return command;
+    }
+
+    const fs::path folder_ = test::NewFolder() / "Песни и ノート";
+    const fs::path song_ = test::WriteAudio(folder_ / "曲 1.final.wav", test::SeededNoise(44100));
+    const fs::path output_ = folder_ / "out put" / "deep";
+    const test::ScopedEnvironment memory_{"SONARO_AVAILABLE_RAM_MB", "16000"};
+    const test::ScopedEnvironment deployment_{
+        "SONARO_DEPLOYMENT", test::WriteFile(folder_ / "deployment.json", platform::ToJson({.model_key = "key"}))};
+};
+
+struct Job {
+    std::string program;
+    Package package;
+};
+
+class EveryJob : public WorkerTest, public testing::WithParamInterface<Job> {
+protected:
+    json Start(const fs::path& location) const { return WorkerTest::Start(package_.name, location); }
+
+    std::string StarterBytes() const { return test::ReadFile(test::StarterPackage(package_.name) / "model.onnx"); }
+
+    /// The text of the one error event that the job must end in.
+    std::string FailureOf(const json& command) const {
+        WorkerProcess worker(GetParam().program);
+        worker.Send(command.dump());
+        json event = worker.NextEvent();
+        while (!event.is_null() && (event["type"] == "started" || event["type"] == "progress"))
+            event = worker.NextEvent();
+        worker.CloseCommands();
+        EXPECT_THAT(worker.RemainingEvents(), IsEmpty());
+        EXPECT_GE(worker.ExitCode(), 0);
+        EXPECT_EQ(event["type"], "error");
+        EXPECT_TRUE(!fs::exists(output_) || fs::is_empty(output_));
+        return event.value("message", "");
+    }
+
+    const Package& package_ = GetParam().package;
+};
+
+INSTANTIATE_TEST_SUITE_P(, EveryJob,
+                         testing::Values(Job{"quarnel", kStems}, Job{"quarnel", kVoice}, Job{"quarnel", kLead},
+                                         Job{"quarnel", kReverb}, Job{"quarnel", kNoise}, Job{"brisvane", kStems},
+                                         Job{"brisvane", kVoice}, Job{"brisvane", kLead}, Job{"brisvane", kReverb}),
+                         [](const auto& info) {
+                             const std::string& package = info.param.package.name;
+                             return info.param.program + "_" + package.substr(0, package.find('-'));
+                         });
+
+TEST_P(EveryJob, CompletesWithAPlainAndWithAnEncryptedModel) {
+    test::WriteFile(folder_ / "sealed" / "below" / "model.dat", EncryptedModelContainer::Seal(StarterBytes(), "key"));
+
+    for (const fs::path& location : {test::StarterPackage(package_.name), folder_ / "sealed"}) {
+        SCOPED_TRACE(location);
+        fs::remove_all(output_);
+        WorkerProcess worker(GetParam().program);
+        worker.Send(Start(location).dump());
+
+        const std::vector<json> events = worker.RemainingEvents();
+        ASSERT_GT(events.size(), 4U);
+        EXPECT_EQ(events.front(), Event("started", 0, "Audio splitting started."));
+        ASSERT_EQ(events.back(), Event("completed", 100, "Audio splitting completed."));
+        EXPECT_TRUE(std::ranges::is_sorted(events, {}, [](const json& event) { return event["progress"].get<int>(); }));
+        EXPECT_EQ(worker.ExitCode(), 0);
+        ASSERT_EQ(test::NamesIn(output_), package_.files);
+        for (const std::string& file : package_.files)
+            EXPECT_EQ(test::ReadAudio(output_ / file).size(), 2U * package_.sample_rate) << file;
+    }
+}
+
+TEST_P(EveryJob, FailsCleanlyOnABadInput) {
+    for (const fs::path& input : {folder_ / "missing.mp3", test::WriteFile(folder_ / "empty.wav", ""),
+                                  test::WriteFile(folder_ / "text.flac", "These are not the bytes of a song."),
+                                  test::WriteAudio(folder_ / "no frames.wav", {})}) {
+        json command = Start(test::StarterPackage(package_.name));
+        command["input_audio"] = input.string();
+        EXPECT_THAT(FailureOf(command), testing::ContainsRegex("^Failed to (probe|decode) input audio")) << input;
+    }
+}
+
+TEST_P(EveryJob, FailsCleanlyOnABadModel) {
+    const std::string model = StarterBytes();
+    std::string tampered = EncryptedModelContainer::Seal(model, "key");
+    tampered[100] ^= 1;
+    const std::pair<fs::path, const char*> cases[] = {
+        {folder_ / "missing", "does not exist"},
+        {test::WriteFile(folder_ / "cut.onnx", model.substr(0, model.size() / 2)), "Protobuf parsing failed"},
+        {test::WriteFile(folder_ / "tampered.dat", tampered), "Failed to decrypt"},
+        {test::WriteFile(folder_ / "foreign.dat", EncryptedModelContainer::Seal(model, "other")), "Failed to decrypt"},
+        {test::TestModel(package_.narrow_model), "Unexpected"},
+        {test::TestModel(package_.name == kNoise.name ? "unit_vocals" : "unit_noise"), "nvalid"},
+    };
+    for (const auto& [location, text] : cases)
+        EXPECT_THAT(FailureOf(Start(location)), HasSubstr(text)) << location;
+}
+
+TEST_P(EveryJob, FailsCleanlyWhenItCannotWrite) {
+    json command = Start(test::StarterPackage(package_.name));
+    {
+        const test::FileSizeLimit full_disk(100'000);
+        EXPECT_THAT(FailureOf(command), StartsWith("Failed to write "));
+    }
+    command["output_dir"] = (song_ / "below a file").string();
+    EXPECT_THAT(FailureOf(command), StartsWith("Failed to create output directory: "));
+}
+
+struct Program {
+    std::string name;
+    int failed_job_exit_code;
+    std::string unsupported_model;
+    std::string channel_closed;
+};
+
+class EitherWorker : public WorkerTest, public testing::WithParamInterface<Program> {
+protected:
+    /// A job that cannot end by itself, because its input is a pipe that nobody writes to.
+    void StartEndlessJob() {
+        const fs::path pipe = folder_ / "endless.wav";
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        worker_.Send(test::StartCommand("bs", test::TestModel("constant_stems"), pipe, output_).dump());
+        for (const int progress : {0, 1, 3})
+            ASSERT_EQ(worker_.NextEvent()["progress"], progress);
+    }
+
+    WorkerProcess worker_{GetParam().name};
+};
+
+INSTANTIATE_TEST_SUITE_P(, EitherWorker,
+                         testing::Values(Program{"quarnel", 0, "Unsupported model: ", "Command channel closed"},
+                                         Program{"brisvane", 1,
+                                                 "Unsupported DML model: ", "DML command channel closed"}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_P(EitherWorker, StopEndsTheProcessWithoutWaitingForTheJob) {
+    StartEndlessJob();
+    worker_.Send(R"({"cmd":"stop"})");
+
+    EXPECT_THAT(worker_.RemainingEvents(), ElementsAre(Event("stopped", 100, "Stop requested. Worker will exit.")));
+    EXPECT_THAT(worker_.LogMessages(),
+                Contains("Stop command received. requested_session_id=, effective_session_id=7"));
+    EXPECT_EQ(worker_.ExitCode(), 0);
+}
+
+TEST_P(EitherWorker, AClosedCommandPipeEndsTheProcessWithoutWaitingForTheJob) {
+    StartEndlessJob();
+    worker_.CloseCommands();
+
+    EXPECT_THAT(worker_.RemainingEvents(), IsEmpty());
+    EXPECT_THAT(worker_.LogMessages(), Contains(StartsWith(GetParam().channel_closed)));
+    EXPECT_EQ(worker_.ExitCode(), 0);
+}
+
+TEST_P(EitherWorker, TakesOneStartEvenWhenThatFailed) {
+    worker_.Send(Start("kazoo", folder_).dump());
+    worker_.Send(Start("mel", test::TestModel("unit_vocals")).dump());
+    worker_.Send(R"({"cmd":"exit"})");
+
+    EXPECT_THAT(worker_.RemainingEvents(),
+                ElementsAre(Event("error", 0, GetParam().unsupported_model + "kazoo"),
+                            Event("error", 0, "Worker only supports one start per process.")));
+    EXPECT_EQ(worker_.LogMessages().back(), "Worker main exiting normally.");
+    EXPECT_EQ(worker_.ExitCode(), 0);
+}
+
+TEST_P(EitherWorker, RefusesAStartWithoutARequiredText) {
+    for (const char* member : {"session_id", "model", "input_audio", "output_dir", "model_dir_or_xml"}) {
+        json command = Start("mel", test::TestModel("unit_vocals"));
+        command[member] = 5;
+        WorkerProcess worker(GetParam().name);
+        worker.Send(command.dump());
+        EXPECT_EQ(worker.NextEvent()["message"], "Invalid start command.") << member;
+    }
+}
+
+TEST_P(EitherWorker, HasItsOwnExitCodeForAFailedJob) {
+    worker_.Send(Start("mel", test::TestModel("nan_vocals")).dump());
+
+    EXPECT_EQ(worker_.RemainingEvents().back(), Event("error", 5, "The model's output holds a NaN or an infinity."));
+    EXPECT_EQ(worker_.ExitCode(), GetParam().failed_job_exit_code);
+}
+
+TEST_P(EitherWorker, SendsNoLogLinesWhenToldNotTo) {
+    WorkerProcess quiet(GetParam().name, {"--zqm-log-callback=FALSE"});
+    quiet.Send(R"({"cmd":"stop"})");
+
+    EXPECT_EQ(quiet.RemainingEvents().at(0)["session_id"], "unknown");
+    EXPECT_THAT(quiet.LogMessages(), IsEmpty());
+}
+
+TEST_F(WorkerTest, QuarnelLogsBadCommandsAndBrisvaneAnswersThem) {
+    WorkerProcess quarnel("quarnel");
+    WorkerProcess brisvane("brisvane");
+    for (const char* line : {"\xff{", "[1]", R"({"cmd":1})", R"({"cmd":"dance"})", R"({"cmd":"exit"})"}) {
+        quarnel.Send(line);
+        brisvane.Send(line);
+    }
+
+    EXPECT_THAT(quarnel.RemainingEvents(), IsEmpty());
+    EXPECT_THAT(quarnel.LogMessages(),
+                testing::IsSupersetOf({"IPC command received: [1]", "Ignored malformed JSON command.",
+                                       "Unknown command ignored. cmd=dance"}));
+    const auto error = [](const char* text) { return Event("error", 0, text, "unknown"); };
+    EXPECT_THAT(brisvane.RemainingEvents(),
+                ElementsAre(error("Ignored malformed JSON command."), error("Ignored malformed JSON command."),
+                            error("Ignored command without string 'cmd' field."), error("Unknown command: dance")));
+}
+
+TEST_F(WorkerTest, OnlyQuarnelGoesOnWhenNoSegmentFitsTheMemory) {
+    const test::ScopedEnvironment memory("SONARO_AVAILABLE_RAM_MB", "500");
+    WorkerProcess quarnel("quarnel");
+    WorkerProcess brisvane("brisvane");
+    quarnel.Send(Start("mel", test::TestModel("unit_vocals")).dump());
+    brisvane.Send(Start("mel", test::TestModel("unit_vocals")).dump());
+
+    EXPECT_EQ(quarnel.RemainingEvents().back()["type"], "completed");
+    EXPECT_THAT(quarnel.LogMessages(), Contains(HasSubstr("core=30 s")));
+    EXPECT_THAT(brisvane.RemainingEvents().back().value("message", ""),
+                StartsWith("DML memory plan failed for model=lead-backing-vocals"));
+}
+
+} // namespace
+} // namespace zqm
