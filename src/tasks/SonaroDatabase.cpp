@@ -1,0 +1,231 @@
+#include "tasks/SonaroDatabase.h"
+
+#include "app/CoverImagePath.h"
+#include "tasks/DownloadSettingsTable.h"
+#include "tasks/ModelTypeInfo.h"
+#include "tasks/RecordTable.h"
+
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace {
+
+/// The statement with the record table's name for "%1".
+QString onRecords(const char* statement) {
+    return QString(statement).arg(recordTable().name);
+}
+
+bool checkOpen() {
+    const bool open = Database::acquireConnection().isOpen();
+    if (!open)
+        qWarning() << "Database is not open";
+    return open;
+}
+
+/// Keeps the error of a statement that cannot be prepared, which executing it would replace by a vaguer one.
+bool execBound(QSqlQuery& query, const QString& statement, const std::function<void()>& bind) {
+    if (!query.prepare(statement))
+        return false;
+    bind();
+    return query.exec();
+}
+
+void adoptSnapshotAsCover(AudioDealInfo& record) {
+    if (!record.cover.isEmpty())
+        return;
+    if (const QString snapshot = coverImagePath(record.file_path); isExistingFile(snapshot))
+        record.cover = snapshot;
+}
+
+} // namespace
+
+SonaroDatabase* SonaroDatabase::instance() {
+    static SonaroDatabase database;
+    return &database;
+}
+
+void SonaroDatabase::initSchema() {
+    const auto create = [this](const TableSchema& table) {
+        const bool created = exec(table.createStatement());
+        if (created)
+            table.addMissingColumns(acquireConnection());
+        else
+            qWarning() << "Failed to create table:" << table.createStatement();
+        return created;
+    };
+    if (!create(recordTable()))
+        return;
+    create(downloadSettingsTable());
+
+    QSqlQuery query(acquireConnection());
+    if (!query.exec(QString("INSERT OR IGNORE INTO %1 (id) VALUES (1)").arg(downloadSettingsTable().name)))
+        qWarning() << "Failed to initialize download settings row:" << query.lastError().text();
+    recordCount();
+}
+
+bool SonaroDatabase::upsertRecord(AudioDealInfo* record) {
+    const QMutexLocker lock(&m_mutex);
+    const QSqlDatabase connection = acquireConnection();
+    if (!connection.isOpen() || !record || record->file_path.isEmpty())
+        return false;
+
+    QSqlQuery query(connection);
+    if (!execBound(query, upsertStatement(), [&] { bindRecordValues(query, *record); })) {
+        qWarning() << "Upsert sonaro record failed:" << query.lastError().text();
+        return false;
+    }
+    const auto ids = rows(onRecords("SELECT id FROM %1 WHERE file_path = ?"), {record->file_path});
+    if (ids.isEmpty())
+        qWarning() << "Query sonaro record id failed for:" << record->file_path;
+    else
+        record->id = ids.first().first().toInt();
+    return true;
+}
+
+void SonaroDatabase::cacheRecord(AudioDealInfo* record) {
+    if (!record || record->file_path.isEmpty())
+        return;
+    const QMutexLocker lock(&m_mutex);
+    if (auto& cached = m_cache[record->file_path]; cached.get() != record)
+        cached.reset(record);
+}
+
+AudioDealInfo* SonaroDatabase::findRecordById(int id) {
+    const QMutexLocker lock(&m_mutex);
+    for (const auto& [path, record] : m_cache) {
+        if (record->id == id)
+            return record.get();
+    }
+    return nullptr;
+}
+
+AudioDealInfo* SonaroDatabase::findRecordByPath(const QString& filePath) {
+    const QMutexLocker lock(&m_mutex);
+    const auto entry = m_cache.find(filePath);
+    return entry == m_cache.end() ? nullptr : entry->second.get();
+}
+
+void SonaroDatabase::forEachRecord(const std::function<void(const AudioDealInfo&)>& callback) {
+    if (!callback)
+        return;
+    std::vector<const AudioDealInfo*> records;
+    {
+        const QMutexLocker lock(&m_mutex);
+        for (const auto& [path, record] : loadedCache())
+            records.push_back(record.get());
+    }
+    std::ranges::sort(records, {}, &AudioDealInfo::id);
+    for (const AudioDealInfo* record : records)
+        callback(*record);
+}
+
+int SonaroDatabase::recordCount() {
+    const QMutexLocker lock(&m_mutex);
+    return static_cast<int>(loadedCache().size());
+}
+
+const SonaroDatabase::RecordsByPath& SonaroDatabase::loadedCache() {
+    if (m_cache.empty())
+        m_cache = selectAllRecords();
+    return m_cache;
+}
+
+void SonaroDatabase::removeRecord(const QString& filePath) {
+    QMutexLocker lock(&m_mutex);
+    // Lives to the end, because the path may lie in it.
+    const auto removed = m_cache.extract(filePath);
+    lock.unlock();
+    deleteRecordRow(filePath);
+}
+
+void SonaroDatabase::clearCache() {
+    const QMutexLocker lock(&m_mutex);
+    m_cache.clear();
+}
+
+bool SonaroDatabase::clearAllRecords() {
+    QSqlDatabase connection = acquireConnection();
+    if (!connection.transaction())
+        return false;
+    const bool deleted = exec(onRecords("DELETE FROM %1"));
+    if (deleted)
+        exec("DELETE FROM sqlite_sequence WHERE name = ?", {recordTable().name});
+    if (!deleted || !connection.commit()) {
+        connection.rollback();
+        return false;
+    }
+    clearCache();
+    return true;
+}
+
+StemDownloadSettings SonaroDatabase::loadStemDownloadSettings() {
+    const QSqlDatabase connection = acquireConnection();
+    if (!connection.isOpen())
+        return {};
+    QSqlQuery query(downloadSettingsTable().selectStatement() + " WHERE id = 1", connection);
+    if (query.next())
+        return readDownloadSettingsRow(query);
+    if (query.lastError().isValid())
+        qWarning() << "Failed to load download settings:" << query.lastError().text();
+    return {};
+}
+
+bool SonaroDatabase::saveStemDownloadSettings(const StemDownloadSettings& settings) {
+    const QSqlDatabase connection = acquireConnection();
+    if (!connection.isOpen())
+        return false;
+    QSqlQuery query(connection);
+    if (execBound(query, downloadSettingsTable().upsertStatement("id"), [&] { bindDownloadSettings(query, settings); }))
+        return true;
+    qWarning() << "Failed to save download settings:" << query.lastError().text();
+    return false;
+}
+
+SonaroDatabase::RecordsByPath SonaroDatabase::selectAllRecords() {
+    RecordsByPath records;
+    const QSqlDatabase connection = acquireConnection();
+    if (!connection.isOpen())
+        return records;
+    QSqlQuery query(connection);
+    if (!query.exec(selectAllStatement()))
+        qWarning() << "Select records failed:" << query.lastError().text();
+    while (query.next()) {
+        auto record = std::make_unique<AudioDealInfo>();
+        readRecordRow(query, *record);
+        if (record->file_path.isEmpty())
+            continue;
+        adoptSnapshotAsCover(*record);
+        auto& cached = records[record->file_path];
+        cached = std::move(record);
+    }
+    return records;
+}
+
+bool SonaroDatabase::deleteRecordRow(const QString& filePath) {
+    if (!checkOpen())
+        return false;
+    if (filePath.isEmpty()) {
+        qWarning() << "File path is empty";
+        return false;
+    }
+    return exec(onRecords("DELETE FROM %1 WHERE file_path = ?"), {filePath});
+}
+
+bool SonaroDatabase::trimOldestRecords(int count) {
+    return count < 1 ||
+           exec(onRecords("DELETE FROM %1 WHERE id IN (SELECT id FROM %1 ORDER BY id ASC LIMIT ?)"), {count});
+}
+
+int SonaroDatabase::rowCount() {
+    if (!checkOpen())
+        return -1;
+    const auto counts = rows(onRecords("SELECT COUNT(*) FROM %1"));
+    return counts.isEmpty() ? -1 : counts.first().first().toInt();
+}
+
+bool SonaroDatabase::hasTable(const QString& name) {
+    return checkOpen() && acquireConnection().tables().contains(name);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "app/Database.h"
+#include "tasks/AudioDealInfo.h"
+#include "tasks/StemDownloadSettings.h"
+
+#include <QMutex>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+/// Keeps the song records and the export chooser's state in the settings file.
+///
+/// A cache owns the records. A pointer into it is good until that record is removed or replaced; a change made through
+/// it lasts only once `upsertRecord` has stored it.
+class SonaroDatabase : public Database {
+public:
+    using RecordsByPath = std::map<QString, std::unique_ptr<AudioDealInfo>>;
+
+    static SonaroDatabase* instance();
+
+    /// Creates or migrates the tables and loads the cache.
+    void initSchema();
+
+    /// Writes the row of the record's file path and gives the record that row's id. Leaves the cache alone.
+    bool upsertRecord(AudioDealInfo* record);
+
+    /// Takes the record over, unless it has no file path, and deletes any other that was cached for the path.
+    void cacheRecord(AudioDealInfo* record);
+
+    AudioDealInfo* findRecordById(int id);
+    AudioDealInfo* findRecordByPath(const QString& filePath);
+
+    /// By ascending id. The callback may use the database, but not remove records.
+    void forEachRecord(const std::function<void(const AudioDealInfo&)>& callback);
+    int recordCount();
+
+    /// From the cache and the table. The path may be the record's own.
+    void removeRecord(const QString& filePath);
+    void clearCache();
+
+    /// Empties the table and the cache; ids start at 1 again.
+    bool clearAllRecords();
+
+    StemDownloadSettings loadStemDownloadSettings();
+    bool saveStemDownloadSettings(const StemDownloadSettings& settings);
+
+    // These go to the table and pass the cache by.
+    RecordsByPath selectAllRecords();
+    bool deleteRecordRow(const QString& filePath);
+    bool trimOldestRecords(int count);
+    /// -1 on failure.
+    int rowCount();
+    bool hasTable(const QString& name);
+
+private:
+    SonaroDatabase() = default;
+
+    /// The caller holds the mutex.
+    const RecordsByPath& loadedCache();
+
+    QMutex m_mutex;
+    RecordsByPath m_cache;
+};
