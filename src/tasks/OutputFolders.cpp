@@ -1,0 +1,60 @@
+#include "tasks/OutputFolders.h"
+
+#include "app/AppInfo.h"
+#include "app/CoverImagePath.h"
+#include "platform/Folders.h"
+#include "tasks/AudioDealInfo.h"
+#include "tasks/MarkerFile.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+
+namespace {
+
+QString markerPath(const QString& folder) {
+    return QDir(folder).filePath(".sdk_incomplete");
+}
+
+} // namespace
+
+QString tempRootDir(const QString& sub) {
+    const QString root = QString::fromStdString(platform::TemporaryRoot(AppInfo::instance()->appName().toStdString()));
+    const QString folder = sub.isEmpty() ? root : QDir(root).filePath(sub);
+    QDir().mkpath(folder);
+    return QDir::toNativeSeparators(folder);
+}
+
+QString sdkOutputRoot() {
+    return tempRootDir("sdk_output");
+}
+
+QString makeOutputDirPath(const QString& root, const AudioDealInfo& record, int modelType) {
+    const QString time = QDateTime::currentDateTimeUtc().toString("yyyyMMdd_hhmmss_zzz");
+    return QDir(root).filePath(
+        QString("%1_%2_%3_%4").arg(record.id).arg(modelType).arg(md5Hex(record.file_path), time));
+}
+
+void writeIncompleteMarker(const QString& folder) {
+    if (!folder.isEmpty() && !writeMarkerFile(markerPath(folder)))
+        qWarning() << "Failed to create sdk incomplete marker:" << markerPath(folder);
+}
+
+void removeIncompleteMarker(const QString& folder) {
+    if (!folder.isEmpty())
+        QFile::remove(markerPath(folder));
+}
+
+bool removeOutputDir(const QString& folder) {
+    return folder.isEmpty() || QDir(folder).removeRecursively();
+}
+
+void removeStaleOutputDirs(const QString& root) {
+    if (root.isEmpty())
+        return;
+    for (const QFileInfo& entry : QDir(root).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        const QString folder = entry.filePath();
+        if (QFile::exists(markerPath(folder)) && !removeOutputDir(folder))
+            qWarning() << "Failed to remove stale sdk output dir:" << folder;
+    }
+}

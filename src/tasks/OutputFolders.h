@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class AudioDealInfo;
+
+// Every task writes into a folder of its own, which holds a marker until the task has completed. The results of a
+// completed task stay there for as long as the song record points to them.
+
+/// Creates the folder, or its subfolder `sub`, when it is missing.
+QString tempRootDir(const QString& sub = {});
+QString sdkOutputRoot();
+
+/// The path of a new task output folder, which is not created here.
+QString makeOutputDirPath(const QString& root, const AudioDealInfo& record, int modelType);
+
+void writeIncompleteMarker(const QString& folder);
+void removeIncompleteMarker(const QString& folder);
+
+/// Deletes the folder with everything in it. An empty text names no folder, where QDir would take the current one.
+bool removeOutputDir(const QString& folder);
+
+/// Deletes the root's subfolders that hold the marker, and no others.
+void removeStaleOutputDirs(const QString& root);
