@@ -5,6 +5,7 @@
 #include "platform/WholeFile.h"
 #include "services/Keys.h"
 #include "services/ModelRoutes.h"
+#include "services/StartupRoutes.h"
 
 #include <stdexcept>
 
@@ -36,6 +37,7 @@ LocalServices::LocalServices(const fs::path& state_folder, int port)
 }
 
 void LocalServices::AddRoutes() {
+    AddStartupRoutes(server_, site_);
     AddModelRoutes(server_, site_, platform::ExecutableFolder().parent_path() / "models");
 }
 
