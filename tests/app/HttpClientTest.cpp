@@ -1,0 +1,133 @@
+#include "app/HttpClient.h"
+
+#include "services/Server.h"
+#include "support/Files.h"
+#include "support/Qt.h"
+
+#include <QBuffer>
+#include <QFile>
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using services::Reply;
+
+class Http : public testing::Test {
+protected:
+    Http() {
+        server.Get("/file", [this](const auto&) { return Reply::Json(content); });
+    }
+
+    QUrl url(const std::string& path = "/file") const { return QString::fromStdString(server.Url(path)); }
+
+    const std::string content = test::SeededBytes(300'000);
+    services::Server server;
+};
+
+TEST_F(Http, AllowsHttpsAndPlainHttpOnlyToThisMachine) {
+    for (const char* address : {"https://a.example/x", "http://127.0.0.1:9/", "http://localhost/", "http://[::1]/"})
+        EXPECT_TRUE(HttpClient::isAllowed(QUrl(address))) << address;
+    for (const char* address : {"http://a.example/", "http://127.0.0.1.example/", "http://localhost@a.example/",
+                                "/gu/login", "file:///etc/passwd", "ftp://localhost/", ""})
+        EXPECT_FALSE(HttpClient::isAllowed(QUrl(address))) << address;
+}
+
+TEST_F(Http, AnAbsentServiceFailsOnlyAfterSendHasReturned) {
+    QObject context;
+    std::optional<HttpResponse> response;
+    const QPointer<HttpCall> call = HttpClient::send({.url = QUrl("/json")}, &context, [&](auto r) { response = r; });
+    EXPECT_FALSE(response);
+    ASSERT_TRUE(test::waitUntil([&] { return !call; }));
+    EXPECT_FALSE(response.value_or(HttpResponse{}).ok());
+}
+
+TEST_F(Http, PostsHeadersAndBodyAndKeepsTheBodyOfAnError) {
+    server.Post("/login", [](const services::Request& request) {
+        return Reply{.status = 403, .body = request.Header("token") + request.body};
+    });
+    const HttpResponse response =
+        HttpClient::sendAndWait({.method = HttpRequest::Post,
+                                 .url = url("/login"),
+                                 .headers = {{"token", "abc"}, {"Content-Type", "application/json"}},
+                                 .body = "{}"});
+    EXPECT_FALSE(response.ok());
+    EXPECT_EQ(response.status, 403);
+    EXPECT_EQ(response.body, "abc{}");
+}
+
+TEST_F(Http, StreamsARedirectedDownloadIntoTheSinkWithProgress) {
+    server.Get("/moved", [this](const auto&) {
+        return Reply{.status = 302, .body = "Moved", .headers = {{"Location", server.Url("/file")}}};
+    });
+    QBuffer sink;
+    sink.open(QIODevice::WriteOnly);
+    std::pair<qint64, qint64> progress;
+    bool succeeded = false;
+    const QPointer<HttpCall> call =
+        HttpClient::send({.url = url("/moved"), .followRedirects = true, .sink = &sink}, &sink,
+                         [&](const HttpResponse& response) { succeeded = response.ok(); });
+    QObject::connect(call, &HttpCall::sProgress, [&](qint64 received, qint64 total) { progress = {received, total}; });
+
+    ASSERT_TRUE(test::waitUntil([&] { return !call; }));
+    EXPECT_TRUE(succeeded);
+    EXPECT_TRUE(sink.data().toStdString() == content);
+    EXPECT_EQ(progress, (std::pair<qint64, qint64>(content.size(), content.size())));
+}
+
+TEST_F(Http, FollowsARedirectOnlyWhenAskedAndNeverToAnInsecureAddress) {
+    server.Script("/moved", {.reply = Reply::Redirect(server.Url("/file"))});
+    EXPECT_FALSE(HttpClient::sendAndWait({.url = url("/moved")}).ok());
+
+    // This address reaches the server, but is not a loopback address.
+    server.Script("/moved", {.reply = Reply::Redirect("http://0.0.0.0:" + std::to_string(server.Port()) + "/file")});
+    EXPECT_THAT(HttpClient::sendAndWait({.url = url("/moved"), .followRedirects = true}).error.toStdString(),
+                testing::HasSubstr("insecure"));
+    EXPECT_TRUE(server.Requests("/file").empty());
+}
+
+TEST_F(Http, ABrokenTransferIsAFailure) {
+    server.Script("/file", {.cut_after_bytes = 1000});
+    EXPECT_FALSE(HttpClient::sendAndWait({.url = url()}).ok());
+    server.Script("/file", {.stall_after_bytes = 1000});
+    EXPECT_EQ(HttpClient::sendAndWait({.url = url(), .idleLimit = 100ms}).error, "The request timed out.");
+    server.Script("/file", {.bytes_per_second = 2000});
+    EXPECT_EQ(HttpClient::sendAndWait({.url = url(), .timeLimit = 100ms}).error, "The request timed out.");
+
+    server.ClearFaults();
+    QFile fullDisk("/dev/full");
+    ASSERT_TRUE(fullDisk.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    EXPECT_FALSE(HttpClient::sendAndWait({.url = url(), .sink = &fullDisk}).ok());
+}
+
+TEST_F(Http, AnAbortedOrOrphanedCallNeverReports) {
+    server.Script("/file", {.stall = true});
+    QObject context;
+    auto doomed = std::make_unique<QObject>();
+    const auto unexpected = [](const HttpResponse&) { ADD_FAILURE(); };
+    const QPointer<HttpCall> call = HttpClient::send({.url = url()}, &context, unexpected);
+    HttpClient::send({.url = url()}, doomed.get(), unexpected);
+    HttpClient::send({}, &context, unexpected)->abort();
+    ASSERT_TRUE(test::waitUntil([&] { return server.Requests().size() == 2; }));
+
+    call->abort();
+    doomed.reset();
+    server.ClearFaults();
+    EXPECT_TRUE(HttpClient::sendAndWait({.url = url()}).ok());
+    EXPECT_TRUE(test::waitUntil([&] { return context.children().isEmpty(); }));
+}
+
+TEST_F(Http, AStopFromAnotherThreadEndsABlockingCall) {
+    server.Script("/file", {.stall = true});
+    HttpResponse response;
+    std::jthread caller([&](const std::stop_token& stop) { response = HttpClient::sendAndWait({.url = url()}, stop); });
+    ASSERT_TRUE(test::waitUntil([&] { return !server.Requests().empty(); }));
+    caller.request_stop();
+    caller.join();
+    EXPECT_FALSE(response.ok());
+}
+
+} // namespace
