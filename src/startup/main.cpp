@@ -1,0 +1,103 @@
+#include "app/AppInfo.h"
+#include "app/AppUrl.h"
+#include "app/Config.h"
+#include "app/Edition.h"
+#include "app/Fonts.h"
+#include "app/GAnalytics.h"
+#include "app/StoragePath.h"
+#include "app/Theme.h"
+#include "app/ZelkTranslatorManage.h"
+#include "platform/CrashReport.h"
+#include "startup/BareWindow.h"
+#include "startup/GlobalApplication.h"
+#include "startup/SingleInstanceGuard.h"
+#include "startup/StartupTask.h"
+
+#include <QIcon>
+#include <QMessageBox>
+#include <QShortcut>
+#include <QUuid>
+
+namespace {
+
+constexpr int kNotStarted = -1;
+
+/// Qt reads these when the application object is made.
+void prepareScaling() {
+    qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1.5");
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+}
+
+void applyLookAndLanguage() {
+    applyDarkTheme();
+    installApplicationFonts();
+    QApplication::setWindowIcon(QIcon(QString(":/image/logo/%1/logo.png").arg(kEditionKey)));
+    ZelkTranslatorManage::instance()->loadLanguage(StoragePath::language());
+}
+
+void startAnalytics() {
+    QString clientId = Config::instance()->getGaClientId();
+    if (clientId.isEmpty()) {
+        clientId = QUuid::createUuid().toString();
+        Config::instance()->setGaClientId(clientId);
+    }
+    GAnalytics* analytics = GAnalytics::instance();
+    analytics->setClientId(clientId);
+    analytics->setMeasurementId(AppInfo::instance()->gaMeasurementId());
+    analytics->setApiSecret(AppInfo::instance()->gaApiSecret());
+    analytics->setSending(true);
+    analytics->setSendInterval(3000);
+    analytics->setLogLevel(0);
+}
+
+bool hasHiddenStartSwitch() {
+    return QCoreApplication::arguments().contains("-m");
+}
+
+/// Alt+Shift+F12 flips a switch for use in a debugger.
+void addDeveloperShortcut(QWidget* window) {
+    static bool developerSwitch = false;
+    QObject::connect(new QShortcut(Qt::ALT + Qt::SHIFT + Qt::Key_F12, window), &QShortcut::activated,
+                     [] { developerSwitch = !developerSwitch; });
+}
+
+int runMainWindow(QSharedMemory* singleInstanceSegment) {
+    if (hasHiddenStartSwitch())
+        Config::instance()->setValue("cache/clear_web_cache_flag", "0");
+
+    BareWindow window;
+    addDeveloperShortcut(&window);
+    window.sharedMemory = singleInstanceSegment;
+    window.setVisible(!hasHiddenStartSwitch());
+    return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    prepareScaling();
+    platform::InstallCrashHandler();
+    GlobalApplication application(argc, argv);
+
+    if (!loadEditionConfig()) {
+        QMessageBox::critical(nullptr, "Error", "Something lost, please reinstall software.", QMessageBox::Ok,
+                              QMessageBox::Ok);
+        return kNotStarted;
+    }
+    SingleInstanceGuard guard(AppInfo::instance()->appName());
+    if (!guard.claim()) {
+        guard.askRunningInstanceToShow();
+        return kNotStarted;
+    }
+
+    // The web configuration and every process-wide object are in place before the task's thread starts.
+    AppUrl::instance()->fetchClientConfig();
+    applyLookAndLanguage();
+    Config::instance();
+    const StartupTask task;
+    startAnalytics();
+    return runMainWindow(guard.segment());
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QProcess>
+
+#include <chrono>
+
+namespace test {
+
+/// A child process that ends with this object at the latest, or with the test's process.
+class Program : public QProcess {
+public:
+    /// Starts it. Its error stream goes to the test's.
+    explicit Program(const QString& path, const QStringList& arguments = {});
+    ~Program() override;
+
+    /// Waits for the end. The exit code; -1 after a signal, and when it is still running at the limit.
+    int exitCodeWithin(std::chrono::seconds limit = std::chrono::seconds(30));
+
+    /// Runs a tool to its end and returns what it printed.
+    static QString output(const QString& path, const QStringList& arguments);
+
+protected:
+    void setupChildProcess() override;
+};
+
+} // namespace test
