@@ -1,0 +1,90 @@
+#include "tasks/ModelInstallStore.h"
+
+#include "support/Files.h"
+#include "support/PrivateHome.h"
+#include "support/Qt.h"
+#include "tasks/ModelType.h"
+#include "tasks/RuvidSeparationSdkRunner.h"
+
+#include <gmock/gmock.h>
+
+namespace fs = std::filesystem;
+using namespace testing;
+
+namespace {
+
+void useDevice(const std::string& device) {
+    const test::ScopedEnvironment machine("SONARO_GRAPHICS_ADAPTERS", device == "dml" ? "A:8192" : "");
+    const RuvidSeparationSdkRunner runner;
+}
+
+TEST(InstallStore, MarkersDecideAndOtherwiseTheKindOfFileThatTheDeviceNeeds) {
+    const struct {
+        const char *device, *package;
+        std::vector<const char*> files;
+        bool installed;
+    } cases[]{
+        {"cpu", "stem-splitter", {"notes.txt", "folder.onnx/x"}, false},
+        {"cpu", "stem-splitter", {"deep/er/.model.XML"}, true},
+        {"cpu", "stem-splitter", {"model.dat"}, false},
+        {"cpu", "stem-splitter", {".model_install_complete_cpu"}, true},
+        {"cpu", "stem-splitter", {".model_install_complete_cpu", ".model_install_incomplete", "m.onnx"}, false},
+        {"dml", "stem-splitter", {".model_install_complete_cpu", "model.onnx"}, false},
+        {"dml", "stem-splitter", {"model.dat"}, true},
+        {"dml", "Noise-Remover", {"sub/model.onnx"}, true},
+    };
+    for (const auto& [device, package, files, installed] : cases) {
+        useDevice(device);
+        const fs::path folder = test::NewFolder() / package;
+        for (const char* file : files)
+            test::WriteFile(folder / file, "");
+        EXPECT_EQ(isModelInstalled(test::toQString(folder)), installed) << device << ' ' << files.front();
+    }
+}
+
+TEST(InstallStore, APackageIsUsableFromTheEndOfItsInstallToTheStartOfTheNext) {
+    useDevice("cpu");
+    const QString folder = modelInstallDir("stem-splitter");
+    QString path;
+    QString error;
+    const auto usable = [&] { return checkModelForType(ModelType::DrumRemover, {}, &path, &error); };
+    EXPECT_FALSE(usable());
+    EXPECT_EQ(error, "SDK model path does not exist: " + folder);
+
+    for (int install = 0; install < 2; ++install) {
+        markModelInstallStarted(folder);
+        EXPECT_FALSE(usable());
+        EXPECT_EQ(error, "SDK model path is incomplete or invalid: " + folder);
+        markModelInstallComplete(folder);
+        EXPECT_TRUE(usable());
+        EXPECT_EQ(error + path, folder);
+    }
+    EXPECT_TRUE(isModelTypeInstalled(ModelType::StemSplitter));
+    EXPECT_FALSE(isModelTypeInstalled(0));
+}
+
+TEST(InstallStore, FlatteningReplacesLeftoversOfAnEarlierDownload) {
+    const fs::path folder = test::NewFolder() / "slug";
+    for (const char* file : {"model.onnx", "sub/stale", "was-a-folder/x", "kept"})
+        test::WriteFile(folder / file, "old");
+    for (const char* file : {"model.onnx", "sub/fresh", "was-a-folder", ".hidden", "slug/namesake"})
+        test::WriteFile(folder / "slug" / file, "new");
+
+    ASSERT_TRUE(flattenNestedModelDir(test::toQString(folder)));
+    EXPECT_THAT(test::NamesIn(folder), ElementsAre(".hidden", "kept", "model.onnx", "slug", "sub", "was-a-folder"));
+    EXPECT_THAT(test::NamesIn(folder / "sub"), ElementsAre("fresh"));
+    for (const char* file : {"model.onnx", "was-a-folder", "slug/namesake"})
+        EXPECT_EQ(test::ReadFile(folder / file), "new") << file;
+
+    EXPECT_TRUE(flattenNestedModelDir(test::toQString(folder / "sub")));
+    EXPECT_FALSE(flattenNestedModelDir(test::toQString(folder / "absent")));
+}
+
+TEST(InstallStore, SizesReadAsWholeMegabytesWhereTheyNearlyAre) {
+    EXPECT_EQ(formatMegabytes(-5), "0 MB");
+    EXPECT_EQ(formatMegabytes(modelDownloadBytes(ModelType::RuvidRemover) - 1), "300 MB");
+    EXPECT_EQ(formatMegabytes(requiredFreeBytes(ModelType::StemSplitter)), "852.5 MB");
+    EXPECT_GT(freeBytesAt(modelInstallDir("not yet there")), 0);
+}
+
+} // namespace

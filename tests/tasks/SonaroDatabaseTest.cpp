@@ -1,0 +1,158 @@
+#include "tasks/SonaroDatabase.h"
+
+#include "app/CoverImagePath.h"
+#include "support/Files.h"
+#include "support/Qt.h"
+#include "tasks/ModelTypeInfo.h"
+
+#include <gmock/gmock.h>
+
+using namespace testing;
+
+namespace {
+
+const QString kAwkward = R"(O'Neil "live" %2 %1 :title ? 歌 Жé'); DROP TABLE sonaro_files; --)";
+
+/// No two fields hold the same value.
+AudioDealInfo fullRecord() {
+    AudioDealInfo record{.file_path = "/music/" + kAwkward, .cover = "c.jpg", .title = kAwkward, .duration = "03:25"};
+    for (const int mode : modelTypesInMask(~0)) {
+        record.addModelType(mode);
+        record.setModelOrder(mode, 1'700'000'000'000 + mode);
+        for (const ModelStemInfo& stem : modelTypeInfo(mode).stems)
+            record.*stem.recordPathField = modelTypeId(mode) + stem.label + kAwkward;
+    }
+    record.addplay = -7;
+    record.need_feedback = 0x8000'0004;
+    return record;
+}
+
+struct SongDatabase : Test {
+    /// What a new start of the program sees.
+    void restart() {
+        database.clearCache();
+        database.initSchema();
+    }
+
+    AudioDealInfo* add(const QString& path) {
+        auto* record = new AudioDealInfo{.file_path = path};
+        EXPECT_TRUE(database.upsertRecord(record));
+        database.cacheRecord(record);
+        return record;
+    }
+
+    QStringList pathsInOrder() {
+        QStringList paths;
+        database.forEachRecord([&](const auto& record) { paths << database.findRecordById(record.id)->file_path; });
+        return paths;
+    }
+
+    SonaroDatabase& database = *SonaroDatabase::instance();
+};
+
+TEST_F(SongDatabase, EveryFieldSurvivesARestart) {
+    restart();
+    AudioDealInfo record = fullRecord();
+    ASSERT_TRUE(database.upsertRecord(&record));
+    EXPECT_EQ(record.id, 1);
+    EXPECT_EQ(database.findRecordById(1), nullptr) << "storing does not cache";
+
+    restart();
+    EXPECT_THAT(database.findRecordByPath(record.file_path), Pointee(record));
+    const auto row = database.rows("SELECT * FROM sonaro_files").value(0);
+    ASSERT_EQ(row.size(), 38);
+    EXPECT_EQ(row.mid(1, 6), QVariantList({kAwkward, "03:25", record.file_path, "c.jpg", 0x1FF, record.ruvid_path}));
+}
+
+TEST_F(SongDatabase, TheTablesOfAnOlderVersionGainTheirMissingColumns) {
+    restart();
+    AudioDealInfo record = fullRecord();
+    ASSERT_TRUE(database.upsertRecord(&record));
+    for (const char* column : {"cover", "need_feedback", "ruvid_order", "stem_order", "drum_order", "bass_order",
+                               "piano_order", "guitar_order", "lead_back_order", "noise_order", "echo_reverb_order"})
+        ASSERT_TRUE(database.exec(QString("ALTER TABLE sonaro_files DROP COLUMN ") + column));
+    ASSERT_TRUE(database.exec("DROP TABLE sonaro_download_settings"));
+    ASSERT_TRUE(database.exec("CREATE TABLE sonaro_download_settings (id INTEGER PRIMARY KEY, DRUMS INTEGER)"));
+    ASSERT_TRUE(database.exec("INSERT INTO sonaro_download_settings VALUES (1, 0)"));
+
+    restart();
+    record.cover.clear();
+    record.need_feedback = 0;
+    for (const int mode : modelTypesInMask(~0))
+        record.setModelOrder(mode, 0);
+    EXPECT_THAT(database.findRecordById(1), Pointee(record));
+    EXPECT_EQ(database.loadStemDownloadSettings(), StemDownloadSettings{.drums = false});
+
+    record = fullRecord();
+    ASSERT_TRUE(database.upsertRecord(&record));
+    restart();
+    EXPECT_THAT(database.findRecordById(1), Pointee(record));
+}
+
+TEST_F(SongDatabase, ThePathIsARecordsIdentity) {
+    restart();
+    add("b.mp3");
+    add("B.mp3");
+    AudioDealInfo* again = add("b.mp3");
+    EXPECT_EQ(again->id, 1);
+    database.cacheRecord(again);
+    EXPECT_EQ(database.findRecordById(1), again);
+    EXPECT_EQ(pathsInOrder(), QStringList({"b.mp3", "B.mp3"}));
+
+    AudioDealInfo nameless;
+    EXPECT_FALSE(database.upsertRecord(&nameless));
+    EXPECT_FALSE(database.upsertRecord(nullptr));
+    EXPECT_EQ(database.rowCount(), 2);
+}
+
+TEST_F(SongDatabase, RemovalsLast) {
+    restart();
+    for (const char* path : {"oldest", "kept"})
+        add(path);
+    database.removeRecord(add(kAwkward)->file_path);
+    EXPECT_TRUE(database.trimOldestRecords(-1));
+    EXPECT_TRUE(database.trimOldestRecords(1));
+    restart();
+    EXPECT_EQ(pathsInOrder(), QStringList("kept"));
+
+    EXPECT_TRUE(database.clearAllRecords());
+    EXPECT_EQ(database.recordCount(), 0);
+    EXPECT_EQ(add("first again")->id, 1);
+}
+
+TEST_F(SongDatabase, ARecordWithoutACoverTakesItsSnapshot) {
+    restart();
+    add("with");
+    add("without");
+    test::WriteFile(test::toPath(coverImagePath("with")), "picture");
+    restart();
+    EXPECT_EQ(database.findRecordByPath("with")->cover, coverImagePath("with"));
+    EXPECT_EQ(database.findRecordByPath("without")->cover, "");
+}
+
+TEST_F(SongDatabase, RemembersTheExportChooser) {
+    restart();
+    EXPECT_EQ(database.loadStemDownloadSettings(), StemDownloadSettings());
+    ASSERT_TRUE(database.saveStemDownloadSettings({.selectedTab = "MiX", .bass = false, .otherStem = false}));
+    restart();
+    EXPECT_EQ(database.loadStemDownloadSettings(), (StemDownloadSettings{"mix", true, true, false, true, true, false}));
+
+    for (const auto& [stored, loaded] : {std::pair{" MIX ", "mix"}, {"mixture", "all"}}) {
+        database.exec("UPDATE sonaro_download_settings SET selected_tab = ?", {stored});
+        EXPECT_EQ(database.loadStemDownloadSettings().selectedTab, loaded);
+    }
+}
+
+TEST_F(SongDatabase, WithoutItsTablesEveryOperationFailsPlainly) {
+    AudioDealInfo record = fullRecord();
+    EXPECT_FALSE(database.hasTable("sonaro_files"));
+    EXPECT_FALSE(database.upsertRecord(&record));
+    EXPECT_EQ(record.id, -1);
+    EXPECT_EQ(database.rowCount(), -1);
+    EXPECT_EQ(database.recordCount(), 0);
+    EXPECT_FALSE(database.clearAllRecords());
+    EXPECT_FALSE(database.saveStemDownloadSettings({}));
+    EXPECT_EQ(database.loadStemDownloadSettings(), StemDownloadSettings());
+}
+
+} // namespace
