@@ -1,7 +1,7 @@
 #include "worker/AudioOutput.h"
 
+#include "platform/LowerCase.h"
 #include "worker/IAudioSplitter.h"
-#include "worker/LowerCase.h"
 #include "worker/SplitError.h"
 
 namespace zqm {
@@ -18,7 +18,7 @@ template <class Step> auto FailingWith(const std::string& failure_prefix, Step s
 } // namespace
 
 std::string NormalizeOutputFormat(const std::string& output_format) {
-    std::string extension = ToLowerCopy(output_format);
+    std::string extension = platform::ToLowerCopy(output_format);
     std::erase_if(extension, [](char letter) { return letter == ' ' || (letter >= '\t' && letter <= '\r'); });
     if (extension.starts_with('.'))
         extension.erase(0, 1);

@@ -1,8 +1,8 @@
 #include "worker/ModelRegistry.h"
 
 #include "platform/Deployment.h"
+#include "platform/LowerCase.h"
 #include "worker/EncryptedModelContainer.h"
-#include "worker/LowerCase.h"
 #include "worker/SplitError.h"
 
 #include <algorithm>
@@ -41,7 +41,7 @@ FilesByExtension FilesAt(const fs::path& location) {
     FilesByExtension files;
     const auto consider = [&](const fs::path& path) {
         if (std::error_code ignored; fs::is_regular_file(path, ignored))
-            files[ToLowerCopy(path.extension().string())].push_back(path);
+            files[platform::ToLowerCopy(path.extension().string())].push_back(path);
     };
     consider(location);
     std::error_code error;
@@ -61,7 +61,7 @@ std::string ReadStart(std::ifstream& file, std::size_t count) {
 } // namespace
 
 std::optional<ModelKind> FindModelKind(const std::string& name) {
-    std::string key = ToLowerCopy(name);
+    std::string key = platform::ToLowerCopy(name);
     std::ranges::replace(key, '-', '_');
     for (const auto& [known, kind] : kModelNames) {
         if (known == key)

@@ -1,6 +1,6 @@
 #include "worker_dml/DmlOrtSession.h"
 
-#include "worker/LowerCase.h"
+#include "platform/LowerCase.h"
 #include "worker/ModelRegistry.h"
 #include "worker/SplitError.h"
 
@@ -92,7 +92,7 @@ struct DmlOrtSession::Runtime {
 };
 
 bool PreferDirectMl(const std::string& device) {
-    const std::string name = ToLowerCopy(device);
+    const std::string name = platform::ToLowerCopy(device);
     return name.empty() || name == "dml" || name == "gpu" || name == "auto";
 }
 

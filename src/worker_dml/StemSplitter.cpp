@@ -1,7 +1,7 @@
 #include "worker_dml/StemSplitter.h"
 
+#include "platform/LowerCase.h"
 #include "worker/AudioOutput.h"
-#include "worker/LowerCase.h"
 #include "worker/SplitError.h"
 #include "worker_dml/DmlStemSplitterModel.h"
 
@@ -39,7 +39,7 @@ std::span<const float> SumStemsExcept(Stem left_out, const SeparatedBlock& block
 } // namespace
 
 bool ParseSw6MixMode(const std::string& mode) {
-    const std::string name = ToLowerCopy(mode);
+    const std::string name = platform::ToLowerCopy(mode);
     return name == "stems_and_mix4" || name == "mix4" || name == "1" || name == "true" || name == "on";
 }
 

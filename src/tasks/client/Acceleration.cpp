@@ -1,7 +1,7 @@
 #include "tasks/client/Acceleration.h"
 
 #include "platform/GraphicsAdapters.h"
-#include "tasks/client/AsciiCase.h"
+#include "platform/LowerCase.h"
 #include "tasks/client/Log.h"
 #include "tasks/client/WorkerLaunch.h"
 
@@ -57,7 +57,7 @@ std::string DescribeAdapter(const GraphicsAdapter& adapter) {
 }
 
 bool IsDmlCapableModel(const std::string& model) {
-    std::string name = ToAsciiLower(model);
+    std::string name = platform::ToLowerCopy(model);
     std::ranges::replace(name, '-', '_');
     return std::ranges::find(kDmlModels, name) != kDmlModels.end();
 }
@@ -73,7 +73,7 @@ bool CheckDmlRuntimeFiles(const fs::path& exe_dir, std::string& error) {
 }
 
 bool HasOnnxName(const fs::path& path) {
-    return EndsWithNoCase(path.filename().string(), ".onnx");
+    return platform::ToLowerCopy(path.filename().string()).ends_with(".onnx");
 }
 
 /// Null when the path leads to exactly one ONNX file. Throws when a folder cannot be listed.

@@ -1,6 +1,6 @@
 #include "tasks/client/WorkerLaunch.h"
 
-#include "tasks/client/AsciiCase.h"
+#include "platform/LowerCase.h"
 #include "tasks/client/Log.h"
 #include "tasks/client/Protocol.h"
 
@@ -38,7 +38,7 @@ bool AwaitConnection(ConnectedWorker& worker, std::chrono::milliseconds timeout,
 } // namespace
 
 bool NormalizeDevice(const std::string& device, std::string& normalized) {
-    const std::string lower = device.empty() ? "cpu" : ToAsciiLower(device);
+    const std::string lower = device.empty() ? "cpu" : platform::ToLowerCopy(device);
     if (lower != "cpu" && lower != "dml" && lower != "cuda-ggml" && lower != "auto")
         return false;
     normalized = lower;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace zqm {
+namespace platform {
 
 /// Changes the ASCII letters only, whatever the locale.
 inline std::string ToLowerCopy(std::string text) {
@@ -13,4 +13,4 @@ inline std::string ToLowerCopy(std::string text) {
     return text;
 }
 
-} // namespace zqm
+} // namespace platform
