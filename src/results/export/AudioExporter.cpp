@@ -1,0 +1,144 @@
+#include "results/export/AudioExporter.h"
+
+#include "app/Config.h"
+#include "app/Files.h"
+#include "results/export/ExportFileNames.h"
+#include "results/export/SixStems.h"
+#include "results/export/Transcoder.h"
+#include "tasks/ModelTypeInfo.h"
+#include "tasks/Refusal.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace {
+
+bool deliver(QString* outPath, const QString& path) {
+    if (outPath)
+        *outPath = path;
+    return true;
+}
+
+QString noTaskText() {
+    return QObject::tr("No audio task is available.");
+}
+
+QString noStemsText() {
+    return QObject::tr("No stem files are available for download.");
+}
+
+QList<SixStem> existingStems(const std::optional<AudioDealInfo>& record) {
+    QList<SixStem> stems;
+    for (const SixStem& stem : kSixStems) {
+        if (record && isExistingFile(*record.*stem.path))
+            stems.append(stem);
+    }
+    return stems;
+}
+
+} // namespace
+
+bool AudioExporter::exportTrack(QString* outPath, QString* error) const {
+    if (!isExistingFile(m_request.trackPath))
+        return refuse(error, QObject::tr("Source file not found."));
+    return exportFile({m_request.trackLabel, m_request.trackPath}, outPath, error);
+}
+
+bool AudioExporter::exportMix(QString* outPath, QString* error) const {
+    if (!m_request.record)
+        return refuse(error, noTaskText());
+    const QList<SixStem> stems = existingStems(m_request.record);
+    if (stems.isEmpty() || m_request.volumes.isEmpty())
+        return refuse(error, QObject::tr("No stem files are available for mix export."));
+
+    QList<MixInput> inputs;
+    for (const SixStem& stem : stems) {
+        if (const int percent = std::min(m_request.volumes.value(stem.volumeKey, 100), 100); percent > 0)
+            inputs.append({*m_request.record.*stem.path, percent / 100.0});
+    }
+    if (inputs.isEmpty())
+        return refuse(error, QObject::tr("All track volumes are set to 0."));
+
+    QString target;
+    return chooseTarget("Mix", &target, error) && mixAudioFiles(inputs, target, chosenOptions(), error) &&
+           deliver(outPath, target);
+}
+
+bool AudioExporter::exportAllTracks(QString* outPath, QString* error) const {
+    if (!m_request.record)
+        return refuse(error, noTaskText());
+    QList<Track> tracks;
+    for (const ModelStemInfo& stem : modelTypeInfo(m_request.modelType).stems) {
+        if (const QString& path = *m_request.record.*stem.recordPathField; isExistingFile(path))
+            tracks.append({stem.label, path});
+    }
+    return exportTrackList(tracks, outPath, error);
+}
+
+bool AudioExporter::exportStems(const QStringList& stemKeys, QString* outPath, QString* error) const {
+    const QList<SixStem> stems = existingStems(m_request.record);
+    QList<Track> tracks;
+    for (const QString& key : stemKeys) {
+        for (const SixStem& stem : stems) {
+            if (key.trimmed().toLower() == stem.key)
+                tracks.append({stem.fileLabel, *m_request.record.*stem.path});
+        }
+    }
+    return exportTrackList(tracks, outPath, error);
+}
+
+bool AudioExporter::exportTrackList(const QList<Track>& tracks, QString* outPath, QString* error) const {
+    if (tracks.isEmpty())
+        return refuse(error, noStemsText());
+    const auto exportOne = [&](const Track& track) { return exportFile(track, nullptr, error); };
+    return std::ranges::all_of(tracks, exportOne) && deliver(outPath, songFolder());
+}
+
+bool AudioExporter::exportFile(const Track& track, QString* outPath, QString* error) const {
+    AudioExportOptions options = chosenOptions();
+    if (followsSourceFormat()) {
+        AudioProbeInfo source;
+        if (!probeAudioFile(m_request.record->file_path, &source, error))
+            return false;
+        options = {source.sampleRate > 0 ? source.sampleRate : options.sampleRate, source.bitDepth, source.bitRate};
+    }
+    QString target;
+    return chooseTarget(track.label, &target, error) && transcodeAudioFile(track.path, target, options, error) &&
+           deliver(outPath, target);
+}
+
+bool AudioExporter::chooseTarget(const QString& label, QString* target, QString* error) const {
+    if (!ensureDir(songFolder()))
+        return refuse(error, QObject::tr("Failed to create the download folder."));
+    const QString safeLabel = sanitizeFileName(label);
+    const QString baseName = songName() + '_' + (safeLabel.isEmpty() ? "Track" : safeLabel);
+    *target = uniqueFilePath(songFolder(), baseName, targetExtension());
+    return !target->isEmpty() || refuse(error, QObject::tr("No free file name is left in the download folder."));
+}
+
+QString AudioExporter::songName() const {
+    return songNameOf(m_request.record ? m_request.record->file_path : QString());
+}
+
+QString AudioExporter::songFolder() const {
+    return QDir(m_request.saveFolder).filePath(songName());
+}
+
+QString AudioExporter::targetExtension() const {
+    QString format = followsSourceFormat() ? QFileInfo(m_request.record->file_path).suffix().toLower() : QString();
+    if (!isExportFormat(format))
+        format = m_request.format.trimmed().toLower();
+    if (format.isEmpty())
+        format = Config::instance()->getSettingDownloadFormat().trimmed().toLower();
+    return isExportFormat(format) ? format : "wav";
+}
+
+AudioExportOptions AudioExporter::chosenOptions() const {
+    return {.sampleRate = m_request.sampleRate,
+            .bitDepth = m_request.bitDepth > 0 ? m_request.bitDepth : exportBitDepthSetting()};
+}
+
+bool AudioExporter::followsSourceFormat() const {
+    return m_request.modelType == ModelType::NoiseRemover && m_request.record;
+}

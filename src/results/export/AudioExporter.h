@@ -1,0 +1,62 @@
+#pragma once
+
+#include "tasks/AudioDealInfo.h"
+
+#include <QMap>
+#include <QStringList>
+
+#include <optional>
+
+struct AudioExportOptions;
+
+/// All that an export needs, by value, so that it can run on any thread.
+struct ExportRequest {
+    std::optional<AudioDealInfo> record;
+    int modelType = 0;
+    QString saveFolder;
+
+    /// The one track that `exportTrack` writes.
+    QString trackLabel;
+    QString trackPath;
+
+    /// Percent by SixStem::volumeKey; a stem that is not listed is mixed at 100.
+    QMap<QString, int> volumes;
+
+    /// Where these are empty or 0, the settings apply.
+    QString format;
+    int sampleRate = 0;
+    int bitDepth = 0;
+};
+
+/// Names the exported files and writes them into the song's folder below the save folder.
+/// `outPath` is set on success and `error`, translated, on failure; either may be null.
+class AudioExporter {
+public:
+    explicit AudioExporter(ExportRequest request) : m_request(std::move(request)) {}
+
+    // `outPath` is the file.
+    bool exportTrack(QString* outPath, QString* error) const;
+    bool exportMix(QString* outPath, QString* error) const;
+
+    // `outPath` is the song's folder. The first failure ends the run; the files before it stay.
+    bool exportAllTracks(QString* outPath, QString* error) const;
+    bool exportStems(const QStringList& stemKeys, QString* outPath, QString* error) const;
+
+private:
+    struct Track {
+        QString label;
+        QString path;
+    };
+
+    bool exportTrackList(const QList<Track>& tracks, QString* outPath, QString* error) const;
+    bool exportFile(const Track& track, QString* outPath, QString* error) const;
+    bool chooseTarget(const QString& label, QString* target, QString* error) const;
+
+    QString songName() const;
+    QString songFolder() const;
+    QString targetExtension() const;
+    AudioExportOptions chosenOptions() const;
+    bool followsSourceFormat() const;
+
+    ExportRequest m_request;
+};

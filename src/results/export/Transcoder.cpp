@@ -1,0 +1,126 @@
+#include "results/export/Transcoder.h"
+
+#include "app/Config.h"
+#include "media/Decoder.h"
+#include "media/Encoder.h"
+#include "media/Probe.h"
+#include "tasks/Refusal.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kBlockFrames = 4096;
+constexpr qint64 kDefaultBitRate = 320000;
+
+/// The sentences of media::Error, listed for the translators. FFmpeg's own descriptions stay in English.
+[[maybe_unused]] constexpr const char* kMediaTexts[] = {
+    QT_TRANSLATE_NOOP("QObject", "The audio decoder is not available."),
+    QT_TRANSLATE_NOOP("QObject", "Failed to create the audio decoder."),
+    QT_TRANSLATE_NOOP("QObject", "Unsupported audio format."),
+    QT_TRANSLATE_NOOP("QObject", "The audio encoder is not available."),
+    QT_TRANSLATE_NOOP("QObject", "Failed to create the audio encoder."),
+    QT_TRANSLATE_NOOP("QObject", "Failed to create the audio stream."),
+    QT_TRANSLATE_NOOP("QObject", "Failed to allocate FFmpeg frame."),
+    QT_TRANSLATE_NOOP("QObject", "Failed to allocate FFmpeg packet."),
+    QT_TRANSLATE_NOOP("QObject", "Failed to initialize the audio converter."),
+};
+
+QString formatOf(const QString& path) {
+    return QFileInfo(path).suffix().trimmed().toLower();
+}
+
+/// Sums its inputs block by block.
+class Mixer {
+public:
+    Mixer(const QList<MixInput>& inputs, int sampleRate) : m_format{sampleRate, 0} {
+        for (const MixInput& input : inputs) {
+            m_stems.push_back({media::Decoder(input.path.toStdString(), m_format), static_cast<float>(input.gain)});
+            m_format = m_stems.back().decoder.Format();
+        }
+        m_block.resize(kBlockFrames * m_format.channels);
+    }
+
+    media::AudioFormat format() const { return m_format; }
+
+    /// Empty when every input has ended.
+    std::span<const float> nextBlock() {
+        m_sum.assign(m_block.size(), 0);
+        std::size_t longest = 0;
+        for (Stem& stem : m_stems) {
+            const std::size_t count = stem.decoder.Read(m_block) * m_format.channels;
+            for (std::size_t i = 0; i < count; ++i)
+                m_sum[i] += m_block[i] * stem.gain;
+            longest = std::max(longest, count);
+        }
+        for (float& sample : m_sum)
+            sample = std::clamp(sample, -1.0f, 1.0f);
+        return std::span(m_sum).first(longest);
+    }
+
+private:
+    struct Stem {
+        media::Decoder decoder;
+        float gain;
+    };
+
+    media::AudioFormat m_format;
+    std::vector<Stem> m_stems;
+    std::vector<float> m_block;
+    std::vector<float> m_sum;
+};
+
+void writeMix(const QList<MixInput>& inputs, const QString& target, const AudioExportOptions& options) {
+    Mixer mixer(inputs, options.sampleRate > 0 ? options.sampleRate : exportSampleRateSetting());
+    media::Encoder encoder(
+        target.toStdString(), mixer.format(),
+        {.wav_encoding = options.bitDepth >= 24 ? media::WavEncoding::kPcm24 : media::WavEncoding::kPcm16,
+         .bit_rate = options.bitRate > 0 ? options.bitRate : kDefaultBitRate,
+         .may_replace = false});
+    for (auto block = mixer.nextBlock(); !block.empty(); block = mixer.nextBlock())
+        encoder.Write(block);
+    encoder.Finish();
+}
+
+} // namespace
+
+int exportSampleRateSetting() {
+    return Config::instance()->getSettingDownloadSampleRate().trimmed().toLower() == "48khz" ? 48000 : 44100;
+}
+
+int exportBitDepthSetting() {
+    return Config::instance()->getSettingDownloadBitDepth().trimmed().startsWith("24") ? 24 : 16;
+}
+
+bool isExportFormat(const QString& format) {
+    return format == "wav" || format == "mp3";
+}
+
+bool probeAudioFile(const QString& path, AudioProbeInfo* out, QString* error) try {
+    const auto audio = media::Probe(path.toStdString()).audio;
+    if (!audio)
+        return refuse(error, QObject::tr("No audio stream was found."));
+    *out = {formatOf(path), audio->format.sample_rate, audio->bits_per_sample < 24 ? 16 : 24, audio->bit_rate};
+    return true;
+} catch (const media::Error& failure) {
+    return refuse(error, QObject::tr(failure.what()));
+}
+
+bool transcodeAudioFile(const QString& source, const QString& target, const AudioExportOptions& options,
+                        QString* error) {
+    return mixAudioFiles({MixInput{source}}, target, options, error);
+}
+
+bool mixAudioFiles(const QList<MixInput>& inputs, const QString& target, const AudioExportOptions& options,
+                   QString* error) try {
+    if (inputs.isEmpty())
+        return refuse(error, QObject::tr("No stem files are available for mix export."));
+    if (!isExportFormat(formatOf(target)))
+        return refuse(error, QObject::tr("Unsupported export format."));
+    writeMix(inputs, target, options);
+    return true;
+} catch (const std::exception& failure) {
+    return refuse(error, QObject::tr(failure.what()));
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// Writing the exported files. Each call runs on its caller's thread, streams its audio, never replaces a file and
+// leaves none behind when it fails. `error` may be null; it receives a translated text.
+
+struct AudioExportOptions {
+    int sampleRate = 0; ///< Hz; 0 means the setting.
+    int bitDepth = 16;  ///< Of a WAV: 16 or 24.
+    qint64 bitRate = 0; ///< Of an MP3, in bits a second; 0 means 320000.
+};
+
+struct AudioProbeInfo {
+    QString format; ///< The file's suffix in lower case.
+    int sampleRate = 0;
+    int bitDepth = 16; ///< 16 or 24.
+    qint64 bitRate = 0;
+};
+
+struct MixInput {
+    QString path;
+    double gain = 1;
+};
+
+int exportSampleRateSetting();
+int exportBitDepthSetting();
+
+/// "wav" or "mp3".
+bool isExportFormat(const QString& format);
+
+bool probeAudioFile(const QString& path, AudioProbeInfo* out, QString* error);
+
+/// The target's suffix decides the format. The source's channels are kept.
+bool transcodeAudioFile(const QString& source, const QString& target, const AudioExportOptions& options,
+                        QString* error);
+
+/// The clamped sum, with the first input's channels and the longest one's length.
+bool mixAudioFiles(const QList<MixInput>& inputs, const QString& target, const AudioExportOptions& options,
+                   QString* error);

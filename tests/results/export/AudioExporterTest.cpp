@@ -1,0 +1,167 @@
+#include "results/export/AudioExporter.h"
+
+#include "app/Config.h"
+#include "results/export/ExportFileNames.h"
+#include "results/export/SixStems.h"
+#include "results/export/Transcoder.h"
+#include "support/AudioFiles.h"
+#include "support/Files.h"
+#include "support/Qt.h"
+#include "support/Signals.h"
+#include "tasks/ModelType.h"
+
+#include <QProcess>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace test;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kRate = 44100;
+
+/// "codec,rate,channels,bit rate", as a tool other than ours sees the file.
+QString ffprobe(const QString& file) {
+    QProcess probe;
+    probe.start("ffprobe", {"-v", "error", "-show_entries", "stream=codec_name,sample_rate,channels,bit_rate", "-of",
+                            "csv=p=0", file});
+    probe.waitForFinished();
+    return QString(probe.readAllStandardOutput()).section('\n', 0, 0).section(',', 0, 3);
+}
+
+std::vector<float> stemTone(std::size_t index, int rate = kRate) {
+    return Tone(200.0 * static_cast<double>(index + 1), rate, rate, 2, 0.2f);
+}
+
+class AudioExporterTest : public testing::Test {
+protected:
+    AudioExporterTest() {
+        AudioDealInfo& record = request.record.emplace();
+        record.file_path = "/music/a%20b.flac";
+        for (std::size_t i = 0; i < kSixStems.size(); ++i)
+            record.*kSixStems[i].path = toQString(WriteAudio(kSixStems[i].key + std::string(".wav"), stemTone(i)));
+    }
+
+    AudioExporter exporter() const { return AudioExporter(request); }
+
+    const std::filesystem::path saveFolder = NewFolder();
+    const std::filesystem::path songFolder = saveFolder / "a%20b";
+    ExportRequest request{.modelType = ModelType::StemSplitter,
+                          .saveFolder = toQString(saveFolder),
+                          .trackLabel = "Vocals: Lead?",
+                          .trackPath = "ruvid.wav",
+                          .format = "wav"};
+    QString path;
+    QString error;
+};
+
+TEST(ExportFileNames, ASongsNameStaysInsideTheSaveFolder) {
+    const std::pair<QString, QString> cases[] = {
+        {"/x/My Song..mp3", "My Song"}, {"/x/...mp3", "Audio"},    {"/x/ . .wav", "Audio"},
+        {"/x/..\\a:b\n.ogg", ".._a_b"}, {"/x/歌 %1.m4a", "歌 %1"}, {QString(83, u'歌') + ".mp3", QString(66, u'歌')},
+    };
+    for (const auto& [source, name] : cases)
+        EXPECT_EQ(songNameOf(source), name);
+}
+
+TEST_F(AudioExporterTest, WritesEveryFormatThatTheSettingsOffer) {
+    struct Case {
+        const char* format;
+        const char* rate;
+        const char* depth;
+        const char* probed;
+    };
+    request.format.clear();
+    for (const Case& c : {Case{"wav", "44.1khz", "16-bit", "pcm_s16le,44100,2,1411200"},
+                          Case{"wav", "44.1khz", "24-bit", "pcm_s24le,44100,2,2116800"},
+                          Case{"wav", "48khz", "16-bit", "pcm_s16le,48000,2,1536000"},
+                          Case{"wav", "48khz", "24-bit", "pcm_s24le,48000,2,2304000"},
+                          Case{"mp3", "44.1khz", "16-bit", "mp3,44100,2,320000"},
+                          Case{"mp3", "48khz", "24-bit", "mp3,48000,2,320000"}}) {
+        Config::instance()->setSettingDownloadFormat(c.format);
+        Config::instance()->setSettingDownloadSampleRate(c.rate);
+        Config::instance()->setSettingDownloadBitDepth(c.depth);
+        ASSERT_TRUE(exporter().exportTrack(&path, &error)) << error;
+        EXPECT_EQ(ffprobe(path), c.probed);
+
+        const auto written = ReadAudio(toPath(path));
+        const auto expected = stemTone(0, exportSampleRateSetting());
+        EXPECT_EQ(written.size(), expected.size()) << c.probed;
+        EXPECT_GT(SignalToErrorDb(written, expected), 45) << c.probed;
+    }
+    EXPECT_EQ(toPath(path), songFolder / "a%20b_Vocals_ Lead_ (1).mp3");
+}
+
+TEST_F(AudioExporterTest, ASecondExportLeavesTheFirstAlone) {
+    WriteFile(songFolder / "a%20b_Drums.wav", "mine");
+    ASSERT_TRUE(exporter().exportStems({" Ruvid", "DRUMS", "kazoo"}, &path, &error)) << error;
+    EXPECT_EQ(toPath(path), songFolder);
+    EXPECT_THAT(NamesIn(songFolder), ElementsAre("a%20b_Drums (1).wav", "a%20b_Drums.wav", "a%20b_Ruvid.wav"));
+
+    for (int number = 2; number <= 9999; ++number)
+        WriteFile(songFolder / ("a%20b_Drums (" + std::to_string(number) + ").wav"), "");
+    EXPECT_FALSE(exporter().exportStems({"drums"}, &path, &error));
+    EXPECT_EQ(ReadFile(songFolder / "a%20b_Drums.wav"), "mine");
+    EXPECT_EQ(ReadFile(songFolder / "a%20b_Drums (9999).wav"), "");
+}
+
+TEST_F(AudioExporterTest, TheMixFollowsTheVolumesAndLastsAsLongAsItsLongestStem) {
+    const std::array gains{0.0f, 0.5f, 1.0f, 0.25f, 0.0f, 1.0f};
+    request.volumes = {{"Vocals", 0}, {"Drums", 50}, {"Piano", 25}, {"Guitar", -5}, {"Other", 400}};
+    WriteAudio("drums.wav", std::span<const float>(stemTone(1)).first(1000));
+
+    std::vector<float> expected(2 * kRate);
+    for (std::size_t stem = 0; stem < gains.size(); ++stem) {
+        const auto samples = ReadAudio(toPath(*request.record.*kSixStems[stem].path));
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            expected[i] += gains[stem] * samples[i];
+    }
+    ASSERT_TRUE(exporter().exportMix(&path, &error)) << error;
+    EXPECT_EQ(toPath(path), songFolder / "a%20b_Mix.wav");
+    EXPECT_LT(PeakError(ReadAudio(toPath(path)), expected), 1e-4f);
+
+    for (const SixStem& stem : kSixStems)
+        request.volumes[stem.volumeKey] = 0;
+    EXPECT_FALSE(exporter().exportMix(&path, &error));
+    EXPECT_EQ(error, "All track volumes are set to 0.");
+}
+
+TEST_F(AudioExporterTest, TheNoiseRemoverFollowsItsSource) {
+    request.modelType = ModelType::NoiseRemover;
+    request.record->cleaned_path = "other.wav";
+    ASSERT_TRUE(transcodeAudioFile("other.wav", "song.MP3", {.sampleRate = 32000, .bitRate = 96000}, &error));
+    WriteAudio("song.flac", stemTone(0, 96000), {96000, 2});
+
+    for (const auto& [source, probed] :
+         {std::pair{"song.MP3", "mp3,32000,2,96000"}, {"song.flac", "pcm_s24le,96000,2,4608000"}}) {
+        request.record->file_path = source;
+        ASSERT_TRUE(exporter().exportTrack(&path, &error)) << error;
+        EXPECT_EQ(ffprobe(path), probed);
+    }
+    request.record->file_path = "moved.wav";
+    EXPECT_FALSE(exporter().exportAllTracks(&path, &error));
+    EXPECT_EQ(error, "No such file or directory");
+}
+
+TEST_F(AudioExporterTest, AFailureSaysWhyAndLeavesNoPartialFile) {
+    Config::instance();
+    {
+        const FileSizeLimit fullDisk(100'000);
+        EXPECT_FALSE(exporter().exportAllTracks(&path, &error));
+    }
+    EXPECT_EQ(error, "File too large");
+    EXPECT_THAT(NamesIn(songFolder), IsEmpty());
+
+    WriteFile("drums.wav", "not audio");
+    EXPECT_FALSE(exporter().exportAllTracks(&path, &error));
+    EXPECT_EQ(NamesIn(songFolder).size(), 1);
+
+    request.saveFolder = toQString(WriteFile("a file", ""));
+    EXPECT_FALSE(exporter().exportTrack(&path, &error));
+    EXPECT_EQ(error, "Failed to create the download folder.");
+    EXPECT_EQ(path, "");
+}
+
+} // namespace
