@@ -25,6 +25,17 @@ class ProgramEnvironment : public testing::Environment {
 
 } // namespace
 
+/// Qt and GLib are not instrumented, and ThreadSanitizer cannot see their locks: the allocations and copies that they
+/// make under those locks would read as races. Our own code's reads and writes are still checked.
+extern "C" const char* __tsan_default_options() {
+    return "ignore_interceptors_accesses=1";
+}
+
+/// Qt's offscreen platform never frees its screen.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:QScreen::QScreen\n";
+}
+
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     const test::PrivateHome home;
