@@ -197,3 +197,9 @@ std::vector<Request> Server::Requests(const std::string& path) const {
 }
 
 } // namespace services
+
+/// ThreadSanitizer cannot see the guards of the static locals in the prebuilt cpp-httplib, and would report the first
+/// two simultaneous requests. Only that library's own calls into the C library are exempt; our routes are not.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libcpp-httplib.so\n";
+}
