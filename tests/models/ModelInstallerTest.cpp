@@ -1,0 +1,124 @@
+#include "models/ModelInstaller.h"
+
+#include "models/ModelPackageLookup.h"
+#include "models/downloader/DownloadManager.h"
+#include "services/ZipWriter.h"
+#include "support/Files.h"
+#include "support/PrivateHome.h"
+#include "support/Qt.h"
+#include "support/TestServices.h"
+#include "tasks/ModelInstallStore.h"
+#include "tasks/ModelType.h"
+#include "tasks/RuvidSeparationSdkRunner.h"
+
+#include <QSignalSpy>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using services::Reply;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* kPackages = "/model/packages/*";
+
+class ModelInstall : public testing::Test {
+protected:
+    /// The failure's message, or "installed".
+    std::string install(int modelType = ModelType::StemSplitter) {
+        QSignalSpy installed(installer.get(), &ModelInstaller::sInstalled);
+        QSignalSpy failed(installer.get(), &ModelInstaller::sFailed);
+        installer->install(modelType);
+        EXPECT_TRUE(test::waitUntil([this] { return !installer->isBusy(); }));
+        EXPECT_EQ(installed.size() + failed.size(), 1);
+        EXPECT_EQ(isModelTypeInstalled(modelType), failed.isEmpty());
+        return failed.isEmpty() ? "installed" : failed[0][0].toString().toStdString();
+    }
+
+    static services::Fault packageOf(const std::vector<services::ZipEntry>& entries) {
+        const auto archive = test::NewFolder() / "package.zip";
+        services::WriteZip(archive, entries);
+        return {.reply = Reply::File(archive)};
+    }
+
+    static std::vector<std::string> filesOf(const QString& slug) {
+        return test::NamesIn(test::toPath(modelInstallDir(slug)));
+    }
+
+    test::TestServices services;
+    services::Server& server = services.server();
+    RuvidSeparationSdkRunner runner{nullptr};
+    std::unique_ptr<curl_downloader::IDownloadManager> manager = curl_downloader::CreateDownloadManager();
+    std::unique_ptr<ModelInstaller> installer = std::make_unique<ModelInstaller>(manager.get());
+};
+
+TEST_F(ModelInstall, FetchesThePackageOfTheDevice) {
+    EXPECT_EQ(install(ModelType::EchoReverbRemover), "installed");
+    EXPECT_THAT(filesOf("reverb-remover"), ElementsAre(".model_install_complete_cpu", "model.onnx"));
+    EXPECT_EQ(server.Requests("/model/localize").back().target, "/model/localize?type=win&isgpu=0");
+
+    const test::ScopedEnvironment adapter("SONARO_GRAPHICS_ADAPTERS", "Big:8192");
+    const RuvidSeparationSdkRunner gpuRunner(nullptr);
+    EXPECT_EQ(install(ModelType::DrumRemover), "installed");
+    EXPECT_THAT(filesOf("stem-splitter"), ElementsAre(".model_install_complete_dml", "model.dat"));
+    EXPECT_EQ(install(ModelType::NoiseRemover), "installed");
+    EXPECT_THAT(filesOf("noise-remover"), ElementsAre(".model_install_complete_dml", "model.onnx"));
+}
+
+TEST_F(ModelInstall, FlattensANestedPackage) {
+    server.Script(kPackages, packageOf({{"stem-splitter/model.onnx", "weights"}}));
+    EXPECT_EQ(install(), "installed");
+    EXPECT_THAT(filesOf("stem-splitter"), ElementsAre(".model_install_complete_cpu", "model.onnx"));
+}
+
+TEST_F(ModelInstall, NoFailureInstallsAnythingOrPreventsARetry) {
+    const std::tuple<const char*, services::Fault, const char*> cases[] = {
+        {"/model/localize", {.reply = Reply::Status(503)}, ""},
+        {"/model/localize", {.reply = Reply::Json("<html>")}, "Failed to parse the model list."},
+        {kPackages, {.reply = Reply::Status(404)}, "Remote probe failed"},
+        {kPackages, {.cut_after_bytes = 100}, "Segment 0 download failed"},
+        {kPackages, packageOf({{"model.onnx", "x"}, {".model_install_complete_cpu", ""}, {"../x", "x"}}),
+         "Rejected unsafe ZIP entry path"},
+        {kPackages, packageOf({{"readme.txt", "x"}}), "the installed files were not found"},
+    };
+    for (const auto& [path, fault, message] : cases) {
+        SCOPED_TRACE(message);
+        server.Script(path, fault);
+        EXPECT_THAT(install(), AllOf(HasSubstr(message), testing::Ne("installed")));
+        server.ClearFaults();
+        EXPECT_EQ(install(), "installed");
+        std::filesystem::remove_all(test::toPath(modelInstallDir("stem-splitter")));
+    }
+}
+
+TEST_F(ModelInstall, ADownloadMayOutliveTheInstaller) {
+    server.Script(kPackages, {.stall = true});
+    installer->install(ModelType::StemSplitter);
+    ASSERT_TRUE(test::waitUntil([&] { return !server.Requests(kPackages).empty(); }));
+    installer.reset();
+    server.ClearFaults();
+    ASSERT_TRUE(test::waitUntil([&] { return hasModelFile(modelInstallDir("stem-splitter")); }));
+    manager.reset();
+    EXPECT_FALSE(isModelTypeInstalled(ModelType::StemSplitter));
+}
+
+TEST(ModelPackageLookup, TakesTheFirstExactMatchOfASuccessfulReply) {
+    const QByteArray success = R"({"code": {"error": "00000"}, "data": )";
+    const QString notFound = "The selected model package was not found in the model list.";
+    const std::tuple<QByteArray, QString, QString> cases[] = {
+        {success + R"([7, {"model_id": "a", "url": "first"}, {"model_id": "a", "url": "second"}]})", "first", ""},
+        {success + R"([{"model_id": "A", "url": "u"}]})", "", notFound},
+        {success + R"([{"model_id": "a", "url": 5}]})", "", notFound},
+        {R"({"code": {"error": "1", "msg": "busy"}, "data": [{"model_id": "a", "url": "u"}]})", "", "busy"},
+        {"{}", "", ""},
+        {"[]", "", "Failed to parse the model list."},
+    };
+    for (const auto& [body, url, error] : cases) {
+        const PackageLookup lookup = parseModelListReply(body, "a");
+        EXPECT_EQ(lookup.url, url) << body.data();
+        EXPECT_EQ(lookup.error, error) << body.data();
+    }
+}
+
+} // namespace
