@@ -100,13 +100,19 @@ def noise_remover():
     def mel(hz):
         return 1127 * np.log(1 + hz / 700)
 
-    graph = Graph([1, "frames", 180])
-    energy = graph.input.slice(2, 0, 60).reshape(1, 1, -1, 60).op("Exp")
-    # A held note raises the floor of its own band only, and the opening takes that out again.
-    floor = energy.average(21, 1).op("ReduceMin", axes=[2]).opening(1, 5)
-    gain = (1 - 3.5 * floor / energy.average(3, 1)).clip(0.08, 1)
-
     centres = np.linspace(mel(20), mel(24000), 62)[1:-1]
+    centre_hz = 700 * np.expm1(centres / 1127)
+    pre_emphasis = np.abs(1 - 0.97 * np.exp(-2j * np.pi * centre_hz / 48000)) ** 2
+    white = pre_emphasis * (700 + centre_hz)  # A band's width grows as 700 + f.
+
+    graph = Graph([1, "frames", 180])
+    level = graph.input.slice(2, 0, 60).reshape(1, 1, -1, 60).op("Exp") / white
+    floor = level.average(21, 1).op("ReduceMin", axes=[2])
+    # Music that never pauses is its own floor. Noise is taken to be smooth, and no redder than pink below the hiss.
+    hiss = floor.take(3, np.flatnonzero((centre_hz > 4000) & (centre_hz < 12000))).op("ReduceMin", axes=[3])
+    noise = floor.opening(1, 5).op("Min", hiss * np.maximum(2, 4000 / centre_hz))
+    gain = (1 - 2.5 * noise / level.average(3, 1)).clip(0.08, 1)
+
     bands_to_bins = np.array([np.interp(mel(np.arange(961) * 25.0), centres, band) for band in np.eye(60)])
     return gain.reshape(1, -1, 60) @ bands_to_bins, [1, "frames", 961]
 
@@ -114,15 +120,15 @@ def noise_remover():
 def reverb_remover():
     frame_seconds = 480 / 44100
     decay_seconds = 1.2  # to -60 dB
-    tail_share = 0.6  # of the recent power, taken to be still ringing
 
     graph = Graph([1, 2, 673, 512])
     power = graph.input.square()
     age = np.arange(64, 448) - np.arange(512)[:, None]
     decay = np.where((age >= 5) & (age <= 64), 10.0 ** (-6 * age * frame_seconds / decay_seconds), 0)
-    tail = power @ (tail_share * decay / decay.sum(axis=0))
+    tail = power @ (decay / decay.sum(axis=0))
     present = power.average(1, 3).slice(3, 64, 448) + TINY * TINY
-    return (1 - tail / present).clip(0.08, 1), [1, 2, 673, 384]
+    # A held note is as loud as its own tail and mostly stays; what has fallen below its tail is only ringing on.
+    return (2 - 1.2 * tail / present).clip(0.08, 1), [1, 2, 673, 384]
 
 
 PACKAGES = {
