@@ -1,3 +1,4 @@
+#include "bench/Measure.h"
 #include "models/downloader/DownloadTask.h"
 #include "services/Server.h"
 #include "support/Files.h"
@@ -15,16 +16,6 @@ using namespace curl_downloader;
 
 constexpr int kPackageMib = 256;
 constexpr std::uint64_t kBytesPerSecondAndConnection = 16 << 20;
-
-template <class Work> double SecondsOf(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-bool Succeeds(const std::string& command) {
-    return std::system(command.c_str()) == 0;
-}
 
 fs::path WritePackage(const fs::path& file) {
     std::ofstream stream(file, std::ios::binary);
