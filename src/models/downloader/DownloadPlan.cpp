@@ -31,6 +31,19 @@ bool NeedsRanges(const DownloadSegment& segment) {
     return segment.downloaded > 0 || segment.end >= 0;
 }
 
+/// The parts are joined in order, so a gap or an overlap between segments would end as a corrupt file.
+bool CoversFile(const std::vector<DownloadSegment>& segments, std::int64_t total_bytes) {
+    std::int64_t covered = 0;
+    for (const DownloadSegment& segment : segments) {
+        if (segment.begin == 0 && segment.end < 0)
+            return segments.size() == 1;
+        if (segment.begin != covered || segment.Length() < 0)
+            return false;
+        covered = segment.end + 1;
+    }
+    return covered > 0 && (covered == total_bytes || total_bytes < 0);
+}
+
 bool IsCompatible(const DownloadPlan& saved, const DownloadPlan& fresh) {
     const bool same_task =
         saved.task_id == fresh.task_id && saved.url == fresh.url && saved.output_path == fresh.output_path;
@@ -38,7 +51,7 @@ bool IsCompatible(const DownloadPlan& saved, const DownloadPlan& fresh) {
     const bool same_version =
         ValidatorsAgree(saved.etag, fresh.etag) && ValidatorsAgree(saved.last_modified, fresh.last_modified);
     const bool can_be_fetched = fresh.supports_range_requests || std::ranges::none_of(saved.segments, NeedsRanges);
-    return same_task && same_size && same_version && can_be_fetched && !saved.segments.empty();
+    return same_task && same_size && same_version && can_be_fetched && CoversFile(saved.segments, fresh.total_bytes);
 }
 
 PreparedPlan Save(DownloadPlan plan, std::string message) {

@@ -195,9 +195,17 @@ TEST_F(Download, AStateFileCannotRedirectThePartsOrShortenTheFile) {
     plan.segments.pop_back();
     ASSERT_TRUE(WriteStateFile(stateFilePath(TempRoot()), plan, error));
 
-    ExpectFailure("wrong size. Expected bytes: 400000, actual bytes: 300000");
+    ExpectCompletion();
     EXPECT_EQ(test::ReadFile(victim), "precious");
+}
+
+TEST_F(Download, ABodyShorterThanAnnouncedFailsAndDropsThePlan) {
+    server.Script("*", {.ignore_ranges = true});
+    server.Script("*", {.when = [](const services::Request& request) { return request.method == "GET"; },
+                        .reply = services::Reply::Json(std::string(300000, 'x'))});
+    ExpectFailure("wrong size. Expected bytes: 400000, actual bytes: 300000");
     EXPECT_THAT(test::NamesIn(output.parent_path()), ElementsAre());
+    server.ClearFaults();
     ExpectCompletion();
 }
 
