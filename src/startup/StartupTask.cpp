@@ -1,5 +1,6 @@
 #include "startup/StartupTask.h"
 
+#include "account/User.h"
 #include "app/Geolocation.h"
 
 #include <QtConcurrentRun>
@@ -10,6 +11,8 @@ void runStartupLocationTask(const std::stop_token& stop) {
     QString city;
     QString country;
     fetchCountry(city, country, stop);
+    User::instance()->setLocation(country, city);
+    User::uploadHardWare(stop);
 }
 
 } // namespace

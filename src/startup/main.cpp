@@ -1,3 +1,4 @@
+#include "account/User.h"
 #include "app/AppInfo.h"
 #include "app/AppUrl.h"
 #include "app/Config.h"
@@ -96,7 +97,7 @@ int main(int argc, char** argv) {
     // The web configuration and every process-wide object are in place before the task's thread starts.
     AppUrl::instance()->fetchClientConfig();
     applyLookAndLanguage();
-    Config::instance();
+    User::instance();
     const StartupTask task;
     startAnalytics();
     return runMainWindow(guard.segment());

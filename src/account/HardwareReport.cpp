@@ -1,0 +1,48 @@
+#include "account/User.h"
+#include "app/AppInfo.h"
+#include "app/AppUrl.h"
+#include "app/Config.h"
+#include "app/HttpClient.h"
+#include "app/SystemInformation.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QJsonDocument>
+
+namespace {
+
+constexpr std::chrono::seconds kReportLimit{10};
+
+QByteArray hardwareReport() {
+    const SystemHardwareInfo hardware = systemHardwareInfo();
+    const QJsonObject report{{"application", AppInfo::instance()->version()},
+                             {"cpu", hardware.cpu},
+                             {"created_at", QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
+                             {"gpu", hardware.gpu},
+                             {"os_version", windowsVersionName()},
+                             {"product", AppUrl::instance()->argProductName()},
+                             {"ram", hardware.ram}};
+    return QJsonDocument(report).toJson(QJsonDocument::Compact);
+}
+
+} // namespace
+
+void User::uploadHardWare(const std::stop_token& stop) {
+    if (Config::instance()->getHardware() == 1)
+        return;
+    Config::instance()->setHardware(1);
+
+    const QString url = AppUrl::instance()->apiServer() + "/dl/uploadLog";
+    if (!HttpClient::isAllowed(url)) {
+        qDebug() << "User::uploadHardWare Invalid URL:" << url;
+        return;
+    }
+    const QByteArray report = hardwareReport();
+    qDebug().noquote() << "importLogFiles POST to:" << url << "payload:" << report;
+    HttpClient::sendAndWait({.method = HttpRequest::Post,
+                             .url = url,
+                             .headers = {{"Content-Type", "application/json"}},
+                             .body = report,
+                             .timeLimit = kReportLimit},
+                            stop);
+}
