@@ -65,39 +65,29 @@ void SegmentedSplit::Finish() {
 }
 
 void SegmentedSplit::SeparateSegment(MaskModel& model, const Segment& segment, std::span<const float> audio) {
-    std::int64_t next_frame = segment.read_start;
-    const auto keep = [&](const SeparatedBlock& block) {
-        KeepCore(segment, next_frame, block);
-        next_frame += StereoFrames(block.mixture);
+    for (StreamingStemWriter& writer : writers_)
+        writer.BeginPiece(segment.core_end - segment.core_start);
+
+    std::int64_t block_start = segment.read_start;
+    const auto write_core = [&](const SeparatedBlock& block) {
+        WriteFrames(block, segment.core_start - block_start, segment.core_end - block_start);
+        block_start += StereoFrames(block.mixture);
     };
     const auto report = [&](float fraction) { ReportProgress(segment, fraction); };
-    model.Separate(audio, {keep, report, [this] { run_.CheckStop(); }});
-    WriteCores(ExtractFrames(audio, segment.core_start - segment.read_start, segment.core_end - segment.read_start));
+    model.Separate(audio, {write_core, report, [this] { run_.CheckStop(); }});
 }
 
-void SegmentedSplit::KeepCore(const Segment& segment, std::int64_t first_frame, const SeparatedBlock& block) {
-    cores_.resize(block.sources.size());
-    for (std::size_t source = 0; source < cores_.size(); ++source) {
-        const std::span<const float> kept =
-            ExtractFrames(block.sources[source], segment.core_start - first_frame, segment.core_end - first_frame);
-        cores_[source].reserve((segment.core_end - segment.core_start) * kStereo);
-        cores_[source].insert(cores_[source].end(), kept.begin(), kept.end());
-    }
-}
-
-void SegmentedSplit::WriteCores(std::span<const float> mixture) {
+void SegmentedSplit::WriteFrames(const SeparatedBlock& block, std::int64_t first, std::int64_t end) {
     for (std::size_t index = 0; index < tracks_.size(); ++index) {
-        std::span<const float> samples = tracks_[index].render({mixture, cores_}, scratch_);
+        std::span<const float> samples = tracks_[index].render(block, scratch_);
         if (tracks_[index].limited) {
             scratch_.resize(samples.size());
             std::ranges::transform(samples, scratch_.begin(),
                                    [](float value) { return std::clamp(value, -1.0f, 1.0f); });
             samples = scratch_;
         }
-        writers_[index].Write(samples);
+        writers_[index].Write(ExtractFrames(samples, first, end));
     }
-    for (std::vector<float>& core : cores_)
-        core.clear();
 }
 
 void SegmentedSplit::ReportProgress(const Segment& segment, float fraction) {

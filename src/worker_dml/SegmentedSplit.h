@@ -6,7 +6,6 @@
 #include "worker_dml/StreamingStemWriter.h"
 
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 namespace zqm::dml {
@@ -31,16 +30,14 @@ private:
     };
 
     void SeparateSegment(MaskModel& model, const Segment& segment, std::span<const float> audio);
-    void KeepCore(const Segment& segment, std::int64_t first_frame, const SeparatedBlock& block);
-    void WriteCores(std::span<const float> mixture);
+    /// Writes the block's frames from `first` up to `end`, as far as it has them.
+    void WriteFrames(const SeparatedBlock& block, std::int64_t first, std::int64_t end);
     void ReportProgress(const Segment& segment, float fraction);
 
     SplitRun& run_;
     const DmlMemoryPlan plan_;
     const std::vector<OutputTrack> tracks_;
-    std::deque<StreamingStemWriter> writers_;
-    /// The present core of each source.
-    std::vector<std::vector<float>> cores_;
+    std::vector<StreamingStemWriter> writers_;
     std::vector<float> scratch_;
 };
 

@@ -96,8 +96,11 @@ TEST_F(Segments, AnMp3ThatClaimsTooLittleIsSeparatedToItsEnd) {
 TEST(StreamingStemWriter, GlidesFromOnePieceToTheNextWithGainsThatAddUpToOne) {
     const std::filesystem::path file = test::NewFolder() / "stem.wav";
     StreamingStemWriter writer(file, 44100, 2, "");
-    writer.Write(std::vector<float>(8, 0.0f));
-    writer.Write(std::vector<float>(8, 1.0f));
+    for (const float level : {0.0f, 1.0f}) {
+        writer.BeginPiece(4);
+        writer.Write(std::vector<float>(2, level));
+        writer.Write(std::vector<float>(6, level));
+    }
     writer.Finish();
 
     const std::vector<float> expected{0, 0, 0, 0, 0.25f, 0.25f, 0.75f, 0.75f, 1, 1, 1, 1};
