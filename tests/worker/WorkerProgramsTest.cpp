@@ -58,6 +58,10 @@ protected:
     const fs::path song_ = test::WriteAudio(folder_ / "曲 1.final.wav", test::SeededNoise(44100));
     const fs::path output_ = folder_ / "out put" / "deep";
     const test::ScopedEnvironment memory_{"SONARO_AVAILABLE_RAM_MB", "16000"};
+    /// A worker ends too suddenly for a race to show in its exit code. The runtime's own locks are not instrumented.
+    const test::ScopedEnvironment sanitizer_{
+        "TSAN_OPTIONS", "halt_on_error=1 suppressions=" +
+                            test::WriteFile(test::NewFolder() / "races", "race:libonnxruntime.so.1\n").string()};
     const test::ScopedEnvironment deployment_{
         "SONARO_DEPLOYMENT", test::WriteFile(folder_ / "deployment.json", platform::ToJson({.model_key = "key"}))};
 };
