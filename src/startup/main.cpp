@@ -8,8 +8,8 @@
 #include "app/StoragePath.h"
 #include "app/Theme.h"
 #include "app/ZelkTranslatorManage.h"
+#include "mainwindow/RuvidRemoveMainWindow.h"
 #include "platform/CrashReport.h"
-#include "startup/BareWindow.h"
 #include "startup/GlobalApplication.h"
 #include "startup/SingleInstanceGuard.h"
 #include "startup/StartupTask.h"
@@ -69,10 +69,13 @@ int runMainWindow(QSharedMemory* singleInstanceSegment) {
     if (hasHiddenStartSwitch())
         Config::instance()->setValue("cache/clear_web_cache_flag", "0");
 
-    BareWindow window;
+    // Only the main window ends the program; it may be in the tray when a dialog closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+    RuvidRemoveMainWindow window;
     addDeveloperShortcut(&window);
-    window.sharedMemory = singleInstanceSegment;
-    window.setVisible(!hasHiddenStartSwitch());
+    window.setSharedMemory(singleInstanceSegment);
+    window.setStartHidden(hasHiddenStartSwitch());
+    window.setVisible(!window.isStartHidden());
     return QApplication::exec();
 }
 

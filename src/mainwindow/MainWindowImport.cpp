@@ -1,0 +1,155 @@
+#include "ui_RuvidRemoveMainWindow.h"
+
+#include "app/GAnalytics.h"
+#include "app/SonaroConfig.h"
+#include "mainwindow/AddFileDialog.h"
+#include "mainwindow/AudioImportWorker.h"
+#include "mainwindow/RuvidRemoveMainWindow.h"
+#include "mainwindow/TaskRecords.h"
+#include "models/ModelSelectWd.h"
+#include "tasks/SonaroDatabase.h"
+#include "widgets/AutoCloseMessageBox.h"
+#include "widgets/WindowPlacement.h"
+
+#include <QDebug>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QMimeData>
+#include <QThread>
+
+#include <algorithm>
+
+namespace {
+
+/// Lets the import's summary be seen before the model dialog opens.
+constexpr int kSummaryHeadStartMs = 520;
+
+} // namespace
+
+void RuvidRemoveMainWindow::startImportThread() {
+    qRegisterMetaType<AudioInfo>("AudioInfo");
+    importThread = new QThread(this);
+    importWorker = new AudioImportWorker;
+    importWorker->moveToThread(importThread);
+    connect(importThread, &QThread::finished, importWorker, &QObject::deleteLater);
+
+    connect(importWorker, &AudioImportWorker::fileProcessed, this, &RuvidRemoveMainWindow::onFileProcessed);
+    connect(importWorker, &AudioImportWorker::unsupportedFileEncountered, this, [this] { ++skippedFileCount; });
+    connect(importWorker, &AudioImportWorker::finished, this, &RuvidRemoveMainWindow::onImportFinished);
+    connect(this, &RuvidRemoveMainWindow::sShowModelSelectDialog, &RuvidRemoveMainWindow::onOpenwModelSelectDialog);
+    importThread->start();
+}
+
+void RuvidRemoveMainWindow::onAddFileClicked() {
+    sendAnalyticsEvent("home_upload_songs");
+    sendAnalyticsEvent(sender() == ui->queueSongWd ? "add_files_Queue" : "add_files_home");
+    const QString filter =
+        AudioImportWorker::fileDialogFilter(AudioImportWorker::audioSuffixes() + AudioImportWorker::videoSuffixes());
+    SonaroConfig* config = SonaroConfig::instance();
+    const QStringList files = QFileDialog::getOpenFileNames(this, tr("Select files"), config->getLastFileDir(), filter);
+    if (files.isEmpty())
+        return;
+    config->setLastFileDir(QFileInfo(files.first()).absolutePath());
+    doAddFileAsync(files);
+}
+
+void RuvidRemoveMainWindow::onFileDropped(QDropEvent* event) {
+    sendAnalyticsEvent("add_files_drag");
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty())
+        return;
+    QStringList unknown;
+    for (const QUrl& url : urls) {
+        if (!SonaroDatabase::instance()->findRecordByPath(url.toLocalFile()))
+            unknown << url.toLocalFile();
+    }
+    doAddFileAsync(unknown);
+}
+
+void RuvidRemoveMainWindow::doAddFileAsync(const QStringList& dirOrFiles) {
+    if (importDialog) {
+        importDialog->raise();
+        importDialog->activateWindow();
+        return;
+    }
+    skippedFileCount = 0;
+    importCancelled = false;
+    sendAnalyticsEvent("file_import");
+
+    importDialog = new AddFileDialog(this);
+    placeAboveCentre(importDialog);
+    connect(importWorker, &AudioImportWorker::progressUpdated, importDialog, &AddFileDialog::onProgressUpdated);
+    connect(importDialog, &AddFileDialog::stop, this, [this] {
+        importCancelled = true;
+        pendingImports.clear();
+        importWorker->cancel();
+    });
+    QMetaObject::invokeMethod(importWorker, "processFiles", Qt::QueuedConnection, Q_ARG(QStringList, dirOrFiles));
+
+    // Without a loop of its own: the program that files were dragged from waits until the drop has returned.
+    importDialog->setModal(true);
+    importDialog->show();
+}
+
+void RuvidRemoveMainWindow::onFileProcessed(const AudioInfo& info) {
+    if (!importCancelled)
+        pendingImports << info;
+}
+
+void RuvidRemoveMainWindow::onImportFinished() {
+    delete std::exchange(importDialog, nullptr);
+    if (importCancelled)
+        return;
+    if (skippedFileCount > 0) {
+        sendAnalyticsEvent("add_files_format_limit");
+        showNotice(tr("%1 files added. %2 files skipped (unsupported format or invalid).")
+                       .arg(pendingImports.size())
+                       .arg(skippedFileCount));
+    }
+    if (!pendingImports.isEmpty())
+        QTimer::singleShot(skippedFileCount > 0 ? kSummaryHeadStartMs : 0, this,
+                           &RuvidRemoveMainWindow::sShowModelSelectDialog);
+}
+
+void RuvidRemoveMainWindow::ensureModelSelectDialog() {
+    if (!modelSelectDialog)
+        modelSelectDialog = new ModelSelectWd(downloadManager.get(), this);
+}
+
+void RuvidRemoveMainWindow::onOpenwModelSelectDialog() {
+    ensureModelSelectDialog();
+    if (modelSelectDialog->isVisible())
+        return; // A second import has finished meanwhile; the one choice holds for both.
+    modelSelectDialog->refresh();
+    centerOverWidget(this, modelSelectDialog);
+    if (modelSelectDialog->exec() == QDialog::Accepted)
+        createTasks(std::exchange(pendingImports, {}), modelSelectDialog->selectedModelType());
+    else if (!modelSelectDialog->isBusy())
+        pendingImports.clear();
+}
+
+void RuvidRemoveMainWindow::createTasks(const QList<AudioInfo>& songs, int modelType) {
+    const auto isNew = [&](const AudioInfo& song) { return !hasStoredTask(song.filePath, modelType); };
+    qint64 order = newTaskOrderBase(static_cast<int>(std::ranges::count_if(songs, isNew)));
+    bool metKnownTask = false;
+    for (const AudioInfo& song : songs) {
+        const bool known = !isNew(song);
+        metKnownTask = metKnownTask || known;
+        const AudioDealInfo* record = known ? SonaroDatabase::instance()->findRecordByPath(song.filePath)
+                                            : storeNewTask(song, modelType, order++);
+        if (!record) {
+            qWarning() << "Failed to store the task of" << song.filePath;
+            continue;
+        }
+        if (ui->stackedWd->currentWidget() == ui->homeWdPage)
+            showQueuePage();
+        emit sShowAddSong(record->id, modelType, false);
+        enqueueTask({record->id, modelType});
+    }
+    if (metKnownTask)
+        showNotice(tr("This file has already been processed.You can find it in your task list."));
+}
+
+void RuvidRemoveMainWindow::showNotice(const QString& text) {
+    AutoCloseMessageBox::showNotice(text, this, AutoCloseMessageBox::kDarkStyle);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/LanguageNotify.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class QMenu;
+
+namespace Ui {
+class RuvidTitleWd;
+}
+
+/// The main window's title bar: logo and name, the account area, the options menu and the window buttons.
+class RuvidMainTitleWd : public QWidget, public LanguageNotify {
+    Q_OBJECT
+
+public:
+    explicit RuvidMainTitleWd(QWidget* parent = nullptr);
+    ~RuvidMainTitleWd() override;
+
+    void retranslate() override;
+
+public slots:
+    void onWindowShowState(bool showmax);
+    /// Stores the language and loads it. The empty code is English.
+    void onUseLang(const QString& lan);
+
+signals:
+    void checkUpdateClicked();
+    void sLoginBtnClicked();
+    void sShowSettingPage();
+    void sChangePwd();
+    void sChangeWebLanguage(const QString& language);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void connectWindowButtons();
+    void onUserInfoUpdate();
+
+    // The options menu: TitleMenus.cpp
+    void onOptBtnClicked();
+    QMenu* buildOptionsMenu();
+    QMenu* buildLanguageMenu(QWidget* parent, const QString& currentLanguage);
+    void clearOptionsButtonHover();
+
+    std::unique_ptr<Ui::RuvidTitleWd> ui;
+    QPointer<QMenu> m_optMenu; ///< Built anew for each opening, so its texts are always current.
+    bool m_storedLanguageApplied = false;
+};

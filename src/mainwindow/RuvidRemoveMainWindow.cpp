@@ -1,0 +1,149 @@
+#include "mainwindow/RuvidRemoveMainWindow.h"
+
+#include "ui_RuvidRemoveMainWindow.h"
+
+#include "account/User.h"
+#include "app/AppInfo.h"
+#include "app/Config.h"
+#include "app/GAnalytics.h"
+#include "app/Pages.h"
+#include "app/ZelkTranslatorManage.h"
+#include "mainwindow/AudioImportWorker.h"
+#include "mainwindow/FramelessWindowAgent.h"
+#include "models/downloader/DownloadManager.h"
+#include "tasks/RuvidSeparationSdkRunner.h"
+#include "tasks/SonaroDatabase.h"
+#include "widgets/MainWindowInstance.h"
+
+#include <QDateTime>
+#include <QDialog>
+#include <QSharedMemory>
+#include <QThread>
+
+using namespace std::chrono_literals;
+
+RuvidRemoveMainWindow::RuvidRemoveMainWindow(QWidget* parent)
+    : QMainWindow(parent),
+      ui(std::make_unique<Ui::RuvidRemoveMainWindow>()),
+      downloadManager(curl_downloader::CreateDownloadManager()),
+      sdkRunner(new RuvidSeparationSdkRunner(this)) {
+    ui->setupUi(this);
+    setWindowTitle(AppInfo::instance()->appName());
+    Config::instance()->checkFirstTimeInstall();
+    SonaroDatabase::instance()->initSchema();
+
+    new FramelessWindowAgent(this, ui->titleWd);
+    createMask();
+    connectTitleBar();
+    connectPages();
+    restoreTaskList();
+    connectRunner();
+    createTray();
+    mainWindowInstance = this;
+    startImportThread();
+    startTimers();
+}
+
+RuvidRemoveMainWindow::~RuvidRemoveMainWindow() {
+    sdkRunner->shutdown();
+    importWorker->cancel();
+    importThread->quit();
+    importThread->wait();
+
+    // These use the mask and the download manager, which are gone by the time that the children are deleted.
+    qDeleteAll(findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly));
+    delete takeCentralWidget();
+    mainWindowInstance = nullptr;
+}
+
+void RuvidRemoveMainWindow::onIsShowMainMask(bool isShow) {
+    maskWidget->setVisible(isShow);
+    maskWidget->raise();
+}
+
+void RuvidRemoveMainWindow::resizeEvent(QResizeEvent* event) {
+    maskWidget->setGeometry(rect());
+    QMainWindow::resizeEvent(event);
+}
+
+void RuvidRemoveMainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        retranslateTray();
+    } else if (event->type() == QEvent::WindowStateChange) {
+        ui->titleWd->onWindowShowState(isMaximized());
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void RuvidRemoveMainWindow::createMask() {
+    maskWidget = new QWidget(this);
+    maskWidget->setObjectName("maskWidget");
+    maskWidget->hide();
+}
+
+void RuvidRemoveMainWindow::connectTitleBar() {
+    connect(Pages::instance(), &Pages::sOpenAboutDialog, this, &RuvidRemoveMainWindow::onOpenAboutDialog);
+    connect(ui->titleWd, &RuvidMainTitleWd::sChangeWebLanguage, this, &RuvidRemoveMainWindow::onChangeWebLanguage);
+}
+
+void RuvidRemoveMainWindow::connectPages() {
+    connect(ui->guideWd, &GuidSonaroWd::sAddFiles, this, &RuvidRemoveMainWindow::onAddFileClicked);
+    connect(ui->guideWd, &GuidSonaroWd::sFileDropped, this, &RuvidRemoveMainWindow::onFileDropped);
+
+    QueueSongWd* queue = ui->queueSongWd;
+    connect(this, &RuvidRemoveMainWindow::sShowAddSong, queue, &QueueSongWd::onShowAddSong);
+    connect(this, &RuvidRemoveMainWindow::sStatusSearchResult, queue, &QueueSongWd::onStatusSearchResult);
+    connect(queue, &QueueSongWd::sAddFiles, this, &RuvidRemoveMainWindow::onAddFileClicked);
+    connect(queue, &QueueSongWd::sBroadcastRetryStatus, this, &RuvidRemoveMainWindow::onRetryModel);
+    connect(queue, &QueueSongWd::sBroadcastDeleteMenuRequested, this, &RuvidRemoveMainWindow::onDeleteTask);
+    connect(queue, &QueueSongWd::sBroadcastSelectItem, this, &RuvidRemoveMainWindow::onSelectItemModel);
+    connect(queue, &QueueSongWd::sEmptyList, this, [this] { ui->stackedWd->setCurrentWidget(ui->homeWdPage); });
+}
+
+void RuvidRemoveMainWindow::startTimers() {
+    connect(&refreshTimer, &QTimer::timeout, this, &RuvidRemoveMainWindow::on500Timeout);
+    refreshTimer.start(500ms);
+    lastLoginCheckTime = QDateTime::currentSecsSinceEpoch();
+    QTimer::singleShot(10ms, User::instance(), &User::tryLogin);
+    QTimer::singleShot(5s, this, [] {
+        sendAnalyticsEvent(QString("product_version_%1").arg(AppInfo::instance()->version().replace('.', '_')));
+    });
+}
+
+void RuvidRemoveMainWindow::on500Timeout() {
+    if (takeShowRequest()) {
+        showNormal();
+        onShowTrayWindow();
+    }
+    checkLoginWhenDue();
+}
+
+void RuvidRemoveMainWindow::checkLoginWhenDue() {
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (now - lastLoginCheckTime <= std::max(10, AppInfo::instance()->loginRefreshInterval()))
+        return;
+    lastLoginCheckTime = now;
+    if (User::instance()->isLoggedIn())
+        User::instance()->tryLogin();
+}
+
+bool RuvidRemoveMainWindow::takeShowRequest() {
+    if (!sharedMemory || !sharedMemory->lock())
+        return false;
+    const char request = std::exchange(*static_cast<char*>(sharedMemory->data()), 'c');
+    sharedMemory->unlock();
+    return request == 'o';
+}
+
+void RuvidRemoveMainWindow::showQueuePage() {
+    shownTask.reset();
+    ui->stackedWd->setCurrentWidget(ui->songWdPage);
+}
+
+void RuvidRemoveMainWindow::shutdownAndClose(QCloseEvent* event) {
+    sdkRunner->shutdown();
+    ZelkTranslatorManage::instance()->releaseTranslator();
+    Config::instance()->quitApplication();
+    QMainWindow::closeEvent(event);
+}

@@ -1,0 +1,117 @@
+#include "mainwindow/TaskRecords.h"
+
+#include "mainwindow/AudioInfo.h"
+#include "tasks/ModelType.h"
+#include "tasks/ModelTypeInfo.h"
+#include "tasks/OutputFolders.h"
+#include "tasks/ResultFiles.h"
+#include "tasks/SonaroDatabase.h"
+
+#include <QDateTime>
+#include <QDir>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kSixStemModes = ModelType::StemSplitter | ModelType::DrumRemover | ModelType::BassRemover |
+                              ModelType::PianoRemover | ModelType::GuitarRemover;
+
+/// By where both really are, whatever links and ".." lead there.
+bool liesBelow(const QString& path, const QString& folder) {
+    const QString realFolder = QFileInfo(folder).canonicalFilePath();
+    return !realFolder.isEmpty() && QFileInfo(path).canonicalFilePath().startsWith(realFolder + '/');
+}
+
+/// Clears the result fields of the modes and returns what they held.
+QStringList takeResultPaths(AudioDealInfo& record, int modelTypes) {
+    QStringList paths;
+    for (const int modelType : modelTypesInMask(modelTypes)) {
+        for (const ModelStemInfo& stem : modelTypeInfo(modelType).stems)
+            paths << std::exchange(record.*stem.recordPathField, {});
+    }
+    paths.removeAll({});
+    return paths;
+}
+
+} // namespace
+
+AudioDealInfo* findSong(int audioId) {
+    return SonaroDatabase::instance()->findRecordById(audioId);
+}
+
+std::vector<TaskListEntry> storedTasks() {
+    std::vector<TaskListEntry> entries;
+    SonaroDatabase::instance()->forEachRecord([&](const AudioDealInfo& record) {
+        for (const int modelType : modelTypesInMask(static_cast<int>(record.task_flags)))
+            entries.push_back({orderValueForType(record, modelType), {record.id, modelType}});
+    });
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+qint64 newTaskOrderBase(int count) {
+    const std::vector<TaskListEntry> entries = storedTasks();
+    const auto first = std::find_if(entries.begin(), entries.end(), [](const auto& entry) { return entry.order > 0; });
+    return (first == entries.end() ? QDateTime::currentMSecsSinceEpoch() : first->order) - std::max(1, count);
+}
+
+bool hasStoredTask(const QString& filePath, int modelType) {
+    const AudioDealInfo* record = SonaroDatabase::instance()->findRecordByPath(filePath);
+    return record && record->hasModelType(modelType);
+}
+
+AudioDealInfo* storeNewTask(const AudioInfo& song, int modelType, qint64 order) {
+    SonaroDatabase* database = SonaroDatabase::instance();
+    AudioDealInfo* known = database->findRecordByPath(song.filePath);
+    AudioDealInfo record;
+    if (known) {
+        record = *known;
+    } else {
+        record.file_path = song.filePath;
+        record.title = song.title;
+        record.duration = song.duration;
+        record.cover = song.coverPath;
+    }
+    record.addModelType(modelType);
+    record.setModelOrder(modelType, order);
+    if (!database->upsertRecord(&record))
+        return nullptr;
+
+    if (known)
+        *known = record;
+    else
+        database->cacheRecord(new AudioDealInfo(record));
+    return findSong(record.id);
+}
+
+bool storeTaskResults(AudioDealInfo& record, int modelType, const QString& outputDir) {
+    AudioDealInfo completed = record;
+    if (!record.hasModelType(modelType) || !applyOutputs(&completed, modelType, outputDir) ||
+        !SonaroDatabase::instance()->upsertRecord(&completed)) {
+        removeOutputDir(outputDir);
+        return false;
+    }
+    record = completed;
+    return true;
+}
+
+void removeResultFiles(AudioDealInfo& record, int modelType) {
+    const bool shared = usesSixStemModel(modelType);
+    if (shared && record.hasModelType(kSixStemModes & ~modelType))
+        return;
+
+    const QString root = sdkOutputRoot();
+    for (const QString& path : takeResultPaths(record, shared ? kSixStemModes : modelType)) {
+        const QFileInfo file(path);
+        if (file.isFile() && file != QFileInfo(record.file_path))
+            QFile::remove(path);
+        const QString folder = file.absolutePath();
+        if (!liesBelow(folder, root))
+            continue;
+        if (shared && !liesBelow(record.file_path, folder))
+            removeOutputDir(folder);
+        else
+            QDir().rmdir(folder); // Only when it is empty.
+    }
+}
