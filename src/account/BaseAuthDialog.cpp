@@ -43,7 +43,7 @@ void BaseAuthDialog::addField(StdLineedit* edit, QLabel* tip, std::function<void
     edit->setAttribute(Qt::WA_MacShowFocusRect, false);
     connect(edit, &StdLineedit::sEnter, this, &BaseAuthDialog::onSubmit);
     connect(edit, &StdLineedit::sStdLineeditFocusIn, tip, &QLabel::clear);
-    connect(edit, &StdLineedit::sStdLineeditFocusOut, this, [this, onLeft = std::move(onLeft)] {
+    connect(edit, &StdLineedit::sStdLineeditFocusOut, &m_fieldWatch, [this, onLeft = std::move(onLeft)] {
         if (isEditing())
             onLeft();
     });

@@ -90,6 +90,7 @@ private:
     Form m_form{};
     LoadingWd* m_loadingWd = nullptr;
     QList<QLabel*> m_tips;
+    QObject m_fieldWatch; ///< Goes before ~QDialog, which takes the focus from the fields.
     int m_retryCount = 0;
     PendingWork m_request;
     PendingWork m_check;
