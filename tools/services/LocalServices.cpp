@@ -3,6 +3,7 @@
 #include "platform/Environment.h"
 #include "platform/Folders.h"
 #include "platform/WholeFile.h"
+#include "services/AccountRoutes.h"
 #include "services/Keys.h"
 #include "services/ModelRoutes.h"
 #include "services/StartupRoutes.h"
@@ -38,6 +39,7 @@ LocalServices::LocalServices(const fs::path& state_folder, int port)
 
 void LocalServices::AddRoutes() {
     AddStartupRoutes(server_, site_);
+    AddAccountRoutes(server_, site_);
     AddModelRoutes(server_, site_, platform::ExecutableFolder().parent_path() / "models");
 }
 
