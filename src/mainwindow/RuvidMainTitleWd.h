@@ -8,6 +8,7 @@
 #include <memory>
 
 class QMenu;
+class UcWindow;
 
 namespace Ui {
 class RuvidTitleWd;
@@ -41,6 +42,7 @@ protected:
 private:
     void connectWindowButtons();
     void onUserInfoUpdate();
+    void onUserBtnClicked(bool checked);
 
     // The options menu: TitleMenus.cpp
     void onOptBtnClicked();
@@ -50,5 +52,6 @@ private:
 
     std::unique_ptr<Ui::RuvidTitleWd> ui;
     QPointer<QMenu> m_optMenu; ///< Built anew for each opening, so its texts are always current.
+    QPointer<UcWindow> m_ucWindow;
     bool m_storedLanguageApplied = false;
 };

@@ -35,6 +35,7 @@ RuvidRemoveMainWindow::RuvidRemoveMainWindow(QWidget* parent)
     new FramelessWindowAgent(this, ui->titleWd);
     createMask();
     connectTitleBar();
+    connectAccount();
     connectPages();
     restoreTaskList();
     connectRunner();

@@ -46,6 +46,9 @@ public slots:
     void doAddFileAsync(const QStringList& dirOrFiles);
 
 signals:
+    void sOpenLoginDialog(const QString& email);
+    void sOpenForgetPwdDialog();
+    void sOpenSignupDialog();
     void sShowModelSelectDialog();
     void sShowAddSong(int id, int modelType, bool bshowTry);
     /// The task has ended, with or without results, or was found to have them already.
@@ -98,6 +101,15 @@ private:
     void onDeleteTask(int id, int modelType, bool isSelected);
     void onSelectItemModel(int id, int modelType);
 
+    // The account dialogs: MainWindowAccount.cpp
+    void connectAccount();
+    void onLoginBtnClicked();
+    void onOpenLoginDialog(const QString& email);
+    void onOpenForgetPwdDialog();
+    void onOpenSignupDialog();
+    void onOpenChangePwdDialog();
+    void onUserChangePwd();
+
     // The tray, and what closing does: MainWindowTray.cpp
     void createTray();
     void retranslateTray();
@@ -117,6 +129,7 @@ private:
     QWidget* maskWidget = nullptr;
     QTimer refreshTimer;
     qint64 lastLoginCheckTime = 0; ///< Seconds since 1970.
+    bool changeDefaultPwdOpen = false;
 
     QSystemTrayIcon* trayIcon = nullptr;
     QAction* showWindowAction = nullptr;
