@@ -152,4 +152,5 @@ void RuvidRemoveMainWindow::onSelectItemModel(int id, int modelType) {
     shownTask = {id, modelType};
     reportViewResults(modelType);
     ui->stackedWd->setCurrentWidget(ui->dealSongWdpage);
+    ui->dealSongPlayerWd->loadTask(id, modelType);
 }

@@ -100,6 +100,9 @@ void RuvidRemoveMainWindow::connectPages() {
     connect(queue, &QueueSongWd::sBroadcastDeleteMenuRequested, this, &RuvidRemoveMainWindow::onDeleteTask);
     connect(queue, &QueueSongWd::sBroadcastSelectItem, this, &RuvidRemoveMainWindow::onSelectItemModel);
     connect(queue, &QueueSongWd::sEmptyList, this, [this] { ui->stackedWd->setCurrentWidget(ui->homeWdPage); });
+
+    connect(ui->dealSongPlayerWd, &DealSongPlayerWd::sBackBtnClicked, this, &RuvidRemoveMainWindow::showQueuePage);
+    connect(ui->dealSongPlayerWd, &DealSongPlayerWd::sShowMainMask, this, &RuvidRemoveMainWindow::onIsShowMainMask);
 }
 
 void RuvidRemoveMainWindow::startTimers() {
@@ -139,10 +142,12 @@ bool RuvidRemoveMainWindow::takeShowRequest() {
 
 void RuvidRemoveMainWindow::showQueuePage() {
     shownTask.reset();
+    ui->dealSongPlayerWd->shutdownPlayers();
     ui->stackedWd->setCurrentWidget(ui->songWdPage);
 }
 
 void RuvidRemoveMainWindow::shutdownAndClose(QCloseEvent* event) {
+    ui->dealSongPlayerWd->shutdownPlayers();
     sdkRunner->shutdown();
     ZelkTranslatorManage::instance()->releaseTranslator();
     Config::instance()->quitApplication();
