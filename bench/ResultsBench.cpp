@@ -1,0 +1,121 @@
+// Exports and waveforms of float WAV stems, as the workers write them, against ffmpeg on the same files.
+
+#include "bench/Measure.h"
+#include "results/WaveformPeakCache.h"
+#include "results/export/Transcoder.h"
+#include "support/Files.h"
+#include "support/PrivateHome.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kStems = 6;
+const AudioExportOptions kOptions{.sampleRate = 44100};
+
+bool Ffmpeg(const std::string& arguments) {
+    return Succeeds("ffmpeg -v error -nostdin -y " + arguments);
+}
+
+/// Enters a folder that holds only "0.wav" to "5.wav".
+bool WriteStems(std::int64_t minutes) {
+    static const test::PrivateHome home;
+    static const fs::path folder = test::NewFolder();
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    fs::current_path(folder);
+    if (!Ffmpeg("-f lavfi -i anoisesrc=c=pink:r=44100:a=0.3:d=" + std::to_string(60 * minutes) +
+                " -ac 2 -c:a pcm_f32le 0.wav"))
+        return false;
+    for (int stem = 1; stem < kStems; ++stem)
+        fs::create_hard_link("0.wav", std::to_string(stem) + ".wav");
+    return true;
+}
+
+double StatusMib(const std::string& field) {
+    const std::string status = test::ReadFile("/proc/self/status");
+    return std::stod(status.substr(status.find(field) + field.size())) / 1024;
+}
+
+/// Takes turns with the baseline and compares the best runs, which the machine's other work disturbs least.
+void Compare(benchmark::State& state, const std::string& ffmpeg_arguments, const std::function<bool()>& work) {
+    bool succeeded = WriteStems(state.range(0));
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5"; // Resets the peak of resident memory.
+    const double mib_before = StatusMib("VmRSS:");
+
+    double ours = HUGE_VAL;
+    double baseline = HUGE_VAL;
+    for ([[maybe_unused]] auto iteration : state) {
+        baseline = std::min(baseline, SecondsOf([&] { succeeded = succeeded && Ffmpeg(ffmpeg_arguments); }));
+        fs::remove_all("out");
+        fs::create_directory("out");
+        const double seconds = SecondsOf([&] { succeeded = succeeded && work(); });
+        state.SetIterationTime(seconds);
+        ours = std::min(ours, seconds);
+    }
+    if (!succeeded)
+        return state.SkipWithError("A run failed.");
+    state.counters["times_ffmpeg"] = ours / baseline;
+    state.counters["added_mib"] = StatusMib("VmHWM:") - mib_before;
+}
+
+void Mp3Export(benchmark::State& state) {
+    Compare(state, "-i 0.wav -b:a 320k baseline.mp3",
+            [] { return transcodeAudioFile("0.wav", "out/track.mp3", kOptions, nullptr); });
+}
+
+void SixStemMix(benchmark::State& state) {
+    QList<MixInput> inputs;
+    std::string arguments;
+    for (int stem = 0; stem < kStems; ++stem) {
+        inputs.append({QString::number(stem) + ".wav", 0.5});
+        arguments += "-i " + std::to_string(stem) + ".wav ";
+    }
+    Compare(state, arguments + "-filter_complex amix=inputs=6:normalize=0,volume=0.5 baseline.wav",
+            [&] { return mixAudioFiles(inputs, "out/mix.wav", kOptions, nullptr); });
+}
+
+void Waveform(benchmark::State& state) {
+    WaveformPeaks peaks;
+    Compare(state, "-i 0.wav -f null -",
+            [&] { return buildWaveformPeaks("0.wav", kWaveformBuckets, peaks.minPeaks, peaks.maxPeaks); });
+}
+
+void CachedWaveform(benchmark::State& state) {
+    int argc = 0;
+    const QCoreApplication application(argc, nullptr);
+    if (!WriteStems(4))
+        return state.SkipWithError("ffmpeg failed.");
+    const auto lookUp = [] { return WaveformPeakCache::instance().entry(WaveformPeakCache::keyOf("0.wav")); };
+    const auto shown = lookUp();
+    QEventLoop loop;
+    QObject::connect(shown.get(), &WaveformPeakEntry::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+
+    for ([[maybe_unused]] auto iteration : state) {
+        if (lookUp()->state != WaveformPeakEntry::Ready)
+            state.SkipWithError("The peaks were not cached.");
+    }
+}
+
+void ShortAndLong(benchmark::internal::Benchmark* run) {
+    run->ArgName("minutes")->Arg(4)->Arg(16)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(Mp3Export)->Apply(ShortAndLong);
+BENCHMARK(SixStemMix)->Apply(ShortAndLong);
+BENCHMARK(Waveform)->Apply(ShortAndLong);
+BENCHMARK(CachedWaveform)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
