@@ -2,6 +2,7 @@
 
 #include "account/User.h"
 #include "app/AnimatedShadowController.h"
+#include "app/WidgetProperties.h"
 #include "widgets/AutoCloseMessageBox.h"
 #include "widgets/LoadingWd.h"
 #include "widgets/StdIconHoverButton.h"
@@ -18,6 +19,16 @@ constexpr int kMaxRetries = 6;
 constexpr std::chrono::seconds kRetryDelay{1};
 constexpr int kShortestPassword = 6;
 constexpr int kLongestPassword = 18;
+
+/// A style sheet's text colour is also the placeholder's, so the sheet has to know which of the two is showing.
+void markWhileBlank(QLineEdit* edit) {
+    const auto mark = [edit] {
+        if (const bool blank = edit->text().isEmpty(); edit->property("blank").toBool() != blank)
+            setWidgetProperty(edit, "blank", blank);
+    };
+    QObject::connect(edit, &QLineEdit::textChanged, edit, mark);
+    mark();
+}
 
 } // namespace
 
@@ -41,6 +52,8 @@ void BaseAuthDialog::initDialog(const Form& form) {
 void BaseAuthDialog::addField(StdLineedit* edit, QLabel* tip, std::function<void()> onLeft) {
     m_tips << tip;
     edit->setAttribute(Qt::WA_MacShowFocusRect, false);
+    markWhileBlank(edit);
+    connect(edit, &QLineEdit::textEdited, tip, &QLabel::clear);
     connect(edit, &StdLineedit::sEnter, this, &BaseAuthDialog::onSubmit);
     connect(edit, &StdLineedit::sStdLineeditFocusIn, tip, &QLabel::clear);
     connect(edit, &StdLineedit::sStdLineeditFocusOut, &m_fieldWatch, [this, onLeft = std::move(onLeft)] {

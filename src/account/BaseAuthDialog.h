@@ -37,7 +37,7 @@ protected:
 
     /// Once, right after the form is built.
     void initDialog(const Form& form);
-    /// Enter submits the form, entering the field clears its tip, and leaving it runs `onLeft`.
+    /// Enter submits the form, entering or editing the field clears its tip, and leaving it runs `onLeft`.
     void addField(StdLineedit* edit, QLabel* tip, std::function<void()> onLeft);
     void addPasswordField(StdLineedit* edit, QLabel* tip);
     static void addEye(QAbstractButton* eye, QLineEdit* edit);
