@@ -42,8 +42,12 @@ void BaseAuthDialog::initDialog(const Form& form) {
     m_loadingWd->hide();
     if (form.animateAccent)
         AnimatedShadowController::install(form.submitButton);
-    layout()->setSizeConstraint(QLayout::SetFixedSize); // A tip of several lines makes the card grow.
     presentAsCard(form.content);
+
+    // A text of several lines makes the card grow. Qt wraps it for the right width only if the margin is the layout's.
+    layout()->setContentsMargins(contentsMargins());
+    setContentsMargins({});
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(form.closeButton, &QAbstractButton::clicked, this, &QDialog::reject);
     connect(form.submitButton, &QAbstractButton::clicked, this, &BaseAuthDialog::onSubmit);
