@@ -56,7 +56,6 @@ void HttpCall::start() {
 
     connect(m_reply, &QNetworkReply::redirected, this, &HttpCall::onRedirected);
     connect(m_reply, &QNetworkReply::readyRead, this, &HttpCall::drain);
-    connect(m_reply, &QNetworkReply::downloadProgress, this, &HttpCall::sProgress);
     connect(m_reply, &QNetworkReply::finished, this, &HttpCall::onReplyFinished);
 }
 
@@ -73,7 +72,12 @@ void HttpCall::drain() {
     if (!m_request.sink || !isSuccess(status()))
         m_body += bytes;
     else if (m_request.sink->write(bytes) != bytes.size())
-        finish(m_request.sink->errorString());
+        return finish(m_request.sink->errorString());
+
+    // Qt's own progress signal leaves out reports that follow each other closely, even the last one before a stall.
+    m_receivedBytes += bytes.size();
+    const QVariant total = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    emit sProgress(m_receivedBytes, total.isValid() ? total.toLongLong() : -1);
 }
 
 void HttpCall::onReplyFinished() {

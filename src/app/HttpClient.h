@@ -62,6 +62,7 @@ private:
     HttpRequest m_request;
     HttpHandler m_onFinished;
     QByteArray m_body;
+    qint64 m_receivedBytes = 0;
     QPointer<QNetworkReply> m_reply;
 };
 
