@@ -1,12 +1,16 @@
 #include "platform/Process.h"
 
+#include "platform/Handle.h"
+
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <optional>
 #include <thread>
 
@@ -17,14 +21,17 @@ namespace platform {
 namespace {
 
 constexpr auto kExitPollInterval = 1ms;
+constexpr int kImageDescriptor = STDERR_FILENO + 1;
 
 class SpawnSettings {
 public:
-    SpawnSettings(const fs::path& working_folder, short flags) {
+    SpawnSettings(const fs::path& working_folder, short flags, std::optional<int> image = {}) {
         posix_spawn_file_actions_init(&actions);
+        if (image)
+            posix_spawn_file_actions_adddup2(&actions, *image, kImageDescriptor);
         posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+        posix_spawn_file_actions_addclosefrom_np(&actions, image ? kImageDescriptor + 1 : kImageDescriptor);
         posix_spawn_file_actions_addchdir_np(&actions, working_folder.c_str());
 
         sigset_t none_blocked;
@@ -46,12 +53,7 @@ public:
     posix_spawnattr_t attributes{};
 };
 
-std::optional<pid_t> Spawn(const fs::path& program, std::vector<std::string> arguments, short flags) {
-    std::error_code error;
-    const fs::path path = fs::absolute(program, error);
-    if (error)
-        return std::nullopt;
-
+std::optional<pid_t> Spawn(const fs::path& path, std::vector<std::string> arguments, const SpawnSettings& settings) {
     arguments.insert(arguments.begin(), path.string());
     std::vector<char*> argv;
     argv.reserve(arguments.size() + 1);
@@ -59,16 +61,40 @@ std::optional<pid_t> Spawn(const fs::path& program, std::vector<std::string> arg
         argv.push_back(argument.data());
     argv.push_back(nullptr);
 
-    const SpawnSettings settings(path.parent_path(), flags);
     pid_t id = 0;
     if (posix_spawn(&id, path.c_str(), &settings.actions, &settings.attributes, argv.data(), environ) != 0)
         return std::nullopt;
     return id;
 }
 
+std::optional<pid_t> SpawnInOwnFolder(const fs::path& program, const std::vector<std::string>& arguments, short flags) {
+    std::error_code error;
+    const fs::path path = fs::absolute(program, error);
+    return error ? std::nullopt : Spawn(path, arguments, SpawnSettings(path.parent_path(), flags));
+}
+
 void Reap(pid_t id) {
     while (waitpid(id, nullptr, 0) < 0 && errno == EINTR) {
     }
+}
+
+bool ReapInBackground(std::optional<pid_t> id) {
+    if (id)
+        std::thread(Reap, *id).detach();
+    return id.has_value();
+}
+
+/// Null when it cannot be made.
+Handle<FILE, fclose> SealedMemoryFile(std::string_view bytes) {
+    const int descriptor = memfd_create("program", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    Handle<FILE, fclose> file(fdopen(descriptor, "w"));
+    if (!file) {
+        close(descriptor);
+        return nullptr;
+    }
+    const bool sealed = fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() && fflush(file.get()) == 0 &&
+                        fcntl(descriptor, F_ADD_SEALS, F_SEAL_WRITE | F_SEAL_GROW | F_SEAL_SHRINK | F_SEAL_SEAL) == 0;
+    return sealed ? std::move(file) : nullptr;
 }
 
 } // namespace
@@ -78,7 +104,7 @@ std::uint64_t CurrentProcessId() {
 }
 
 std::unique_ptr<ChildProcess> ChildProcess::Start(const fs::path& program, const std::vector<std::string>& arguments) {
-    const auto id = Spawn(program, arguments, 0);
+    const auto id = SpawnInOwnFolder(program, arguments, 0);
     return std::unique_ptr<ChildProcess>(id ? new ChildProcess(*id) : nullptr);
 }
 
@@ -106,10 +132,15 @@ void ChildProcess::Kill() {
 }
 
 bool StartDetached(const fs::path& program, const std::vector<std::string>& arguments) {
-    const auto id = Spawn(program, arguments, POSIX_SPAWN_SETSID);
-    if (id)
-        std::thread(Reap, *id).detach();
-    return id.has_value();
+    return ReapInBackground(SpawnInOwnFolder(program, arguments, POSIX_SPAWN_SETSID));
+}
+
+bool StartDetachedImage(std::string_view image, const fs::path& working_folder) {
+    const auto file = SealedMemoryFile(image);
+    if (!file)
+        return false;
+    const SpawnSettings settings(working_folder, POSIX_SPAWN_SETSID, fileno(file.get()));
+    return ReapInBackground(Spawn("/proc/self/fd/" + std::to_string(kImageDescriptor), {}, settings));
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// Programs are started without a shell, in their own folder, with our environment. Of our open files they get only
@@ -42,5 +43,9 @@ private:
 
 /// Starts a program that goes on running after this one has ended.
 bool StartDetached(const std::filesystem::path& program, const std::vector<std::string>& arguments = {});
+
+/// The same for a program that is given as its bytes. It runs from a copy in memory that nobody can change, which it
+/// gets as one more open file and finds under its own name.
+bool StartDetachedImage(std::string_view image, const std::filesystem::path& working_folder);
 
 } // namespace platform

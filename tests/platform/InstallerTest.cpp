@@ -1,0 +1,43 @@
+#include "platform/Installer.h"
+
+#include "platform/Crypto.h"
+#include "support/Files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+class InstallerLaunch : public testing::Test {
+protected:
+    std::filesystem::path Signed(const std::string& program) const {
+        return test::WriteFile(folder_ / "installer", program + platform::Sign(private_key_, program));
+    }
+
+    const std::filesystem::path folder_ = test::NewFolder();
+    const std::string private_key_ = platform::RandomBytes(platform::kSigningKeyBytes);
+    const std::string public_key_ = platform::ToBase64(platform::PublicKeyOf(private_key_));
+};
+
+TEST_F(InstallerLaunch, RunsTheVerifiedBytesWhateverBecomesOfTheFile) {
+    const std::string program = "#!/bin/sh\necho changed > installer\necho more >> \"$0\"\ncat \"$0\" > report\n";
+    ASSERT_EQ(mkfifo((folder_ / "report").c_str(), 0600), 0);
+    ASSERT_TRUE(platform::LaunchInstaller(Signed(program), public_key_));
+    EXPECT_EQ(test::ReadFile(folder_ / "report"), program);
+}
+
+TEST_F(InstallerLaunch, StartsABinaryAndReportsWhatIsNoProgram) {
+    EXPECT_TRUE(platform::LaunchInstaller(Signed(test::ReadFile("/bin/true")), public_key_));
+    EXPECT_FALSE(platform::LaunchInstaller(Signed("no program"), public_key_));
+}
+
+TEST_F(InstallerLaunch, RefusesAnotherKeyAndAMissingFile) {
+    const auto file = Signed("#!/bin/sh\n");
+    EXPECT_TRUE(platform::IsSignedInstaller(file, public_key_));
+    const std::string other_key = platform::ToBase64(platform::PublicKeyOf(test::SeededBytes(32)));
+    for (const std::string& key : {other_key, std::string(), std::string("not Base64!"), std::string("AAAA")})
+        EXPECT_FALSE(platform::LaunchInstaller(file, key)) << key;
+    EXPECT_FALSE(platform::LaunchInstaller(folder_ / "missing", public_key_));
+}
+
+} // namespace
