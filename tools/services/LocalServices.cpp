@@ -7,6 +7,7 @@
 #include "services/Keys.h"
 #include "services/ModelRoutes.h"
 #include "services/StartupRoutes.h"
+#include "services/UpdateRoutes.h"
 
 #include <stdexcept>
 
@@ -41,6 +42,7 @@ void LocalServices::AddRoutes() {
     AddStartupRoutes(server_, site_);
     AddAccountRoutes(server_, site_);
     AddModelRoutes(server_, site_, platform::ExecutableFolder().parent_path() / "models");
+    AddUpdateRoutes(server_, site_);
 }
 
 } // namespace services
