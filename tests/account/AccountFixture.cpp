@@ -2,8 +2,6 @@
 
 #include "account/AccountRequests.h"
 
-#include <QEventLoop>
-
 namespace test {
 
 QString AccountFixture::createAccount(const QString& email) {
@@ -30,12 +28,6 @@ void AccountFixture::stall(const std::string& path) {
 services::Request AccountFixture::last(const std::string& path) {
     const auto requests = m_services.server().Requests(path);
     return requests.empty() ? services::Request{} : requests.back();
-}
-
-void AccountFixture::letPass(std::chrono::milliseconds time) {
-    QEventLoop loop;
-    QTimer::singleShot(time, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 } // namespace test

@@ -28,9 +28,6 @@ protected:
     std::size_t count(const std::string& path) { return m_services.server().Requests(path).size(); }
     services::Request last(const std::string& path);
 
-    /// Returns after whatever would have happened within that time.
-    static void letPass(std::chrono::milliseconds time);
-
     TestServices m_services;
 };
 

@@ -300,7 +300,7 @@ TEST_P(EveryAuthDialog, IgnoresTheReplyOnceItIsClosed) {
     ASSERT_TRUE(waitUntil([&] { return count(form.path) == 1; }));
     m_dialog->reject();
     m_services.server().ClearFaults();
-    letPass(200ms);
+    test::letPass(200ms);
     EXPECT_EQ(config().getMemberRememberLoginAccount(), "");
     EXPECT_EQ(count(form.path), 1u);
 }

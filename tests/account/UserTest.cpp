@@ -53,7 +53,7 @@ TEST_F(UserTest, NothingThatWasUnderWaySignsTheUserInAfterALogout) {
     ASSERT_TRUE(waitUntil([&] { return count("/gu/logout") == 1; }));
     m_services.server().ClearFaults();
     user().tryLogin();
-    letPass(1200ms);
+    test::letPass(1200ms);
     EXPECT_FALSE(user().isLoggedIn());
     EXPECT_EQ(config().getAccountToken(), "");
 }
@@ -67,7 +67,7 @@ TEST_F(UserTest, TheReplyForAnEarlierTokenIsIgnored) {
     user().setToken(later);
     ASSERT_TRUE(waitUntil([] { return user().isLoggedIn(); }));
     m_services.server().ClearFaults();
-    letPass(200ms);
+    test::letPass(200ms);
     EXPECT_EQ(user().email(), kEmail);
     EXPECT_EQ(config().getAccountToken(), later);
 }
@@ -75,7 +75,7 @@ TEST_F(UserTest, TheReplyForAnEarlierTokenIsIgnored) {
 TEST_F(UserTest, ARefusedLoginIsSentSevenTimes) {
     user().login(kEmail, kPassword);
     ASSERT_TRUE(waitUntil([&] { return count("/gu/login") == 7; }));
-    letPass(500ms);
+    test::letPass(500ms);
     EXPECT_EQ(count("/gu/login"), 7u);
 }
 
@@ -112,7 +112,7 @@ TEST_F(UserTest, AStoredNoticeCountsOnlyForItsOwnAccount) {
     signIn();
     user().tryLogin();
     EXPECT_EQ(count("/gu/login"), 2u);
-    letPass(600ms);
+    test::letPass(600ms);
     EXPECT_TRUE(asked.isEmpty());
 
     config().setRegisterEmail(kEmail);

@@ -1,7 +1,9 @@
 #include "support/Qt.h"
 
 #include <QDebug>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 
 #include <ostream>
 
@@ -37,4 +39,10 @@ std::ostream& operator<<(std::ostream& out, const QString& text) {
 
 bool test::waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
     return QTest::qWaitFor(condition, static_cast<int>(limit.count()));
+}
+
+void test::letPass(std::chrono::milliseconds time) {
+    QEventLoop loop;
+    QTimer::singleShot(time, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
 }

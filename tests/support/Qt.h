@@ -24,6 +24,9 @@ namespace test {
 [[nodiscard]] bool waitUntil(const std::function<bool()>& condition,
                              std::chrono::milliseconds limit = std::chrono::seconds(30));
 
+/// Returns after whatever would have happened within that time.
+void letPass(std::chrono::milliseconds time);
+
 inline QString toQString(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
 }
