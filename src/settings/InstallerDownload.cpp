@@ -1,0 +1,97 @@
+#include "settings/InstallerDownload.h"
+
+#include "app/AppInfo.h"
+#include "app/AppUrl.h"
+#include "app/Config.h"
+#include "app/HttpClient.h"
+#include "app/StoragePath.h"
+#include "platform/Deployment.h"
+#include "platform/Installer.h"
+#include "settings/UpdateRules.h"
+
+#include <QDebug>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto kCompletionDelay = 2s;
+constexpr auto kLaunchDelay = 500ms;
+
+std::string publicKey() {
+    return platform::ReadDeployment().installer_public_key;
+}
+
+} // namespace
+
+InstallerDownload::InstallerDownload(QObject* parent) : QObject(parent) {
+    m_launchDelay.setSingleShot(true);
+    connect(&m_launchDelay, &QTimer::timeout, this, &InstallerDownload::runInstaller);
+}
+
+InstallerDownload::~InstallerDownload() {
+    abortDownload();
+}
+
+void InstallerDownload::startDownload() {
+    abortDownload();
+    setState(State::Downloading);
+    m_installer.setFileName(StoragePath::downloadingDir() + AppInfo::instance()->appFileName() + "-win.exe");
+    m_installer.remove();
+    if (!m_installer.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(m_installer.errorString());
+
+    const QUrl url = addressOn(AppUrl::instance()->installerServer(), AppUrl::instance()->downloadFileUrl());
+    m_request = HttpClient::send({.url = url, .followRedirects = true, .sink = &m_installer}, this,
+                                 [this](const HttpResponse& response) { onDownloadDone(response); });
+    connect(m_request, &HttpCall::sProgress, this,
+            [this](qint64 received, qint64 total) { emit sProgress(downloadPercent(received, total)); });
+}
+
+void InstallerDownload::onDownloadDone(const HttpResponse& response) {
+    m_installer.close();
+    if (!response.ok())
+        return fail(response.error);
+    if (response.status != 200)
+        return fail(QString("status %1").arg(response.status));
+    if (!platform::IsSignedInstaller(m_installer.fileName().toStdString(), publicKey()))
+        return fail("the signature does not match");
+
+    emit sProgress(100);
+    setState(State::Completing);
+    QTimer::singleShot(kCompletionDelay, this, &InstallerDownload::onDownloadFinished);
+}
+
+void InstallerDownload::onDownloadFinished() {
+    setState(State::Install);
+    Config::instance()->setUpgradeSuccessDialog(true, AppInfo::instance()->versionForWeb().toInt());
+    launchInstaller();
+}
+
+void InstallerDownload::launchInstaller() {
+    emit sAboutToLaunch();
+    m_launchDelay.start(kLaunchDelay);
+}
+
+void InstallerDownload::runInstaller() {
+    if (!platform::LaunchInstaller(m_installer.fileName().toStdString(), publicKey()))
+        fail("the file has changed or cannot be started");
+}
+
+void InstallerDownload::abortDownload() {
+    if (m_request)
+        m_request->abort();
+    if (m_installer.isOpen())
+        m_installer.remove();
+}
+
+void InstallerDownload::fail(const QString& reason) {
+    qWarning().noquote() << "The update's installer failed:" << reason;
+    m_installer.remove();
+    setState(State::Failed);
+}
+
+void InstallerDownload::setState(State state) {
+    m_state = state;
+    emit sStateChanged();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "settings/InstallerDownload.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class InstallerPanel;
+}
+
+/// The face of both download windows. It starts the download as it is built.
+class InstallerPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    /// A required update can be neither cancelled nor sent to the background.
+    enum class Kind { Optional, Required };
+
+    InstallerPanel(Kind kind, QWidget* parent);
+    ~InstallerPanel() override;
+
+signals:
+    void sCloseClicked();
+    void sRunInBackground();
+    void sAboutToLaunch();
+
+private:
+    void showState();
+    void showProgress(int percent);
+    void onRetryBtnClicked();
+
+    std::unique_ptr<Ui::InstallerPanel> ui;
+    Kind m_kind;
+    InstallerDownload m_download;
+};

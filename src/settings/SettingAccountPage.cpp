@@ -1,0 +1,49 @@
+#include "settings/SettingAccountPage.h"
+
+#include "ui_SettingAccountPage.h"
+
+#include "account/ChangeEmailWindow.h"
+#include "account/ChangePasswordWindow.h"
+#include "account/User.h"
+#include "app/StoragePath.h"
+#include "widgets/WindowPlacement.h"
+
+#include <QFileDialog>
+
+template <class Dialog> void SettingAccountPage::runCentered() {
+    Dialog dialog(this);
+    centerOverWidget(this, &dialog);
+    dialog.exec();
+}
+
+SettingAccountPage::SettingAccountPage(QWidget* parent)
+    : QFrame(parent), ui(std::make_unique<Ui::SettingAccountPage>()) {
+    ui->setupUi(this);
+    loadEmail();
+    connect(ui->changeEmailBtn, &QPushButton::clicked, this, &SettingAccountPage::runCentered<ChangeEmailWindow>);
+    connect(ui->changePwdBtn, &QPushButton::clicked, this, &SettingAccountPage::runCentered<ChangePasswordWindow>);
+    connect(User::instance(), &User::sUserInfoUpdate, this, &SettingAccountPage::loadEmail);
+}
+
+SettingAccountPage::~SettingAccountPage() = default;
+
+void SettingAccountPage::retranslate() {
+    ui->retranslateUi(this);
+}
+
+void SettingAccountPage::onChangeSavedFolderBtnClicked() {
+    StoragePath* storage = StoragePath::instance();
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Change saved Folder"), storage->saveLocation());
+    if (!folder.isEmpty())
+        storage->setSaveLocation(folder);
+}
+
+void SettingAccountPage::onLabelLoginClicked() {
+    if (!User::instance()->isLoggedIn())
+        User::instance()->showLoginWindow();
+}
+
+void SettingAccountPage::loadEmail() {
+    if (User::instance()->isLoggedIn())
+        ui->emailEdit->setText(User::instance()->email());
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/LanguageNotify.h"
+
+#include <QFrame>
+
+#include <memory>
+
+namespace Ui {
+class SettingAccountPage;
+}
+
+/// The Account page of the settings. Its password field holds a dummy, never the password.
+class SettingAccountPage : public QFrame, public LanguageNotify {
+    Q_OBJECT
+
+public:
+    explicit SettingAccountPage(QWidget* parent = nullptr);
+    ~SettingAccountPage() override;
+
+    void retranslate() override;
+
+public slots:
+    void onChangeSavedFolderBtnClicked();
+    static void onLabelLoginClicked();
+
+private:
+    void loadEmail();
+    template <class Dialog> void runCentered();
+
+    std::unique_ptr<Ui::SettingAccountPage> ui;
+};

@@ -1,0 +1,38 @@
+#include "settings/UpdateRules.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <compare>
+
+namespace {
+
+std::strong_ordering compareVersions(const QString& left, const QString& right) {
+    const QStringList leftParts = left.split('.');
+    const QStringList rightParts = right.split('.');
+    for (int i = 0; i < std::max(leftParts.size(), rightParts.size()); ++i) {
+        if (const auto order = leftParts.value(i).toInt() <=> rightParts.value(i).toInt(); std::is_neq(order))
+            return order;
+    }
+    return std::strong_ordering::equal;
+}
+
+} // namespace
+
+bool isVersionNewer(const QString& version, const QString& other) {
+    return version.count('.') == other.count('.') && std::is_gt(compareVersions(version, other));
+}
+
+bool meetsOsVersion(const QString& running, const QString& required) {
+    return running.isEmpty() || required.isEmpty() || std::is_gteq(compareVersions(running, required));
+}
+
+QUrl addressOn(const QString& base, const QString& path) {
+    return path.startsWith('/') ? QUrl(base + path) : QUrl();
+}
+
+int downloadPercent(qint64 received, qint64 total) {
+    if (received <= 0 || total < 0)
+        return 0;
+    return received >= total ? 100 : static_cast<int>(100 * received / total);
+}

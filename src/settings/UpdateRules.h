@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QUrl>
+
+// A version is a row of numbers with dots between them. A component that is no number counts as 0.
+
+/// Versions with different numbers of components are never newer than each other.
+bool isVersionNewer(const QString& version, const QString& other);
+
+/// Missing components count as 0. An empty text on either side admits everything.
+bool meetsOsVersion(const QString& running, const QString& required);
+
+/// Empty unless the path begins with "/": appended to the base, "@other.example/x" would name another host.
+QUrl addressOn(const QString& base, const QString& path);
+
+/// From 0 to 100; 0 while the total is unknown, which is told by a negative one.
+int downloadPercent(qint64 received, qint64 total);

@@ -1,0 +1,72 @@
+#include "settings/UpgradeChecking.h"
+
+#include "ui_UpgradeChecking.h"
+
+#include "settings/UpdateWindows.h"
+#include "settings/Upgrade.h"
+#include "settings/UpgradeFailed10Dlg.h"
+#include "settings/UpgradeLatestVersion.h"
+#include "widgets/MainWindowInstance.h"
+#include "widgets/WindowPlacement.h"
+
+#include <QMainWindow>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto kTickInterval = 1s;
+constexpr int kPercentPerTick = 10;
+constexpr auto kLifeWithoutCheck = 300ms;
+
+} // namespace
+
+UpgradeChecking::UpgradeChecking(int flag, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::UpgradeChecking>()) {
+    ui->setupUi(this);
+    makeFramelessCard(this);
+    connect(ui->closeBtn, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->cancelBtn, &QPushButton::clicked, this, &QWidget::close);
+
+    Upgrade* upgrade = Upgrade::instance();
+    connect(upgrade, &Upgrade::sCloseUpgradeCheck, this, &QWidget::close);
+    connect(upgrade, &Upgrade::sNotNeedUpgrade, this, &UpgradeChecking::onNotNeedUpgrade);
+    connect(upgrade, &Upgrade::sUpgrade404, this, &UpgradeChecking::onUpgrade404);
+
+    if (flag != 0) {
+        QTimer::singleShot(kLifeWithoutCheck, this, &QWidget::close);
+        return;
+    }
+    upgrade->checkUpdate(false);
+    connect(&m_tickTimer, &QTimer::timeout, this, &UpgradeChecking::onTimeout);
+    m_tickTimer.start(kTickInterval);
+}
+
+UpgradeChecking::~UpgradeChecking() = default;
+
+void UpgradeChecking::done(int result) {
+    Upgrade::instance()->disconnect(this);
+    m_tickTimer.stop();
+    QDialog::done(result);
+}
+
+void UpgradeChecking::onNotNeedUpgrade() {
+    UpgradeLatestVersion latest(this);
+    latest.adjustSize();
+    giveWayTo(latest);
+}
+
+void UpgradeChecking::onUpgrade404() {
+    UpgradeFailed10Dlg failure(this);
+    giveWayTo(failure);
+}
+
+void UpgradeChecking::onTimeout() {
+    ui->progressBar->setValue(std::min(ui->progressBar->value() + kPercentPerTick, 100));
+}
+
+void UpgradeChecking::giveWayTo(QDialog& outcome) {
+    reject();
+    centerOverWidget(mainWindowInstance, &outcome);
+    outcome.exec();
+}

@@ -1,0 +1,20 @@
+#include "settings/UpgradeFailed10Dlg.h"
+
+#include "ui_UpgradeFailed10Dlg.h"
+
+#include "settings/UpdateWindows.h"
+#include "settings/Upgrade.h"
+
+UpgradeFailed10Dlg::UpgradeFailed10Dlg(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::UpgradeFailed10Dlg>()) {
+    setUpgradeInProgress(true);
+    ui->setupUi(this);
+    makeFramelessCard(this);
+    connect(ui->okBtnLabel, &StdLabel::sClicked, this, &QWidget::close);
+    connect(ui->closeBtn, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->clickHereDownloadBtn, &QPushButton::clicked, this, &openDownloadPage);
+}
+
+UpgradeFailed10Dlg::~UpgradeFailed10Dlg() {
+    setUpgradeInProgress(false);
+}

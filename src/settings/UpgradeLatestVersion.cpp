@@ -1,0 +1,22 @@
+#include "settings/UpgradeLatestVersion.h"
+
+#include "ui_UpgradeLatestVersion.h"
+
+#include "app/AppInfo.h"
+#include "settings/UpdateWindows.h"
+
+UpgradeLatestVersion::UpgradeLatestVersion(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::UpgradeLatestVersion>()) {
+    ui->setupUi(this);
+    setModal(true);
+    makeFramelessCard(this);
+    connect(ui->closeBtn, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->okBtn, &QPushButton::clicked, this, &QWidget::close);
+    setVersion(AppInfo::instance()->version());
+}
+
+UpgradeLatestVersion::~UpgradeLatestVersion() = default;
+
+void UpgradeLatestVersion::setVersion(const QString& version) {
+    ui->versionLabel->setText(tr("You're on the latest version %1").arg(version));
+}

@@ -1,0 +1,177 @@
+#include "UpdateFixture.h"
+#include "app/Config.h"
+#include "app/StoragePath.h"
+#include "platform/Crypto.h"
+#include "services/Keys.h"
+#include "settings/Upgrade.h"
+#include "settings/Upgrade10Dlg.h"
+#include "settings/UpgradeForce10Dlg.h"
+#include "settings/UpgradeProgress10Dlg.h"
+#include "settings/UpgradeProgressForce10Dlg.h"
+#include "widgets/StdMessageBox.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTextBrowser>
+
+namespace {
+
+using namespace std::chrono_literals;
+using services::kInstallerPath;
+using services::Reply;
+using test::child;
+
+class Installer : public test::UpdateFixture {
+protected:
+    Installer() { test::WriteFile(stateFolder() / "installer", program); }
+
+    std::string starts() const { return test::ReadFile(folder / "starts"); }
+
+    static QString buttonText(const QWidget& window) { return child<QLabel>(window, "retryBtnLabel").text(); }
+    static bool fails(const QWidget& window) {
+        return test::waitUntil([&] { return child(window, "failedLabel").isVisible(); });
+    }
+    static bool reaches(const QWidget& window, int percent) {
+        return test::waitUntil([&] { return child<QProgressBar>(window, "progressBar").value() == percent; });
+    }
+
+    void stallHalfway() { server().Script(kInstallerPath, {.stall_after_bytes = program.size() / 2 + 500}); }
+
+    const std::string program = "#!/bin/sh\necho started >> starts\nexit\n" + test::SeededBytes(300'000);
+    const std::filesystem::path folder = test::toPath(StoragePath::downloadingDir());
+    const std::filesystem::path file = folder / "sonaro-win.exe";
+};
+
+TEST_F(Installer, AnOptionalUpdateIsDownloadedWithProgressAndStartedOnce) {
+    stallHalfway();
+    Upgrade10Dlg prompt;
+    prompt.setVersion("2.2.0");
+    prompt.show();
+    EXPECT_TRUE(child<QTextBrowser>(prompt, "versionText").toPlainText().startsWith("A new version 2.2.0 "));
+    test::click(prompt, "updateBtnLabel");
+    EXPECT_FALSE(prompt.isVisible());
+    const UpgradeProgress10Dlg* window = UpgradeProgress10Dlg::current();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(isUpgradeInProgress());
+
+    ASSERT_TRUE(reaches(*window, 50));
+    EXPECT_EQ(child<QLabel>(*window, "progressLabel").text(), "50%");
+    server().ClearFaults();
+    ASSERT_TRUE(test::waitUntil([&] { return buttonText(*window) == "Install"; }));
+    test::click(*window, "retryBtnLabel");
+    ASSERT_TRUE(test::waitUntil([this] { return !starts().empty(); }));
+    test::letPass(700ms);
+    EXPECT_EQ(starts(), "started\n");
+    EXPECT_TRUE(test::ReadFile(file).starts_with(program));
+    EXPECT_EQ(file_size(file), program.size() + platform::kSignatureBytes);
+    EXPECT_EQ(Config::instance()->value("version_before_upgrade"), "2100");
+    EXPECT_EQ(Config::instance()->value("cache/clear_web_cache_flag"), "0");
+
+    test::click(*window, "closeBtn");
+    EXPECT_TRUE(test::waitUntil([] { return !UpgradeProgress10Dlg::current() && !isUpgradeInProgress(); }));
+}
+
+TEST_F(Installer, ABadDownloadIsNeverStartedAndRetryWorks) {
+    const std::string genuine = program + platform::Sign(services::InstallerSigningKey(stateFolder()), program);
+    std::string tampered = genuine;
+    tampered[1000] ^= 1;
+    const std::map<std::string, services::Fault> faults{
+        {"cut", {.cut_after_bytes = 1000}},
+        {"cut, of unknown size", {.cut_after_bytes = 1000, .hide_size = true}},
+        {"missing", {.reply = Reply::Status(404)}},
+        {"other status", {.reply = Reply{.status = 203, .body = genuine}}},
+        {"plain redirect", {.reply = Reply::Redirect("http://other.example/installer")}},
+        {"tampered", {.reply = Reply{.body = tampered}}},
+        {"unsigned", {.reply = Reply{.body = program}}},
+    };
+
+    server().Script(kInstallerPath, {.reply = Reply{}});
+    UpgradeProgressForce10Dlg window;
+    window.show();
+    ASSERT_TRUE(fails(window));
+    for (const auto& [name, fault] : faults) {
+        server().Script(kInstallerPath, fault);
+        EXPECT_EQ(buttonText(window), "Retry");
+        test::click(window, "retryBtnLabel");
+        EXPECT_FALSE(child(window, "retryBtnLabel").isVisible());
+        ASSERT_TRUE(fails(window)) << name;
+        EXPECT_EQ(test::NamesIn(folder), std::vector<std::string>{}) << name;
+    }
+    EXPECT_EQ(Config::instance()->value("version_upgrade_success_dialog"), "");
+
+    server().ClearFaults();
+    test::click(window, "retryBtnLabel");
+    ASSERT_TRUE(test::waitUntil([this] { return !starts().empty(); }));
+    EXPECT_EQ(starts(), "started\n");
+}
+
+TEST_F(Installer, AFileThatIsSwappedAfterItsDownloadIsNotStarted) {
+    UpgradeProgress10Dlg window;
+    window.show();
+    ASSERT_TRUE(test::waitUntil([&] { return buttonText(window) == "Install"; }));
+    test::WriteFile(file, program);
+    EXPECT_TRUE(fails(window));
+    EXPECT_EQ(starts(), "");
+}
+
+TEST_F(Installer, TheFirstPressMinimisesAndCancelEndsTheDownload) {
+    stallHalfway();
+    auto* window = new UpgradeProgress10Dlg;
+    window->show();
+    ASSERT_TRUE(reaches(*window, 50));
+    EXPECT_EQ(buttonText(*window), "Run in Background");
+    test::click(*window, "retryBtnLabel");
+    EXPECT_TRUE(window->isMinimized());
+    window->bringForward();
+    EXPECT_FALSE(window->isMinimized());
+
+    test::click(*window, "cancelBtnLabel");
+    ASSERT_TRUE(test::waitUntil([] { return !isUpgradeInProgress(); }));
+    server().ClearFaults();
+    test::letPass(200ms);
+    EXPECT_EQ(test::NamesIn(folder), std::vector<std::string>{});
+}
+
+TEST_F(Installer, ClosingTheWindowDropsAPendingLaunch) {
+    auto* window = new UpgradeProgress10Dlg;
+    window->show();
+    ASSERT_TRUE(test::waitUntil([&] { return buttonText(*window) == "Install"; }));
+    test::click(*window, "closeBtn");
+    test::letPass(800ms);
+    EXPECT_EQ(starts(), "");
+}
+
+TEST_F(Installer, ARequiredUpdateCanOnlyBeTakenOrTheProgramQuit) {
+    stallHalfway();
+    const auto expectInescapable = [](QDialog& dialog) {
+        for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(&dialog, &press);
+        }
+        EXPECT_FALSE(dialog.close());
+        test::whenShown<StdMessageBox>([](StdMessageBox& box) { test::click(box, "deleteMsgBox_deleteBtn"); });
+        test::click(dialog, "closeBtn");
+        EXPECT_TRUE(dialog.isVisible());
+    };
+    bool answeredYes = false;
+    test::whenShown<UpgradeProgressForce10Dlg>([&](QDialog& download) {
+        expectInescapable(download);
+        test::whenShown<StdMessageBox>([&](StdMessageBox& box) {
+            answeredYes = true;
+            test::click(box, "cancelBtn");
+        });
+        test::click(download, "closeBtn");
+    });
+    test::whenShown<UpgradeForce10Dlg>([&](QDialog& prompt) {
+        expectInescapable(prompt);
+        test::click(prompt, "updateBtnLabel");
+    });
+    UpgradeForce10Dlg prompt;
+    prompt.show();
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::exec();
+    EXPECT_TRUE(answeredYes);
+}
+
+} // namespace
