@@ -1,12 +1,25 @@
 #include "app/AppUrl.h"
 #include "mainwindow/RuvidRemoveMainWindow.h"
+#include "settings/SettingDialog.h"
 #include "widgets/AboutDialog.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QDebug>
 
 void RuvidRemoveMainWindow::onOpenAboutDialog() {
-    AboutDialog(this).exec();
+    auto about = std::make_unique<AboutDialog>(this);
+    about->exec();
+    const bool checkRequested = about->isCheckUpdateRequested();
+    about.reset(); // Lifts the mask.
+    if (checkRequested)
+        onManualCheckUpdate();
+}
+
+void RuvidRemoveMainWindow::onSettingPageShow() {
+    SettingDialog dialog(this);
+    placeAboveCentre(&dialog);
+    dialog.showGeneralPage();
+    dialog.exec();
 }
 
 void RuvidRemoveMainWindow::onChangeWebLanguage(const QString& language) {

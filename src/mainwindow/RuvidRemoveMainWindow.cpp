@@ -36,6 +36,7 @@ RuvidRemoveMainWindow::RuvidRemoveMainWindow(QWidget* parent)
     createMask();
     connectTitleBar();
     connectAccount();
+    connectUpgrade();
     connectPages();
     restoreTaskList();
     connectRunner();
@@ -85,6 +86,8 @@ void RuvidRemoveMainWindow::createMask() {
 
 void RuvidRemoveMainWindow::connectTitleBar() {
     connect(Pages::instance(), &Pages::sOpenAboutDialog, this, &RuvidRemoveMainWindow::onOpenAboutDialog);
+    connect(ui->titleWd, &RuvidMainTitleWd::sShowSettingPage, this, &RuvidRemoveMainWindow::onSettingPageShow);
+    connect(ui->titleWd, &RuvidMainTitleWd::checkUpdateClicked, this, &RuvidRemoveMainWindow::onManualCheckUpdate);
     connect(ui->titleWd, &RuvidMainTitleWd::sChangeWebLanguage, this, &RuvidRemoveMainWindow::onChangeWebLanguage);
 }
 
@@ -113,6 +116,7 @@ void RuvidRemoveMainWindow::startTimers() {
     QTimer::singleShot(5s, this, [] {
         sendAnalyticsEvent(QString("product_version_%1").arg(AppInfo::instance()->version().replace('.', '_')));
     });
+    QTimer::singleShot(30s, this, &RuvidRemoveMainWindow::onCheckUpdate);
 }
 
 void RuvidRemoveMainWindow::on500Timeout() {

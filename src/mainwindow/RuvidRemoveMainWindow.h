@@ -120,8 +120,15 @@ private:
 
     // The dialogs that the title bar leads to: MainWindowDialogs.cpp
     void onOpenAboutDialog();
+    void onSettingPageShow();
     static void onChangeWebLanguage(const QString& language);
     void placeAboveCentre(QWidget* dialog) const;
+
+    // The software update: MainWindowUpdate.cpp
+    void connectUpgrade();
+    void onCheckUpdate();
+    void onManualCheckUpdate();
+    void showUpgradeDialog();
 
     std::unique_ptr<Ui::RuvidRemoveMainWindow> ui;
     QSharedMemory* sharedMemory = nullptr;
@@ -130,6 +137,7 @@ private:
     QTimer refreshTimer;
     qint64 lastLoginCheckTime = 0; ///< Seconds since 1970.
     bool changeDefaultPwdOpen = false;
+    bool updateCheckStarted = false;
 
     QSystemTrayIcon* trayIcon = nullptr;
     QAction* showWindowAction = nullptr;
