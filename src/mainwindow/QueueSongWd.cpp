@@ -4,6 +4,7 @@
 
 #include "app/AnimatedShadowController.h"
 #include "app/GAnalytics.h"
+#include "app/WidgetProperties.h"
 #include "mainwindow/OverlapSettingDialog.h"
 #include "mainwindow/TaskRecords.h"
 #include "tasks/SonaroDatabase.h"
@@ -94,6 +95,7 @@ void QueueSongWd::onRetryStatus(int id, const QString& inputFile, int modelType)
 }
 
 void QueueSongWd::onLineEditTextChanged() {
+    setWidgetProperty(ui->searchEdit, "hasText", !ui->searchEdit->text().isEmpty());
     updateControls();
     onSearchBtnClicked();
 }
