@@ -1,27 +1,12 @@
 #include "e2e/DesktopTest.h"
 
 #include "app/Config.h"
-#include "app/Files.h"
 #include "startup/SingleInstanceGuard.h"
 #include "support/Qt.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 namespace test {
-
-void DesktopTest::SetUp() {
-    // The server picks its own display, so that tests can run side by side, and prints it once it is ready.
-    m_server.emplace("Xvfb", QStringList{"-displayfd", "1", "-screen", "0", "1600x1000x24", "-noreset"});
-    ASSERT_TRUE(waitUntil([&] { return m_server->canReadLine(); })) << "Xvfb did not start";
-    qputenv("DISPLAY", ':' + m_server->readLine().trimmed());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-
-    const QString readyFile = QDir::temp().filePath("window-manager" + qEnvironmentVariable("DISPLAY"));
-    QFile::remove(readyFile);
-    m_windowManager.emplace("openbox", QStringList{"--sm-disable", "--startup", "touch " + readyFile});
-    ASSERT_TRUE(waitUntil([&] { return fileExists(readyFile); })) << "openbox did not start";
-}
 
 void DesktopTest::TearDown() {
     m_started.clear();

@@ -1,19 +1,17 @@
 #pragma once
 
-#include "e2e/Program.h"
+#include "e2e/VirtualDesktop.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 
 namespace test {
 
-/// Gives the test an X server on a free display, with a window manager; every Program started meanwhile shows there.
+/// Gives the test a VirtualDesktop of its own.
 /// The test shares its HOME with those programs, so Config and Database reach their settings.
 class DesktopTest : public testing::Test {
 protected:
-    void SetUp() override;
     void TearDown() override;
 
     /// The built program, unless the path of a copy is given.
@@ -31,8 +29,7 @@ protected:
     static void quitSonaro();
 
 private:
-    std::optional<Program> m_server;
-    std::optional<Program> m_windowManager;
+    VirtualDesktop m_desktop;
     std::vector<std::unique_ptr<Program>> m_started;
 };
 

@@ -22,6 +22,20 @@ int Program::exitCodeWithin(std::chrono::seconds limit) {
     return state() == NotRunning && exitStatus() == NormalExit ? exitCode() : -1;
 }
 
+QByteArray Program::nextLine() {
+    while (!canReadLine() && waitForReadyRead()) {
+    }
+    return readLine().trimmed();
+}
+
+bool Program::printsLine(const QByteArray& wanted) {
+    while (canReadLine() || waitForReadyRead()) {
+        if (nextLine() == wanted)
+            return true;
+    }
+    return false;
+}
+
 QString Program::output(const QString& path, const QStringList& arguments) {
     Program tool(path, arguments);
     tool.waitForFinished();

@@ -16,6 +16,10 @@ public:
     /// Waits for the end. The exit code; -1 after a signal, and when it is still running at the limit.
     int exitCodeWithin(std::chrono::seconds limit = std::chrono::seconds(30));
 
+    /// Waits for a line of its output. Empty when none comes.
+    QByteArray nextLine();
+    [[nodiscard]] bool printsLine(const QByteArray& wanted);
+
     /// Runs a tool to its end and returns what it printed.
     static QString output(const QString& path, const QStringList& arguments);
 

@@ -1,0 +1,125 @@
+// Lets a test see the widgets of a running program, which needs no code of its own for that, and changes nothing.
+// With QT_QPA_GENERIC_PLUGINS=inspector:<socket>, each connection to the socket receives what is on the screen as a
+// JSON tree. The line "shown" goes to the standard output once the first window has been painted.
+
+#include <QApplication>
+#include <QGenericPlugin>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QMenu>
+#include <QTableWidget>
+#include <QTimer>
+#include <QWindow>
+
+#include <iostream>
+
+namespace {
+
+/// Something that takes up an area of the widget.
+QJsonObject item(const QWidget& widget, const QRect& area, const QString& type, const QString& name,
+                 const QString& text) {
+    const QRect global = area.translated(widget.mapToGlobal({}));
+    return {{"type", type},
+            {"name", name},
+            {"text", text},
+            {"area", QJsonArray{global.x(), global.y(), global.width(), global.height()}},
+            {"enabled", widget.isEnabled()},
+            {"hovered", widget.underMouse()}};
+}
+
+void addEntries(QJsonArray& items, const QMenu& menu) {
+    for (QAction* action : menu.actions())
+        items << item(menu, menu.actionGeometry(action), "QAction", action->objectName(), action->text());
+}
+
+/// Each is named "<row>,<column>".
+void addCells(QJsonArray& items, const QTableWidget& table) {
+    for (const QTableWidgetItem* cell : table.findItems({}, Qt::MatchContains)) {
+        if (!cell || table.isRowHidden(cell->row()))
+            continue;
+        const QString name = QString("%1,%2").arg(cell->row()).arg(cell->column());
+        QJsonObject entry = item(*table.viewport(), table.visualItemRect(cell), "Cell", name, cell->text());
+        QJsonArray userData;
+        for (int role = Qt::UserRole; role < Qt::UserRole + 5; ++role)
+            userData << cell->data(role).toJsonValue();
+        entry["userData"] = userData;
+        items << entry;
+    }
+}
+
+QJsonObject describe(const QWidget& widget) {
+    QJsonArray children;
+    for (const QWidget* child : widget.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible() && !child->isWindow())
+            children << describe(*child);
+    }
+    if (const auto* menu = qobject_cast<const QMenu*>(&widget))
+        addEntries(children, *menu);
+    if (const auto* table = qobject_cast<const QTableWidget*>(&widget))
+        addCells(children, *table);
+
+    QJsonObject entry = item(widget, widget.rect(), widget.metaObject()->className(), widget.objectName(),
+                             widget.property("text").toString());
+    entry["focused"] = widget.hasFocus();
+    entry["children"] = children;
+    return entry;
+}
+
+QByteArray describeScreen() {
+    QJsonArray windows;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowHandle()->isExposed())
+            windows << describe(*window);
+    }
+    return QJsonDocument(windows).toJson(QJsonDocument::Compact);
+}
+
+class Inspector : public QObject {
+public:
+    explicit Inspector(const QString& socketPath) {
+        qApp->installEventFilter(this);
+        connect(&m_server, &QLocalServer::newConnection, this, &Inspector::answer);
+        if (!socketPath.isEmpty()) {
+            // Plug-ins are loaded before the application has an event dispatcher for the socket.
+            const auto listen = [this, socketPath] {
+                QLocalServer::removeServer(socketPath);
+                m_server.listen(socketPath);
+            };
+            QMetaObject::invokeMethod(this, listen, Qt::QueuedConnection);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, this, [] { std::cout << "shown\n" << std::flush; });
+        }
+        return false;
+    }
+
+private:
+    void answer() {
+        QLocalSocket* socket = m_server.nextPendingConnection();
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        socket->write(describeScreen());
+        socket->disconnectFromServer();
+    }
+
+    QLocalServer m_server;
+};
+
+} // namespace
+
+class InspectorPlugin : public QGenericPlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "InspectorPlugin.json")
+
+public:
+    QObject* create(const QString& /*key*/, const QString& socketPath) override { return new Inspector(socketPath); }
+};
+
+#include "InspectorPlugin.moc"

@@ -1,0 +1,72 @@
+#include "e2e/UserTest.h"
+#include "support/AudioFiles.h"
+#include "support/Files.h"
+#include "support/Processes.h"
+#include "support/Qt.h"
+#include "tasks/ModelType.h"
+#include "tasks/OutputFolders.h"
+#include "tasks/SonaroDatabase.h"
+
+namespace test {
+namespace {
+
+using Separation = UserTest;
+
+constexpr int kLongSongSeconds = 120;
+
+TEST_F(Separation, ASongGoesFromTheFileDialogToAFinishedRowThatOutlivesARestart) {
+    Program& sonaro = startSonaro();
+    addSongs({writeSong("song.wav", kLongSongSeconds)});
+    startMode(ModelType::RuvidRemover);
+    ASSERT_TRUE(waitUntil([&] { return statusData(0, kProgressRole) > 0; }));
+    EXPECT_EQ(statusData(0, kStatusRole), TaskProcessing);
+    ASSERT_TRUE(rowBecomes(0, TaskDone));
+    EXPECT_EQ(screen.await(cell(0, DurationColumn)).text, "02:00");
+    quitSonaro();
+    ASSERT_EQ(sonaro.exitCodeWithin(), 0);
+
+    const AudioDealInfo record = *SonaroDatabase::instance()->selectAllRecords().begin()->second;
+    for (const QString& stem : {record.ruvid_path, record.instrumental_path})
+        EXPECT_EQ(ReadAudio(toPath(stem)).size(), 2U * 44100 * kLongSongSeconds) << stem;
+
+    startSonaro();
+    EXPECT_EQ(statusData(0, kStatusRole), TaskDone);
+    EXPECT_EQ(screen.await(cell(0, TitleColumn)).text, "song.wav");
+}
+
+TEST_F(Separation, KillingTheProgramEndsTheWorkerAndLeavesARowToRetry) {
+    Program& sonaro = startSonaro();
+    addSongs({writeSong("song.wav", kLongSongSeconds)});
+    startMode(ModelType::RuvidRemover);
+    int worker = 0;
+    ASSERT_TRUE(
+        waitUntil([&] { return (worker = FindChildProcess(static_cast<int>(sonaro.processId()), "quarnel")); }));
+    sonaro.kill();
+    ASSERT_TRUE(sonaro.waitForFinished());
+    ASSERT_TRUE(waitUntil([&] { return !RunningProcess(worker); }));
+
+    startSonaro();
+    EXPECT_EQ(statusData(0, kStatusRole), TaskFailed);
+    EXPECT_TRUE(NamesIn(toPath(sdkOutputRoot())).empty());
+    screen.click(cell(0, StatusColumn));
+    EXPECT_TRUE(rowBecomes(0, TaskDone));
+}
+
+TEST_F(Separation, DeletingEveryRowFreesTheDiskAndBringsBackTheHomePage) {
+    startSonaro();
+    const QString song = writeSong("song.flac", 1);
+    ASSERT_NO_FATAL_FAILURE(separate(song, ModelType::NoiseRemover));
+    ASSERT_NO_FATAL_FAILURE(separate(song, ModelType::PianoRemover));
+    EXPECT_EQ(NamesIn(toPath(sdkOutputRoot())).size(), 2U);
+
+    screen.click(cell(1, ActionColumn), {16, 0});
+    screen.click({"deleteAction"});
+    screen.await({"1 songs"});
+    screen.rightClick(cell(0, TitleColumn));
+    screen.click({"deleteAction"});
+    screen.await({"GuidSonaroWd"});
+    EXPECT_TRUE(NamesIn(toPath(sdkOutputRoot())).empty());
+}
+
+} // namespace
+} // namespace test
