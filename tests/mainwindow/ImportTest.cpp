@@ -1,0 +1,109 @@
+#include "app/CoverImagePath.h"
+#include "mainwindow/AddFileDialog.h"
+#include "mainwindow/AudioImportWorker.h"
+#include "mainwindow/CoverThumbnail.h"
+#include "mainwindow/WindowTest.h"
+#include "models/ModelSelectWd.h"
+#include "support/Files.h"
+#include "widgets/AutoCloseMessageBox.h"
+
+#include <QLabel>
+#include <QProcess>
+#include <QSignalSpy>
+
+namespace fs = std::filesystem;
+
+namespace test {
+namespace {
+
+using Import = WindowTest;
+
+/// Three songs, five files to skip, and entries that are not even counted.
+QString mixedFolder() {
+    const fs::path folder = NewFolder();
+    fs::create_directories(folder / "disc 2");
+    fs::copy(toPath(writeSong("a.mp3")), folder / "LOUD.MP3");
+    fs::copy(toPath(writeSong("b.flac")), folder / "disc 2" / "歌.tar.flac");
+    fs::copy(toPath(writeSong("c.wav")), folder / "c.wav");
+
+    WriteFile(folder / "damaged.wav", SeededBytes(5000));
+    WriteFile(folder / "empty.mp3", "");
+    WriteFile(folder / "empty.flac", "");
+    WriteFile(folder / "notes.txt", "words");
+    fs::copy(folder / "c.wav", folder / "c.aif");
+
+    fs::copy(folder / "c.wav", folder / ".hidden.wav");
+    fs::create_directory_symlink(folder, folder / "disc 2" / "cycle");
+    return toQString(folder);
+}
+
+TEST_F(Import, ADroppedFolderIsSummedUpBeforeTheModeIsAskedFor) {
+    openWindow();
+    QString summary;
+    bool asked = false;
+    whenShown<AutoCloseMessageBox>([&](QWidget& toast) { summary = child<QLabel>(toast, "msgText").text(); });
+    whenShown<ModelSelectWd>([&](QDialog& dialog) {
+        asked = true;
+        dialog.reject();
+    });
+    drop({mixedFolder()});
+    EXPECT_TRUE(shows("maskWidget"));
+
+    ASSERT_TRUE(waitUntil([&] { return asked && !summary.isEmpty(); }));
+    EXPECT_EQ(summary, "3 files added. 5 files skipped (unsupported format or invalid).");
+    EXPECT_THAT(sentEvents(), testing::IsSupersetOf({"add_files_drag", "file_import", "add_files_format_limit"}));
+    EXPECT_FALSE(shows("maskWidget"));
+    EXPECT_TRUE(shows("homeWdPage"));
+}
+
+TEST_F(Import, CancelDropsWhatWasFoundAndTheNextImportStartsAfresh) {
+    openWindow();
+    drop({mixedFolder()});
+    click(*shownWindow<AddFileDialog>(), "btnClose");
+    ASSERT_TRUE(waitUntil([&] { return !window().findChild<AddFileDialog*>(); }));
+    EXPECT_EQ(shownWindow<AutoCloseMessageBox>(), nullptr);
+    EXPECT_FALSE(shows("maskWidget"));
+
+    drop({"/no/such.mp3"});
+    ASSERT_TRUE(waitUntil([] { return shownWindow<AutoCloseMessageBox>(); }));
+    EXPECT_TRUE(child<QLabel>(window(), "msgText").text().startsWith("0 files added. 1 files skipped"));
+    EXPECT_EQ(window().findChild<ModelSelectWd*>(), nullptr);
+}
+
+TEST(AudioImportWorker, StopsBeforeTheNextFileWhenCancelled) {
+    qRegisterMetaType<AudioInfo>();
+    AudioImportWorker worker;
+    QSignalSpy accepted(&worker, &AudioImportWorker::fileProcessed);
+    QSignalSpy progress(&worker, &AudioImportWorker::progressUpdated);
+    QSignalSpy finished(&worker, &AudioImportWorker::finished);
+    QObject::connect(&worker, &AudioImportWorker::fileProcessed, [&] { worker.cancel(); });
+
+    worker.processFiles({mixedFolder(), writeSong("last.wav")});
+    EXPECT_EQ(accepted.size(), 1);
+    EXPECT_EQ(finished.size(), 1);
+    ASSERT_EQ(progress.size(), 1);
+    EXPECT_EQ(progress[0].mid(1), (QVariantList{1, 7}));
+}
+
+TEST(AudioImportWorker, ReadsTitleAndLengthAndKeepsTheCoverAsItIs) {
+    const fs::path folder = NewFolder();
+    const QString picture = toQString(folder / "cover.png");
+    const QString song = toQString(folder / "tagged.flac");
+    QImage red(64, 64, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    red.save(picture);
+    ASSERT_EQ(QProcess::execute("ffmpeg", {"-v", "error", "-i", writeSong("plain.wav", 2.9), "-i", picture, "-c:v",
+                                           "copy", "-disposition:v", "attached_pic", "-metadata", "TITLE=Größe", song}),
+              0);
+
+    AudioInfo info;
+    ASSERT_TRUE(probeImportedFile(song, info));
+    EXPECT_EQ(info.title, "Größe");
+    EXPECT_EQ(info.duration, "00:02");
+    EXPECT_EQ(info.coverPath, coverImagePath(song));
+    EXPECT_EQ(ReadFile(toPath(info.coverPath)), ReadFile(toPath(picture)));
+    EXPECT_EQ(coverThumbnail(info.coverPath, 1).toImage().pixelColor(14, 14), Qt::red);
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,80 @@
+#include "app/AppUrl.h"
+#include "app/Config.h"
+#include "app/StoragePath.h"
+#include "app/ZelkTranslatorManage.h"
+#include "mainwindow/WindowTest.h"
+#include "widgets/CloseTipDialog.h"
+
+#include <QLabel>
+#include <QMenu>
+
+namespace test {
+namespace {
+
+class MainWindow : public WindowTest {
+protected:
+    MainWindow() { openWindow(); }
+
+    /// Null when there is no such entry.
+    QAction* entry(const QString& menuName, const QString& text) {
+        const QList<QAction*> actions = window().findChildren<QMenu*>(menuName).last()->actions();
+        const auto found = std::ranges::find(actions, text, &QAction::text);
+        return found == actions.end() ? nullptr : *found;
+    }
+};
+
+TEST_F(MainWindow, TheLanguageMenuStoresAndLoadsALanguageAndLeavesTheNameAlone) {
+    click(window(), "title_optbtn");
+    EXPECT_TRUE(entry("option_menu_lang", "English")->isChecked());
+    entry("option_menu_lang", "Deutsch")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(StoragePath::storedLanguage(), "de");
+    EXPECT_EQ(ZelkTranslatorManage::instance()->currentLanguage(), "de");
+    EXPECT_EQ(sentEvents().last(), "set_language_German");
+    EXPECT_EQ(child<QLabel>(window(), "appTitle").text(), "Sonaro");
+    EXPECT_EQ(window().windowTitle(), "Sonaro");
+
+    openWindow();
+    click(window(), "title_optbtn");
+    EXPECT_TRUE(entry("option_menu_lang", "Deutsch")->isChecked());
+    EXPECT_FALSE(entry("option_menu_lang", "English")->isChecked());
+}
+
+TEST_F(MainWindow, ContactUsOpensThePageInTheStoredLanguage) {
+    OpenedUrls desktop;
+    click(window(), "title_optbtn");
+    StoragePath::language("fr");
+    entry("option_menu", "Contact Us")->trigger();
+    EXPECT_EQ(desktop.urls, QStringList{AppUrl::instance()->pageServer() + "/fr/contact/"});
+}
+
+TEST_F(MainWindow, DismissingTheExitReminderKeepsTheWindow) {
+    whenShown<CloseTipDialog>([](QDialog& reminder) { reminder.reject(); });
+    EXPECT_FALSE(window().close());
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_FALSE(shows("maskWidget"));
+}
+
+TEST_F(MainWindow, WithoutATrayClosingToItMinimisesAndExitStillEnds) {
+    Config::instance()->setSettingHideCloseTipDialog(true);
+    Config::instance()->setSettingUseSystemTrayWhenClose(true);
+    EXPECT_FALSE(window().close());
+    EXPECT_TRUE(window().isVisible() && window().isMinimized());
+
+    entry("trayMenu", "Show Window")->trigger();
+    EXPECT_FALSE(window().isMinimized());
+
+    Config::instance()->setSettingHideCloseTipDialog(false);
+    entry("trayMenu", "Exit")->trigger();
+    EXPECT_FALSE(window().isVisible());
+}
+
+TEST_F(MainWindow, TheMaskCoversTheWholeWindowAtAnySize) {
+    window().onIsShowMainMask(true);
+    window().resize(1400, 800);
+    EXPECT_TRUE(waitUntil([&] { return window().childAt(1399, 799) == &child(window(), "maskWidget"); }));
+    EXPECT_EQ(window().childAt(1300, 24), &child(window(), "maskWidget"));
+}
+
+} // namespace
+} // namespace test

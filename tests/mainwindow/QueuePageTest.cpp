@@ -1,0 +1,135 @@
+#include "app/Files.h"
+#include "app/SonaroConfig.h"
+#include "mainwindow/OverlapSettingDialog.h"
+#include "mainwindow/RoundedMenu.h"
+#include "mainwindow/TaskRecords.h"
+#include "mainwindow/WindowTest.h"
+#include "tasks/OutputFolders.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace test {
+namespace {
+
+using namespace ModelType;
+using testing::ElementsAre;
+
+class QueuePage : public WindowTest {
+protected:
+    QueuePage() {
+        storeSong("/music/Beta.wav", NoiseRemover, 5);
+        storeSong("/music/Gamma.wav", RuvidRemover, 5);
+        storeResults(storeSong("/music/Alpha.wav", RuvidRemover, 3), RuvidRemover, resultFolder);
+        storeSong("/music/Alpha.wav", NoiseRemover, 9);
+        openWindow();
+    }
+
+    void insertRowAtTop() {
+        emit window().sShowAddSong(storeSong("/music/New.wav", RuvidRemover, 1).id, RuvidRemover, true);
+    }
+
+    QString text(const QString& label) { return child<QLabel>(window(), label).text(); }
+
+    static constexpr int kAlphaId = 3;
+    const QString resultFolder = sdkOutputRoot() + "/alpha";
+};
+
+TEST_F(QueuePage, RestoresTheTasksInOrderAndOffersRetryOnlyForUnfinishedOnes) {
+    EXPECT_TRUE(shows("songWdPage"));
+    EXPECT_THAT(titles(), ElementsAre("Alpha.wav", "Beta.wav", "Gamma.wav", "Alpha.wav"));
+    EXPECT_THAT(statuses(), ElementsAre(TaskDone, TaskFailed, TaskFailed, TaskFailed));
+    EXPECT_EQ(table().item(1, ModelColumn)->text(), "Noise Remover");
+
+    for (const auto& [row, entries] : {std::pair{0, 1}, {1, 2}}) {
+        QMenu& menu = openRowMenu(row);
+        EXPECT_EQ(menu.actions().size(), entries);
+        menu.close();
+    }
+}
+
+TEST_F(QueuePage, DeletesTheTaskThatTheMenuWasOpenedForAndKeepsTheSongsOtherTask) {
+    QMenu& menu = openRowMenu(0);
+    insertRowAtTop();
+    choose(menu, "deleteAction");
+    EXPECT_THAT(titles(), ElementsAre("New.wav", "Beta.wav", "Gamma.wav", "Alpha.wav"));
+    EXPECT_EQ(text("songNumLab"), "4 songs");
+    EXPECT_FALSE(dirExists(resultFolder));
+
+    openWindow();
+    EXPECT_EQ(findSong(kAlphaId)->task_flags, quint32{NoiseRemover});
+    EXPECT_EQ(findSong(kAlphaId)->ruvid_order, 0);
+}
+
+TEST_F(QueuePage, ADelayedClickOpensTheTaskThatWasClicked) {
+    QSignalSpy opened(&table(), &MusicTableWidget::sSelectItem);
+    clickCell(0, TitleColumn);
+    insertRowAtTop();
+    EXPECT_EQ(opened.size(), 0);
+    ASSERT_TRUE(opened.wait());
+    EXPECT_EQ(opened[0], (QVariantList{kAlphaId, RuvidRemover}));
+    EXPECT_TRUE(shows("dealSongWdpage"));
+
+    table().removeItem(1);
+    EXPECT_TRUE(shows("songWdPage"));
+}
+
+TEST_F(QueuePage, TheActionCellOpensTheSongsFolderOrTheMenu) {
+    OpenedUrls desktop;
+    clickCell(1, ActionColumn, {-16, 0});
+    ASSERT_TRUE(waitUntil([&] { return !desktop.urls.isEmpty(); }));
+    EXPECT_THAT(desktop.urls, ElementsAre("file:///music"));
+
+    clickCell(1, ActionColumn, {16, 0});
+    EXPECT_TRUE(waitUntil([] { return shownWindow<RoundedMenu>(); }));
+}
+
+TEST_F(QueuePage, SearchesTitlesInAnyCase) {
+    auto& search = child<QLineEdit>(window(), "searchEdit");
+    QTest::keyClicks(&search, " ALP ");
+    EXPECT_THAT(titles(), ElementsAre("Alpha.wav", "Alpha.wav"));
+    EXPECT_EQ(text("songNumLab"), "2 songs");
+    EXPECT_EQ(table().height(), 45 + 2 * 72 + 2);
+
+    search.setText("<b>Remover");
+    EXPECT_TRUE(shows("searcFailPage"));
+    EXPECT_EQ(text("keywordLab"), "\"<b>Remover\"");
+
+    click(window(), "clearBtn");
+    EXPECT_EQ(titles().size(), 4);
+    EXPECT_TRUE(shows("tablePage"));
+    EXPECT_FALSE(shows("clearBtn"));
+}
+
+TEST_F(QueuePage, ALongListFollowsTheHeightOfTheWindow) {
+    for (int song = 0; song < 20; ++song)
+        emit window().sShowAddSong(storeSong(QString("/%1.wav").arg(song), RuvidRemover, 10).id, RuvidRemover, true);
+    for (const int height : {720, 900, 730}) {
+        window().resize(1280, height);
+        EXPECT_TRUE(waitUntil([&] { return table().height() == height - 48 - 88 - 40; })) << height;
+    }
+}
+
+TEST_F(QueuePage, SplitSettingsStoreAChoiceAtOnceAndCloseOnAClickOutside) {
+    click(window(), "overlapNumBtn");
+    const QPointer dialog = shownWindow<OverlapSettingDialog>();
+    EXPECT_TRUE(shows("maskWidget"));
+    click(*dialog, "standardRow");
+    EXPECT_EQ(Config::instance()->value("splitMode"), "");
+
+    click(*dialog, "studioDescLab");
+    click(*dialog, "studioRow");
+    EXPECT_EQ(SonaroConfig::instance()->splitModeFlag(), 4);
+    EXPECT_EQ(child(*dialog, "studioRow").property("isClicked"), "true");
+    EXPECT_EQ(child(*dialog, "standardRow").property("isClicked"), "false");
+    EXPECT_THAT(sentEvents().filter("settings_"), ElementsAre("settings_click", "settings_studio"));
+
+    QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {}, {-20, -20});
+    ASSERT_TRUE(waitUntil([&] { return dialog.isNull(); }));
+    EXPECT_FALSE(shows("maskWidget"));
+}
+
+} // namespace
+} // namespace test

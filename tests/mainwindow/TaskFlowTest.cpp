@@ -1,0 +1,151 @@
+#include "app/SonaroConfig.h"
+#include "mainwindow/WindowTest.h"
+#include "models/ModelSelectWd.h"
+#include "platform/Folders.h"
+#include "support/FakeWorker.h"
+#include "support/Files.h"
+#include "support/Processes.h"
+#include "tasks/ModelInstallStore.h"
+#include "tasks/ModelTypeInfo.h"
+#include "tasks/OutputFolders.h"
+#include "tasks/RuvidSeparationSdkRunner.h"
+#include "tasks/SonaroDatabase.h"
+#include "widgets/AutoCloseMessageBox.h"
+#include "widgets/BubbleTipsWidget.h"
+
+#include <QFile>
+#include <QLabel>
+
+#include <csignal>
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Runs the real worker, and halts each one as it starts, so that the test decides how it ends.
+class TaskFlow : public WindowTest {
+protected:
+    TaskFlow() {
+        const auto models = platform::ExecutableFolder().parent_path() / "models";
+        WriteFile(toPath(resolveModelPath(ModelType::RuvidRemover)) / "model.onnx",
+                  ReadFile(models / toPath(modelNameForType(ModelType::RuvidRemover)) / "model.onnx"));
+        openWindow();
+        QObject::connect(window().findChild<RuvidSeparationSdkRunner*>(), &RuvidSeparationSdkRunner::sTaskStarted,
+                         [this] {
+                             m_worker = FindChildProcess(static_cast<int>(qApp->applicationPid()), "quarnel");
+                             signalWorker(SIGSTOP);
+                         });
+    }
+
+    void addAndStart(const QStringList& paths) {
+        bool started = false;
+        whenShown<ModelSelectWd>([&](QWidget& dialog) {
+            click(dialog, "startBtn");
+            started = true;
+        });
+        window().doAddFileAsync(paths);
+        ASSERT_TRUE(waitUntil([&] { return started; }));
+    }
+
+    void signalWorker(int signal) const {
+        ASSERT_GT(m_worker, 0);
+        kill(m_worker, signal);
+    }
+
+    bool statusesBecome(const QList<int>& wanted) {
+        return waitUntil([&] { return statuses() == wanted; });
+    }
+
+    static std::vector<std::string> outputFolders() { return NamesIn(toPath(sdkOutputRoot())); }
+
+    const QStringList songs{writeSong("a.wav", 10), writeSong("b.wav", 10), writeSong("c.wav", 10)};
+
+private:
+    int m_worker = 0;
+};
+
+TEST_F(TaskFlow, SongsRunOneAtATimeInOrderAndAKilledWorkerFailsOnlyItsOwnRow) {
+    addAndStart(songs);
+    EXPECT_THAT(titles(), ElementsAre("a.wav", "b.wav", "c.wav"));
+    EXPECT_THAT(statuses(), ElementsAre(TaskProcessing, TaskQueued, TaskQueued));
+
+    signalWorker(SIGKILL);
+    ASSERT_TRUE(statusesBecome({TaskFailed, TaskProcessing, TaskQueued}));
+    choose(openRowMenu(0), "retryAction");
+    EXPECT_THAT(statuses(), ElementsAre(TaskQueued, TaskProcessing, TaskQueued));
+
+    for (const QList<int>& next : QList<QList<int>>{{TaskQueued, TaskDone, TaskProcessing},
+                                                    {TaskProcessing, TaskDone, TaskDone},
+                                                    {TaskDone, TaskDone, TaskDone}}) {
+        signalWorker(SIGCONT);
+        ASSERT_TRUE(statusesBecome(next));
+    }
+    EXPECT_NE(shownWindow<BubbleTipsWidget>(), nullptr);
+    const QStringList events = sentEvents();
+    EXPECT_EQ(events.count("process_files_Ruvid_Remover"), 4);
+    EXPECT_EQ(events.count("process_files_Ruvid_Remover_failed"), 1);
+    EXPECT_EQ(events.count("process_files_Ruvid_Remover_success"), 3);
+    EXPECT_EQ(events.count("split_settings_tip_show"), 1);
+
+    openWindow();
+    EXPECT_THAT(statuses(), ElementsAre(TaskDone, TaskDone, TaskDone));
+}
+
+TEST_F(TaskFlow, DeletingTakesATaskOutOfTheQueueOrStopsItsWorker) {
+    addAndStart(songs);
+    deleteRow(1);
+    deleteRow(0);
+    ASSERT_TRUE(statusesBecome({TaskProcessing}));
+    EXPECT_THAT(titles(), ElementsAre("c.wav"));
+
+    deleteRow(0);
+    EXPECT_TRUE(waitUntil([] { return outputFolders().empty() && !HasChildProcess(); }));
+    EXPECT_EQ(SonaroDatabase::instance()->rowCount(), 0);
+    EXPECT_TRUE(shows("homeWdPage"));
+    EXPECT_TRUE(QFile::exists(songs[0]));
+}
+
+TEST_F(TaskFlow, ARefusedStartFailsItsRowAndTheQueueGoesOn) {
+    addAndStart(songs);
+    QFile::remove(songs[1]);
+    signalWorker(SIGCONT);
+    EXPECT_TRUE(statusesBecome({TaskDone, TaskFailed, TaskProcessing}));
+}
+
+TEST_F(TaskFlow, AKnownTaskIsNotCreatedAgainAndANewBatchComesFirst) {
+    addAndStart({songs[0]});
+    addAndStart({songs[1], songs[0], songs[2], songs[1]});
+    EXPECT_THAT(titles(), ElementsAre("b.wav", "c.wav", "a.wav"));
+    EXPECT_THAT(statuses(), ElementsAre(TaskQueued, TaskQueued, TaskProcessing));
+    ASSERT_NE(shownWindow<AutoCloseMessageBox>(), nullptr);
+    EXPECT_TRUE(child<QLabel>(window(), "msgText").text().startsWith("This file has already been processed."));
+}
+
+TEST_F(TaskFlow, WhatCannotBeStoredIsNeitherShownAsDoneNorAdded) {
+    addAndStart({songs[0]});
+    breakSongTable();
+    signalWorker(SIGCONT);
+    EXPECT_TRUE(statusesBecome({TaskFailed}));
+    EXPECT_THAT(outputFolders(), IsEmpty());
+
+    addAndStart({songs[1]});
+    EXPECT_THAT(titles(), ElementsAre("a.wav"));
+    EXPECT_FALSE(HasChildProcess());
+}
+
+TEST_F(TaskFlow, ClosingStopsTheWorkerAndUnfinishedTasksReturnAsFailed) {
+    addAndStart(songs);
+    Config::instance()->setSettingHideCloseTipDialog(true);
+    EXPECT_TRUE(window().close());
+    EXPECT_FALSE(HasChildProcess());
+    EXPECT_THAT(outputFolders(), IsEmpty());
+
+    openWindow();
+    EXPECT_THAT(statuses(), ElementsAre(TaskFailed, TaskFailed, TaskFailed));
+    EXPECT_FALSE(HasChildProcess());
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,101 @@
+#include "mainwindow/WindowTest.h"
+
+#include "app/GAnalytics.h"
+#include "mainwindow/RoundedMenu.h"
+#include "mainwindow/TaskRecords.h"
+#include "support/AudioFiles.h"
+#include "support/Files.h"
+#include "support/Signals.h"
+#include "tasks/ModelTypeInfo.h"
+#include "tasks/SonaroDatabase.h"
+
+#include <QJsonDocument>
+#include <QMimeData>
+#include <QTest>
+
+namespace test {
+
+QString writeSong(const QString& name, double seconds) {
+    return toQString(WriteAudio(NewFolder() / toPath(name), SeededNoise(static_cast<int>(44100 * seconds))));
+}
+
+AudioDealInfo& storeSong(const QString& path, int modelType, qint64 order) {
+    return *storeNewTask({.filePath = path}, modelType, order);
+}
+
+void storeResults(AudioDealInfo& record, int modelType, const QString& folder) {
+    for (const ModelStemInfo& stem : modelTypeInfo(modelType).stems)
+        record.*stem.recordPathField = toQString(WriteFile(toPath(folder + '/' + stem.key + ".wav"), "sound"));
+    SonaroDatabase::instance()->upsertRecord(&record);
+}
+
+void breakSongTable() {
+    ASSERT_TRUE(SonaroDatabase::instance()->exec("ALTER TABLE sonaro_files RENAME TO elsewhere"));
+}
+
+QStringList sentEvents() {
+    QStringList names;
+    for (const QString& saved : GAnalytics::instance()->saveQueue())
+        names << QJsonDocument::fromJson(saved.toUtf8())["events"][0]["name"].toString();
+    names.removeAll({});
+    return names;
+}
+
+WindowTest::WindowTest() {
+    SonaroDatabase::instance()->initSchema();
+}
+
+void WindowTest::openWindow() {
+    m_window.reset();
+    SonaroDatabase::instance()->clearCache();
+    m_window = std::make_unique<RuvidRemoveMainWindow>();
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+QStringList WindowTest::titles() {
+    QStringList texts;
+    for (int row = 0; row < table().rowCount(); ++row) {
+        if (!table().isRowHidden(row))
+            texts << table().item(row, TitleColumn)->text();
+    }
+    return texts;
+}
+
+QList<int> WindowTest::statuses() {
+    QList<int> values;
+    for (int row = 0; row < table().rowCount(); ++row)
+        values << table().item(row, StatusColumn)->data(kStatusRole).toInt();
+    return values;
+}
+
+void WindowTest::clickCell(int row, TaskColumn column, QPoint fromCentre) {
+    const QPoint centre = table().visualItemRect(table().item(row, column)).center();
+    QTest::mouseClick(table().viewport(), Qt::LeftButton, {}, centre + fromCentre);
+}
+
+QMenu& WindowTest::openRowMenu(int row) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, table().visualItemRect(table().item(row, ActionColumn)).center());
+    QApplication::sendEvent(table().viewport(), &event);
+    return *shownWindow<RoundedMenu>();
+}
+
+void WindowTest::choose(QMenu& menu, const QString& actionName) {
+    QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(&child<QAction>(menu, actionName)).center());
+}
+
+void WindowTest::drop(const QStringList& paths) {
+    QList<QUrl> urls;
+    for (const QString& path : paths)
+        urls << QUrl::fromLocalFile(path);
+    QMimeData data;
+    data.setUrls(urls);
+    QWidget& zone = child(window(), "guideWd");
+    QDragEnterEvent enter({}, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&zone, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent release({}, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&zone, &release);
+}
+
+} // namespace test
