@@ -129,12 +129,6 @@ void AnimatedShadowController::show(const Shadow& shadow) {
     m_effect->setBlurRadius(shadow.blur);
     m_effect->setOffset(shadow.offset);
     m_effect->setColor(color);
-
-    // At a fractional scale, repainting only a part of a card that has a shadow of its own leaves a seam across it.
-    for (QWidget* card = m_widget->parentWidget(); card && !card->isWindow(); card = card->parentWidget()) {
-        if (card->graphicsEffect())
-            card->update();
-    }
 }
 
 AnimatedShadowController::Shadow AnimatedShadowController::shownShadow() const {

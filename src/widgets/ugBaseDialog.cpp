@@ -4,6 +4,7 @@
 #include "widgets/WindowDragger.h"
 #include "widgets/WindowPlacement.h"
 
+#include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QMainWindow>
 #include <QTimer>
@@ -70,6 +71,13 @@ void ugBaseDialog::centerWhenLaidOut() {
 
 void ugBaseDialog::floatAboveAll() {
     setWindowFlags(windowFlags() | Qt::Tool | Qt::WindowStaysOnTopHint | Qt::BypassWindowManagerHint);
+}
+
+// At a fractional scale, repainting only a part of a translucent window leaves a transparent seam along that part.
+bool ugBaseDialog::event(QEvent* event) {
+    if (event->type() == QEvent::UpdateRequest && devicePixelRatioF() != devicePixelRatio())
+        update();
+    return QDialog::event(event);
 }
 
 // No window manager hands the keyboard to a window that bypasses it, or back afterwards.

@@ -42,6 +42,7 @@ protected:
     /// Makes the dialog a tool window above all others, which the window manager leaves alone.
     void floatAboveAll();
 
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
