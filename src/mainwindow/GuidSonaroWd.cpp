@@ -9,6 +9,16 @@
 #include <QMimeData>
 #include <QPainter>
 
+namespace {
+
+/// Whatever is proposed: after a move, the program that the files came from may delete them.
+void acceptAsCopy(QDropEvent& event) {
+    event.setDropAction(Qt::CopyAction);
+    event.accept();
+}
+
+} // namespace
+
 GuidSonaroWd::GuidSonaroWd(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::GuidSonaroWd>()) {
     ui->setupUi(this);
     AnimatedShadowController::install(ui->addFiles);
@@ -50,7 +60,7 @@ void GuidSonaroWd::dragEnterEvent(QDragEnterEvent* event) {
 void GuidSonaroWd::dragMoveEvent(QDragMoveEvent* event) {
     if (!event->mimeData()->hasUrls())
         return;
-    event->acceptProposedAction();
+    acceptAsCopy(*event);
     setLit(true);
 }
 
@@ -60,6 +70,7 @@ void GuidSonaroWd::dragLeaveEvent(QDragLeaveEvent* /*event*/) {
 
 void GuidSonaroWd::dropEvent(QDropEvent* event) {
     setLit(false);
+    acceptAsCopy(*event);
     emit sFileDropped(event);
 }
 

@@ -91,9 +91,10 @@ void WindowTest::drop(const QStringList& paths) {
     QMimeData data;
     data.setUrls(urls);
     QWidget& zone = child(window(), "guideWd");
-    QDragEnterEvent enter({}, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QDragEnterEvent enter({}, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::ShiftModifier);
     QApplication::sendEvent(&zone, &enter);
     ASSERT_TRUE(enter.isAccepted());
+    EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
     QDropEvent release({}, Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(&zone, &release);
 }
