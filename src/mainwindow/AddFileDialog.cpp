@@ -24,4 +24,6 @@ void AddFileDialog::onProgressUpdated(const QString& fileName, int value, int to
     ui->lblPercent->setText(QString("%1/%2").arg(value).arg(total));
     if (total > 0)
         ui->progressBar->setValue(value * 100 / total);
+    // The bar skips a small step, and the shadow's own off-screen painting makes it think that it has shown them all.
+    ui->progressBar->update();
 }

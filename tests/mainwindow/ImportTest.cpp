@@ -70,6 +70,17 @@ TEST_F(Import, CancelDropsWhatWasFoundAndTheNextImportStartsAfresh) {
     EXPECT_EQ(window().findChild<ModelSelectWd*>(), nullptr);
 }
 
+TEST(AddFileDialog, FillsItsBarAsFarAsTheImportHasCome) {
+    AddFileDialog dialog;
+    dialog.show();
+    dialog.onProgressUpdated("/music/a.mp3", 3, 7);
+    EXPECT_EQ(child<QLabel>(dialog, "lblPercent").text(), "3/7");
+
+    const QImage bar = child(dialog, "progressBar").grab().toImage();
+    EXPECT_GT(bar.pixelColor(bar.width() * 40 / 100, 4).saturation(), 128);
+    EXPECT_LT(bar.pixelColor(bar.width() * 45 / 100, 4).saturation(), 128);
+}
+
 TEST(AudioImportWorker, StopsBeforeTheNextFileWhenCancelled) {
     qRegisterMetaType<AudioInfo>();
     AudioImportWorker worker;
