@@ -66,7 +66,7 @@ private:
 /// The state of an upload: a spinner, Retry, done or an "Upload" button. The task table has no such column.
 class TableUploadDelegate : public BaseTableDelegate {
 public:
-    enum Status { Uploading, Failed, Uploaded, Offered };
+    enum Status : quint8 { Uploading, Failed, Uploaded, Offered };
 
     explicit TableUploadDelegate(QObject* parent);
 

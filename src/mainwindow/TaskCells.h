@@ -4,9 +4,9 @@
 
 // How the task table keeps a task in the items of a row, for itself and its delegates.
 
-enum QueueTaskStatus { TaskProcessing, TaskQueued, TaskFailed, TaskDone };
+enum QueueTaskStatus : quint8 { TaskProcessing, TaskQueued, TaskFailed, TaskDone };
 
-enum TaskColumn { TitleColumn, DurationColumn, ModelColumn, StatusColumn, ActionColumn, TaskColumnCount };
+enum TaskColumn : quint8 { TitleColumn, DurationColumn, ModelColumn, StatusColumn, ActionColumn, TaskColumnCount };
 
 // Of the Title cell.
 constexpr int kAudioIdRole = Qt::UserRole;

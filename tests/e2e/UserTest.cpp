@@ -60,7 +60,7 @@ bool UserTest::rowBecomes(int row, QueueTaskStatus status) {
 }
 
 QStringList UserTest::cell(int row, TaskColumn column) {
-    return {"musicTableWd", QString("%1,%2").arg(row).arg(column)};
+    return {"musicTableWd", QString("%1,%2").arg(row).arg(int{column})};
 }
 
 int UserTest::statusData(int row, int role) {
