@@ -69,10 +69,13 @@ void HttpCall::onRedirected(const QUrl& target) {
 
 void HttpCall::drain() {
     const QByteArray bytes = m_reply->isOpen() ? m_reply->readAll() : QByteArray();
-    if (!m_request.sink || !isSuccess(status()))
+    const bool wanted = isSuccess(status());
+    if (!m_request.sink || !wanted)
         m_body += bytes;
     else if (m_request.sink->write(bytes) != bytes.size())
         return finish(m_request.sink->errorString());
+    if (!wanted)
+        return;
 
     // Qt's own progress signal leaves out reports that follow each other closely, even the last one before a stall.
     m_receivedBytes += bytes.size();

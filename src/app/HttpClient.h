@@ -47,7 +47,7 @@ public:
     void abort();
 
 signals:
-    /// `total` is -1 while it is unknown.
+    /// Of a successful reply only. `total` is -1 while it is unknown.
     void sProgress(qint64 received, qint64 total);
 
 private:
