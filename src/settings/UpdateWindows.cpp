@@ -8,6 +8,7 @@
 #include "widgets/OemPage.h"
 #include "widgets/StdMessageBox.h"
 #include "widgets/WindowDragger.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QCoreApplication>
 
@@ -30,6 +31,8 @@ void makeFramelessCard(QWidget* window) {
     window->setWindowFlags(window->windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     window->setAttribute(Qt::WA_TranslucentBackground);
     new WindowDragger(window);
+    const QWidget* parent = window->parentWidget();
+    centerOverWidget(parent && parent->isVisible() && !parent->isMinimized() ? parent : nullptr, window);
 }
 
 void makeInescapable(QWidget* window) {

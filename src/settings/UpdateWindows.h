@@ -10,6 +10,7 @@ class QWidget;
 inline constexpr QRect kLoneButtonGeometry(100, 400, 260, 48);
 
 /// Leaves of the window only what its widgets paint, and lets the user drag it by that.
+/// Centres it on its parent, or on the screen when no parent is on show.
 void makeFramelessCard(QWidget* window);
 
 /// For a required update: a modal tool window that ignores the keyboard and every request to close.

@@ -4,7 +4,6 @@
 
 #include "settings/UpdateWindows.h"
 #include "settings/UpgradeProgressForce10Dlg.h"
-#include "widgets/WindowPlacement.h"
 
 UpgradeForce10Dlg::UpgradeForce10Dlg(QWidget* parent) : UpgradePrompt(parent) {
     setObjectName("UpgradeForce10Dlg");
@@ -18,7 +17,6 @@ UpgradeForce10Dlg::UpgradeForce10Dlg(QWidget* parent) : UpgradePrompt(parent) {
 
 void UpgradeForce10Dlg::onUpdateClicked() {
     UpgradeProgressForce10Dlg download(this);
-    centerOverWidget(this, &download);
     hide();
     download.exec();
 }

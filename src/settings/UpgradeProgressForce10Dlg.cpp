@@ -6,10 +6,9 @@
 UpgradeProgressForce10Dlg::UpgradeProgressForce10Dlg(QWidget* parent) : QDialog(parent) {
     setObjectName("UpgradeProgressForce10Dlg");
     setWindowTitle(tr("Upgrade Dialog"));
-    makeFramelessCard(this);
-    makeInescapable(this);
-
     const auto* panel = new InstallerPanel(InstallerPanel::Kind::Required, this);
     setFixedSize(panel->size());
+    makeFramelessCard(this);
+    makeInescapable(this);
     connect(panel, &InstallerPanel::sCloseClicked, this, [this] { askToQuit(this); });
 }
