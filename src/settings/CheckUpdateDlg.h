@@ -10,7 +10,7 @@ namespace Ui {
 class checkupdatedlg;
 }
 
-enum SHOW_STATE { SHOW_PROGRESS = 1, SHOW_TIP = 2 };
+enum SHOW_STATE : quint8 { SHOW_PROGRESS = 1, SHOW_TIP = 2 };
 
 /// The update checker's own small card: the progress of a check, or the tip that there is no update.
 class CheckUpdateDlg : public QDialog, public LanguageNotify {

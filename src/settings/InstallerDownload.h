@@ -13,7 +13,7 @@ class InstallerDownload : public QObject {
     Q_OBJECT
 
 public:
-    enum class State {
+    enum class State : quint8 {
         Downloading,
         Failed,
         Completing, ///< The full bar is on show for a moment.

@@ -16,7 +16,7 @@ class InstallerPanel : public QWidget {
 
 public:
     /// A required update can be neither cancelled nor sent to the background.
-    enum class Kind { Optional, Required };
+    enum class Kind : quint8 { Optional, Required };
 
     InstallerPanel(Kind kind, QWidget* parent);
     ~InstallerPanel() override;

@@ -5,12 +5,14 @@
 #include "app/Config.h"
 #include "app/Desktop.h"
 #include "settings/UpdateRules.h"
+#include "widgets/MainWindowInstance.h"
 #include "widgets/OemPage.h"
 #include "widgets/StdMessageBox.h"
 #include "widgets/WindowDragger.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QCoreApplication>
+#include <QMainWindow>
 
 namespace {
 
@@ -31,14 +33,15 @@ void makeFramelessCard(QWidget* window) {
     window->setWindowFlags(window->windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     window->setAttribute(Qt::WA_TranslucentBackground);
     new WindowDragger(window);
-    const QWidget* parent = window->parentWidget();
-    centerOverWidget(parent && parent->isVisible() && !parent->isMinimized() ? parent : nullptr, window);
+    const QWidget* host = mainWindowInstance;
+    centerOverWidget(host && host->isVisible() && !host->isMinimized() ? host : nullptr, window);
 }
 
 void makeInescapable(QWidget* window) {
     window->setWindowFlags(window->windowFlags() | Qt::Tool);
     window->setWindowModality(Qt::ApplicationModal);
     window->installEventFilter(new DismissalFilter(window));
+    centerOverWidget(nullptr, window);
 }
 
 void askToQuit(QWidget* parent) {

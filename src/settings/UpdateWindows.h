@@ -10,10 +10,10 @@ class QWidget;
 inline constexpr QRect kLoneButtonGeometry(100, 400, 260, 48);
 
 /// Leaves of the window only what its widgets paint, and lets the user drag it by that.
-/// Centres it on its parent, or on the screen when no parent is on show.
+/// Centres it on the main window, or on the screen while that is not on show.
 void makeFramelessCard(QWidget* window);
 
-/// For a required update: a modal tool window that ignores the keyboard and every request to close.
+/// For a required update: a modal tool window in the middle of the screen, deaf to keys and to requests to close.
 void makeInescapable(QWidget* window);
 
 /// The way out of a required update. Every answer but "NO" quits the program.

@@ -3,7 +3,6 @@
 #include "ui_UpgradePrompt.h"
 
 #include "settings/UpgradeProgress10Dlg.h"
-#include "widgets/WindowPlacement.h"
 
 Upgrade10Dlg::Upgrade10Dlg(QWidget* parent) : UpgradePrompt(parent) {
     setObjectName("Upgrade10Dlg");
@@ -18,7 +17,6 @@ void Upgrade10Dlg::setVersion(const QString& version) {
 
 void Upgrade10Dlg::onUpdateClicked() {
     auto* download = new UpgradeProgress10Dlg;
-    centerOverWidget(this, download);
     close();
     download->bringForward();
 }

@@ -6,10 +6,6 @@
 #include "settings/Upgrade.h"
 #include "settings/UpgradeFailed10Dlg.h"
 #include "settings/UpgradeLatestVersion.h"
-#include "widgets/MainWindowInstance.h"
-#include "widgets/WindowPlacement.h"
-
-#include <QMainWindow>
 
 using namespace std::chrono_literals;
 
@@ -51,22 +47,15 @@ void UpgradeChecking::done(int result) {
 }
 
 void UpgradeChecking::onNotNeedUpgrade() {
-    UpgradeLatestVersion latest(this);
-    latest.adjustSize();
-    giveWayTo(latest);
+    reject();
+    UpgradeLatestVersion(this).exec();
 }
 
 void UpgradeChecking::onUpgrade404() {
-    UpgradeFailed10Dlg failure(this);
-    giveWayTo(failure);
+    reject();
+    UpgradeFailed10Dlg(this).exec();
 }
 
 void UpgradeChecking::onTimeout() {
     ui->progressBar->setValue(std::min(ui->progressBar->value() + kPercentPerTick, 100));
-}
-
-void UpgradeChecking::giveWayTo(QDialog& outcome) {
-    reject();
-    centerOverWidget(mainWindowInstance, &outcome);
-    outcome.exec();
 }

@@ -25,7 +25,6 @@ private:
     void onNotNeedUpgrade();
     void onUpgrade404();
     void onTimeout();
-    void giveWayTo(QDialog& outcome);
 
     std::unique_ptr<Ui::UpgradeChecking> ui;
     QTimer m_tickTimer;

@@ -9,10 +9,11 @@ UpgradeLatestVersion::UpgradeLatestVersion(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::UpgradeLatestVersion>()) {
     ui->setupUi(this);
     setModal(true);
-    makeFramelessCard(this);
     connect(ui->closeBtn, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->okBtn, &QPushButton::clicked, this, &QWidget::close);
     setVersion(AppInfo::instance()->version());
+    adjustSize();
+    makeFramelessCard(this);
 }
 
 UpgradeLatestVersion::~UpgradeLatestVersion() = default;

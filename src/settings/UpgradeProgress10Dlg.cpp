@@ -19,11 +19,11 @@ UpgradeProgress10Dlg::UpgradeProgress10Dlg(QWidget* parent) : QMainWindow(parent
     setObjectName("UpgradeProgress10Dlg");
     setWindowTitle(tr("Update"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
-    makeFramelessCard(this);
 
     auto* panel = new InstallerPanel(InstallerPanel::Kind::Optional, this);
     setCentralWidget(panel);
     setFixedSize(panel->size());
+    makeFramelessCard(this);
     connect(panel, &InstallerPanel::sCloseClicked, this, &UpgradeProgress10Dlg::onCloseClicked);
     connect(panel, &InstallerPanel::sRunInBackground, this, &QWidget::showMinimized);
     connect(panel, &InstallerPanel::sAboutToLaunch, this,
