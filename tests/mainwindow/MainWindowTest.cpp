@@ -3,6 +3,12 @@
 #include "app/StoragePath.h"
 #include "app/ZelkTranslatorManage.h"
 #include "mainwindow/WindowTest.h"
+#include "settings/Upgrade10Dlg.h"
+#include "settings/UpgradeForce10Dlg.h"
+#include "settings/UpgradeProgress10Dlg.h"
+#include "support/Files.h"
+#include "support/TestServices.h"
+#include "widgets/AboutDialog.h"
 #include "widgets/CloseTipDialog.h"
 
 #include <QLabel>
@@ -67,6 +73,31 @@ TEST_F(MainWindow, WithoutATrayClosingToItMinimisesAndExitStillEnds) {
     Config::instance()->setSettingHideCloseTipDialog(false);
     entry("trayMenu", "Exit")->trigger();
     EXPECT_FALSE(window().isVisible());
+}
+
+TEST_F(MainWindow, AnUpdateCheckLeadsToTheRightPromptOrToTheDownloadUnderWay) {
+    TestServices services;
+    const auto description = services.site().state_folder / "update.json";
+    click(window(), "title_optbtn");
+
+    WriteFile(description, R"({"version": "9.0.0", "forceUpdate": true})");
+    bool demanded = false;
+    whenShown<AboutDialog>([](QDialog& about) { click(about, "checkUpdateBtn"); });
+    whenShown<UpgradeForce10Dlg>([&](QDialog& prompt) {
+        demanded = true;
+        prompt.reject();
+    });
+    entry("option_menu", "About")->trigger();
+    EXPECT_TRUE(demanded);
+
+    WriteFile(description, R"({"version": "9.0.0"})");
+    whenShown<Upgrade10Dlg>([](QDialog& prompt) { click(prompt, "updateBtnLabel"); });
+    entry("option_menu", "Check for Updates")->trigger();
+    const std::unique_ptr<QWidget> download(UpgradeProgress10Dlg::current());
+    ASSERT_TRUE(download);
+    download->close();
+    entry("option_menu", "Check for Updates")->trigger();
+    EXPECT_TRUE(download->isVisible());
 }
 
 TEST_F(MainWindow, TheMaskCoversTheWholeWindowAtAnySize) {
