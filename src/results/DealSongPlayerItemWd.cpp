@@ -100,6 +100,7 @@ QRect handleRect(const QSlider& slider) {
 DealSongPlayerItemWd::DealSongPlayerItemWd(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::DealSongPlayerItemWd>()) {
     ui->setupUi(this);
+    setFocusProxy(ui->playBtn);
     connect(ui->playBtn, &QPushButton::toggled, this, [this](bool on) { emit sPlayBtnClicked(m_filePath, on); });
     for (QPushButton* button : {ui->singleDownloadBtn, ui->moreDownloadBtn}) {
         connect(button, &QPushButton::clicked, this, &DealSongPlayerItemWd::sDownloadBtnClicked);

@@ -112,6 +112,8 @@ void DealSongPlayerWd::loadTask(int audioId, int modelType) {
     if (isMultitrack()) {
         m_timeline->setRows(m_trackRows);
         ui->playBtn->setFocus();
+    } else {
+        m_trackRows.first()->setFocus();
     }
 }
 

@@ -92,6 +92,7 @@ QRect TimelinePlayheadOverlay::bubble() const {
 }
 
 QRect TimelinePlayheadOverlay::playheadColumn() const {
-    const QRect box = bubble();
+    // On a scaled screen the bubble's edges spill into the next pixel.
+    const QRect box = bubble().adjusted(-2, 0, 2, 0);
     return {box.left(), 0, box.width(), height()};
 }

@@ -24,6 +24,8 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    /// Not a press: it may be the second half of the click that opened the page.
+    void mouseDoubleClickEvent(QMouseEvent* /*event*/) override {}
     void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

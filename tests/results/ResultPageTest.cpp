@@ -120,6 +120,7 @@ TEST_F(ResultPageTest, TheSkipButtonsAndTheTimelineSeek) {
 TEST_F(ResultPageTest, ARowPlaysItsOwnFileFromWhereItsWaveformWasClicked) {
     open(ModelType::RuvidRemover);
     const auto isPlaying = [&](int row) { return child<QPushButton>(*rows()[row], "playBtn").isChecked(); };
+    EXPECT_EQ(window.focusWidget(), &child(*rows()[0], "playBtn"));
     click(*rows()[1], "playBtn");
     EXPECT_EQ(listener.listen(1000), tone(1, 1000));
 
