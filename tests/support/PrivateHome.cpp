@@ -42,6 +42,7 @@ PrivateHome::PrivateHome() : root_(NewFolder("sonaro-test")) {
     const std::string nowhere = (root_ / "nowhere").string();
     setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + nowhere).c_str(), 1);
     setenv("PULSE_SERVER", ("unix:" + nowhere).c_str(), 1);
+    setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
     setenv("SONARO_DEPLOYMENT", (root_ / "deployment.json").c_str(), 1);
     setenv("LC_ALL", "C.UTF-8", 1);
     fs::current_path(root_ / "home");

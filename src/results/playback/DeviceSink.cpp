@@ -17,6 +17,17 @@ QAudioFormat playbackFormat() {
     return format;
 }
 
+/// Qt asks only the sound server for its default. Without a server, ALSA has one of its own.
+QAudioDeviceInfo defaultDevice() {
+    if (QAudioDeviceInfo served = QAudioDeviceInfo::defaultOutputDevice(); !served.isNull())
+        return served;
+    for (const QAudioDeviceInfo& device : QAudioDeviceInfo::availableDevices(QAudio::AudioOutput)) {
+        if (device.deviceName() == "default")
+            return device;
+    }
+    return {};
+}
+
 class DeviceSink : public AudioSink {
 public:
     explicit DeviceSink(const QAudioDeviceInfo& device) : m_output(device, playbackFormat()) {
@@ -55,7 +66,7 @@ private:
 } // namespace
 
 std::unique_ptr<AudioSink> openSoundDevice() {
-    const QAudioDeviceInfo device = QAudioDeviceInfo::defaultOutputDevice();
+    const QAudioDeviceInfo device = defaultDevice();
     if (device.isNull())
         return std::make_unique<ClockSink>();
     return std::make_unique<DeviceSink>(device);
