@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
@@ -13,22 +14,27 @@ QRect globalRect(const QWidget& widget) {
     return {widget.mapToGlobal(QPoint()), widget.size()};
 }
 
-/// Qt hands the press that closes a popup on to the widget under it, unless the popup says otherwise.
-class AnchorPressFilter : public QObject {
+/// Does for the anchor what Qt does only for a combo box's own list: the press that closes the popup is not handed on
+/// to it, and it learns that the pointer has left it meanwhile.
+class AnchorFilter : public QObject {
 public:
-    AnchorPressFilter(QWidget* popup, const QWidget* anchor) : QObject(popup), m_popup(popup), m_anchor(anchor) {}
+    AnchorFilter(QWidget* popup, QWidget* anchor) : QObject(popup), m_popup(popup), m_anchor(anchor) {}
 
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (!m_anchor)
+            return false;
         if (event->type() == QEvent::MouseButtonPress) {
             const QPoint position = static_cast<QMouseEvent*>(event)->globalPos();
             m_popup->setAttribute(Qt::WA_NoMouseReplay, globalRect(*m_anchor).contains(position));
+        } else if (event->type() == QEvent::Hide && !globalRect(*m_anchor).contains(QCursor::pos())) {
+            QCoreApplication::postEvent(m_anchor, new QEvent(QEvent::Leave));
         }
         return false;
     }
 
 private:
     QWidget* m_popup;
-    const QWidget* m_anchor;
+    QPointer<QWidget> m_anchor;
 };
 
 } // namespace
@@ -56,7 +62,7 @@ void makePopup(QWidget* widget) {
 
 void showPopupBelow(QWidget* popup, QWidget* anchor) {
     if (anchor)
-        popup->installEventFilter(new AnchorPressFilter(popup, anchor));
+        popup->installEventFilter(new AnchorFilter(popup, anchor));
     placePopupBelow(popup, anchor);
     popup->show();
 }
