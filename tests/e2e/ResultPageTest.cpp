@@ -1,0 +1,79 @@
+#include "app/StoragePath.h"
+#include "e2e/UserTest.h"
+#include "results/export/SixStems.h"
+#include "support/AudioFiles.h"
+#include "support/Files.h"
+#include "support/Qt.h"
+#include "support/Signals.h"
+#include "tasks/ModelType.h"
+#include "tasks/SonaroDatabase.h"
+
+#include <gmock/gmock.h>
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+
+class ResultPage : public UserTest {
+protected:
+    ResultPage() { StoragePath::instance()->setSaveLocation(toQString(saveFolder)); }
+
+    void awaitFile(const char* name) {
+        ASSERT_TRUE(waitUntil([&] { return exists(saveFolder / "song" / name); })) << name;
+        screen.awaitGone({"DownloadingOverlay"});
+    }
+
+    static AudioDealInfo storedRecord() { return *SonaroDatabase::instance()->selectAllRecords().begin()->second; }
+
+    const std::filesystem::path saveFolder = NewFolder();
+};
+
+TEST_F(ResultPage, SixStemsPlayToTheirEndAndExportAsAMix) {
+    Program& sonaro = startSonaro();
+    ASSERT_NO_FATAL_FAILURE(separate(writeSong("song.wav", 2), ModelType::StemSplitter));
+    screen.click(cell(0, TitleColumn));
+    screen.click({"playerControlWd", "playBtn"});
+    screen.await({"playerControlWd", "00:02 / 00:02"});
+
+    screen.click({"combAudioFormat"});
+    screen.click({"wavBtn"});
+    screen.click({"saveBtn"});
+    screen.click({"combDownload"});
+    screen.click({"mixBtn"});
+    screen.click({"Download Mix"});
+    ASSERT_NO_FATAL_FAILURE(awaitFile("song_Mix.wav"));
+
+    // The voice starts muted.
+    std::vector<float> backing(2 * 2 * 44100);
+    for (const SixStem& stem : std::span(kSixStems).subspan(1))
+        std::ranges::transform(backing, ReadAudio(toPath(storedRecord().*stem.path)), backing.begin(), std::plus());
+    EXPECT_GT(Rms(backing), 0.01);
+    EXPECT_LT(PeakError(ReadAudio(saveFolder / "song/song_Mix.wav"), backing), 1e-4f);
+
+    // After a popup, Qt notes the pointer's whereabouts only from the second widget that it crosses.
+    Screen::movePointer(screen.await({"labSongName"}).area.center());
+    screen.click({"backBtn"});
+    screen.await(cell(0, TitleColumn));
+    quitSonaro();
+    EXPECT_EQ(sonaro.exitCodeWithin(), 0);
+}
+
+TEST_F(ResultPage, TwoTracksAreExportedAndTheProgramQuitsWhileOnePlays) {
+    Program& sonaro = startSonaro();
+    ASSERT_NO_FATAL_FAILURE(separate(writeSong("song.wav", 20), ModelType::RuvidRemover));
+    screen.click(cell(0, TitleColumn));
+    screen.click({"Download All"});
+    ASSERT_NO_FATAL_FAILURE(awaitFile("song_Instrumental.mp3"));
+    EXPECT_THAT(NamesIn(saveFolder / "song"), ElementsAre("song_Instrumental.mp3", "song_Ruvid.mp3"));
+    EXPECT_EQ(ReadAudio(saveFolder / "song/song_Ruvid.mp3").size(), 2U * 20 * 44100);
+
+    const auto time = [&] { return screen.await({"singlePage", "labTime"}).text; };
+    screen.click({"singlePage", "playBtn"});
+    EXPECT_TRUE(waitUntil([&] { return time() != "00:00 / 00:20"; }));
+    quitSonaro();
+    EXPECT_EQ(sonaro.exitCodeWithin(), 0);
+}
+
+} // namespace
+} // namespace test
