@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr qint64 kSkipMs = 10'000;
+constexpr qint64 kSkipMs = 10000;
 
 /// The transport and the timeline serve the mix, for which any of its tracks stands.
 constexpr int kMix = 0;

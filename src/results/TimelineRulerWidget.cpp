@@ -12,13 +12,13 @@ constexpr int kAxisTop = 8;
 } // namespace
 
 TickSteps tickStepsFor(qint64 durationMs) {
-    if (durationMs <= 15'000)
+    if (durationMs <= 15000)
         return {1000, 250};
-    if (durationMs <= 60'000)
+    if (durationMs <= 60000)
         return {5000, 1000};
-    if (durationMs <= 300'000)
-        return {10'000, 2000};
-    return {30'000, 5000};
+    if (durationMs <= 300000)
+        return {10000, 2000};
+    return {30000, 5000};
 }
 
 TimelineRulerWidget::TimelineRulerWidget(QWidget* parent) : QWidget(parent) {

@@ -4,7 +4,6 @@
 #include "results/playback/ReadAhead.h"
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 using namespace std::chrono_literals;
@@ -22,8 +21,8 @@ std::int64_t framesOf(std::int64_t ms) {
 
 /// What the audio thread owns. The decoded audio outlives a pause, so that playing resumes at once.
 struct MixPlayer::Stream {
-    std::optional<ReadAhead> input;
-    std::optional<Mixer> mixer;
+    std::unique_ptr<ReadAhead> input;
+    std::unique_ptr<Mixer> mixer;
     unsigned jumps = 0;
     unsigned changes = 0;
 };
@@ -120,6 +119,6 @@ void MixPlayer::follow(Stream& stream, const State& wanted) const {
     if (!wanted.playing)
         return;
     if (!stream.input)
-        stream.input.emplace(wanted.files, wanted.frame, wanted.endFrame);
-    stream.mixer.emplace(*stream.input, wanted.frame, wanted.volumes, m_openSink());
+        stream.input = std::make_unique<ReadAhead>(wanted.files, wanted.frame, wanted.endFrame);
+    stream.mixer = std::make_unique<Mixer>(*stream.input, wanted.frame, wanted.volumes, m_openSink());
 }
