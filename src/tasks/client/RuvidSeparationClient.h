@@ -15,7 +15,7 @@ struct ConnectedWorker;
 
 struct ClientSettings {
     std::filesystem::path worker_folder = platform::ExecutableFolder();
-    std::chrono::milliseconds connect_timeout{10'000};
+    std::chrono::milliseconds connect_timeout{10000};
     /// How long a worker may take to answer "stop".
     std::chrono::milliseconds stop_grace{300};
 };
