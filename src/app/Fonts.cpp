@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFontDatabase>
+#include <QHash>
 
 namespace {
 
@@ -42,4 +43,14 @@ void installApplicationFonts() {
     font.setPixelSize(12);
     font.setHintingPreference(QFont::PreferNoHinting);
     QApplication::setFont(font);
+}
+
+void useFallbackFontFor(const QString& languageCode) {
+    const QHash<QString, QString> regions{{"ja", "JP"}, {"ko", "KR"}, {"zh-tw", "TC"}};
+    const QString fallback = "Noto Sans CJK " + regions.value(languageCode, "SC");
+    for (const char* family : {"Poppins", "Open Sans", "Open Sans Semibold", "Lato"}) {
+        QFont::removeSubstitutions(family);
+        QFont::insertSubstitution(family, fallback);
+    }
+    QFont::cleanup(); // Fonts in use would keep the fallback that they have cached.
 }

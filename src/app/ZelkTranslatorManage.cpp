@@ -1,9 +1,12 @@
 #include "app/ZelkTranslatorManage.h"
 
 #include "app/Edition.h"
+#include "app/Fonts.h"
 #include "app/LanguageNotify.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 ZelkTranslatorManage* ZelkTranslatorManage::instance() {
@@ -19,13 +22,22 @@ void ZelkTranslatorManage::loadLanguage(const QString& code) {
         m_translator = std::make_unique<QTranslator>();
     if (!m_translator->load(QString(":/%1/ts/%1/%2.qm").arg(kEditionKey, code.isEmpty() ? "en" : code)))
         return;
+    useFallbackFontFor(code);
+    loadQtTexts(code);
     QCoreApplication::removeTranslator(m_translator.get()); // Qt would list it once for each installation.
     QCoreApplication::installTranslator(m_translator.get());
     m_currentLanguage = code;
     notifyObservers();
 }
 
+void ZelkTranslatorManage::loadQtTexts(const QString& code) {
+    m_qtTranslator = std::make_unique<QTranslator>();
+    if (m_qtTranslator->load(QLocale(code), "qtbase", "_", QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(m_qtTranslator.get());
+}
+
 void ZelkTranslatorManage::releaseTranslator() {
+    m_qtTranslator.reset();
     m_translator.reset();
 }
 

@@ -32,8 +32,11 @@ public:
 
 private:
     ZelkTranslatorManage();
+    /// The file dialog, the menus of text fields and so on. They stay English where Qt has no catalogue installed.
+    void loadQtTexts(const QString& code);
 
     std::unique_ptr<QTranslator> m_translator;
+    std::unique_ptr<QTranslator> m_qtTranslator;
     QList<LanguageNotify*> m_observers;
     QString m_currentLanguage;
     const QStringList m_cycle{"en", "it", "de", "fr", "pt", "pl", "sv", "es", "nl", "ja"};

@@ -3,8 +3,10 @@
 #include "app/ZelkTranslatorManage.h"
 #include "support/Qt.h"
 
+#include <QCoreApplication>
 #include <QEvent>
-#include <QWidget>
+#include <QLabel>
+#include <QTextLayout>
 
 #include <gmock/gmock.h>
 
@@ -34,6 +36,27 @@ TEST(Language, EveryLanguageLoadsAndReachesObserversAndForms) {
     manager->loadLanguage("xx");
     EXPECT_EQ(manager->currentLanguage(), "zh-tw");
     EXPECT_EQ(observer.calls, 1);
+}
+
+TEST(Language, QtsOwnTextsFollow) {
+    for (const auto& [code, cancel] :
+         {std::pair{"de", "Abbrechen"}, {"pt", "Cancelar"}, {"zh-tw", "取消"}, {"", "Cancel"}}) {
+        ZelkTranslatorManage::instance()->loadLanguage(code);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel) << code;
+    }
+}
+
+TEST(Language, HanCharactersComeFromTheFontOfTheLanguage) {
+    QLabel label;
+    label.ensurePolished();
+    for (const auto& [code, region] : {std::pair{"ja", "JP"}, {"zh-cn", "SC"}, {"ko", "KR"}, {"zh-tw", "TC"}}) {
+        ZelkTranslatorManage::instance()->loadLanguage(code);
+        QTextLayout layout("音", label.font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        EXPECT_EQ(layout.glyphRuns().value(0).rawFont().familyName(), QString("Noto Sans CJK ") + region);
+    }
 }
 
 TEST(Language, TheDebugCycleWraps) {
