@@ -77,13 +77,13 @@ void BaseAuthDialog::addEye(QAbstractButton* eye, QLineEdit* edit) {
 
 void BaseAuthDialog::addHoverEye(StdIconHoverButton* eye, QLineEdit* edit) {
     const auto picture = [eye](const char* name) {
-        return QIcon(QString(":/image/usercenter/%1.png").arg(name)).pixmap(eye->iconSize());
+        return QIcon(QString(":/image/usercenter/") + name).pixmap(eye->iconSize());
     };
-    eye->setIcon(picture("pwd_normal"));
-    eye->setNormalPixmap(picture("pwd_normal"));
-    eye->setHoverPixmap(picture("pwd_normal_active"));
-    eye->setCheckedPixmap(picture("pwd_open"));
-    eye->setCheckedHoverPixmap(picture("pwd_open_active"));
+    eye->setIcon(picture("pwd_normal.png"));
+    eye->setNormalPixmap(picture("pwd_normal.png"));
+    eye->setHoverPixmap(picture("pwd_normal_active.png"));
+    eye->setCheckedPixmap(picture("pwd_open.png"));
+    eye->setCheckedHoverPixmap(picture("pwd_open_active.png"));
     addEye(eye, edit);
 }
 

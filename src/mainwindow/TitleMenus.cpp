@@ -39,7 +39,7 @@ public:
 };
 
 QIcon menuIcon(const char* name) {
-    return QIcon(QString(":/image/title_tool/sonaro/opt_%1.png").arg(name));
+    return QIcon(QString(":/image/title_tool/sonaro/") + name);
 }
 
 QString orEnglish(const QString& language) {
@@ -82,10 +82,10 @@ QMenu* RuvidMainTitleWd::buildOptionsMenu() {
         menu->addAction(menuIcon(icon), text, this, effect);
     };
     menu->addMenu(buildLanguageMenu(menu, orEnglish(StoragePath::language())));
-    addEntry("settings", tr("Settings"), &RuvidMainTitleWd::sShowSettingPage);
-    addEntry("help", tr("Contact Us"), openContactPage);
-    addEntry("update", tr("Check for Updates"), &RuvidMainTitleWd::checkUpdateClicked);
-    addEntry("about", AppUrl::instance()->useOemSitePage() ? tr("About %1").arg(QString()) : tr("About"),
+    addEntry("opt_settings.png", tr("Settings"), &RuvidMainTitleWd::sShowSettingPage);
+    addEntry("opt_help.png", tr("Contact Us"), openContactPage);
+    addEntry("opt_update.png", tr("Check for Updates"), &RuvidMainTitleWd::checkUpdateClicked);
+    addEntry("opt_about.png", AppUrl::instance()->useOemSitePage() ? tr("About %1").arg(QString()) : tr("About"),
              [] { Pages::instance()->openAboutDialog(); });
     return menu;
 }
@@ -93,7 +93,7 @@ QMenu* RuvidMainTitleWd::buildOptionsMenu() {
 QMenu* RuvidMainTitleWd::buildLanguageMenu(QWidget* parent, const QString& currentLanguage) {
     auto* menu = new QMenu(tr("Language"), parent);
     menu->setObjectName("option_menu_lang");
-    menu->setIcon(menuIcon("lang"));
+    menu->setIcon(menuIcon("opt_lang.png"));
     makeMenuTranslucent(*menu);
     auto* style = new OptionLangStyle_2;
     style->setParent(menu);
@@ -109,7 +109,7 @@ QMenu* RuvidMainTitleWd::buildLanguageMenu(QWidget* parent, const QString& curre
         action->setCheckable(true);
         action->setChecked(currentLanguage == language.code);
         if (action->isChecked())
-            action->setIcon(menuIcon("lang_checked"));
+            action->setIcon(menuIcon("opt_lang_checked.png"));
     }
     return menu;
 }
