@@ -275,7 +275,7 @@ month. Password is required for verification.</source>
     </message>
     <message>
         <source>Download All</source>
-        <translation>Alle laden</translation>
+        <translation>Alle herunterladen</translation>
     </message>
 </context>
 <context>

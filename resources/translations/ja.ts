@@ -275,7 +275,7 @@ month. Password is required for verification.</source>
     </message>
     <message>
         <source>Download All</source>
-        <translation>すべて保存</translation>
+        <translation>すべてダウンロード</translation>
     </message>
 </context>
 <context>
@@ -485,7 +485,7 @@ month. Password is required for verification.</source>
     </message>
     <message>
         <source>Don&apos;t worry. We will send an email to help you reset your password.</source>
-        <translation>パスワードを再設定するためのメールをお送りします。</translation>
+        <translation>再設定用のメールをお送りします。</translation>
     </message>
     <message>
         <source> Please enter your registered Email</source>
@@ -611,7 +611,7 @@ month. Password is required for verification.</source>
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation>お忘れですか？</translation>
+        <translation>パスワードをお忘れですか？</translation>
     </message>
     <message>
         <source>Login</source>
@@ -619,7 +619,7 @@ month. Password is required for verification.</source>
     </message>
     <message>
         <source>Log in to </source>
-        <translation>ログイン - </translation>
+        <translation>ログイン：</translation>
     </message>
     <message>
         <source>Email</source>
@@ -692,7 +692,7 @@ month. Password is required for verification.</source>
     </message>
     <message>
         <source>Ruvid + Drum + Bass +Piano +Guitar + Other</source>
-        <translation>Ruvid + ドラム + ベース + ピアノ + ギター + その他</translation>
+        <translation>Ruvid+ドラム+ベース+ピアノ+ギター+その他</translation>
     </message>
     <message>
         <source>Lead &amp; Back Ruvid Splitter</source>

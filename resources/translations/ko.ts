@@ -619,7 +619,7 @@ month. Password is required for verification.</source>
     </message>
     <message>
         <source>Log in to </source>
-        <translation>로그인 - </translation>
+        <translation>로그인: </translation>
     </message>
     <message>
         <source>Email</source>

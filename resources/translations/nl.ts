@@ -275,7 +275,7 @@ wijzigen. Bevestig met je wachtwoord.</translation>
     </message>
     <message>
         <source>Download All</source>
-        <translation>Download alles</translation>
+        <translation>Alles downloaden</translation>
     </message>
 </context>
 <context>

@@ -173,11 +173,11 @@ w miesiącu. Potwierdź zmianę hasłem.</translation>
     </message>
     <message>
         <source>Minimize to system tray</source>
-        <translation>Zminimalizować do zasobnika</translation>
+        <translation>Zminimalizuj do zasobnika</translation>
     </message>
     <message>
         <source>Close application</source>
-        <translation>Zamknąć aplikację</translation>
+        <translation>Zamknij aplikację</translation>
     </message>
     <message>
         <source>Don&apos;t show this again</source>
