@@ -12,7 +12,7 @@ void RuvidRemoveMainWindow::closeEvent(QCloseEvent* event) {
     if (!exitRequested && !Config::instance()->getSettingHideCloseTipDialog()) {
         onShowTrayWindow();
         CloseTipDialog reminder(this);
-        if (reminder.exec() == QDialog::Rejected) {
+        if (reminder.exec() == QDialog::Rejected && !exitRequested) {
             event->ignore();
             return;
         }
@@ -52,7 +52,11 @@ void RuvidRemoveMainWindow::onTrayActived(QSystemTrayIcon::ActivationReason reas
 
 void RuvidRemoveMainWindow::onTrayClose() {
     exitRequested = true;
-    close();
+    // While the reminder is open the window is closing already, and Qt drops a second request.
+    if (auto* reminder = findChild<CloseTipDialog*>())
+        reminder->reject();
+    else
+        close();
 }
 
 void RuvidRemoveMainWindow::onShowTrayWindow() {

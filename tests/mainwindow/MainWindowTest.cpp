@@ -61,6 +61,15 @@ TEST_F(MainWindow, DismissingTheExitReminderKeepsTheWindow) {
     EXPECT_FALSE(shows("maskWidget"));
 }
 
+TEST_F(MainWindow, TheTraysExitAlsoEndsWhileTheExitReminderIsOpen) {
+    whenShown<CloseTipDialog>([this](QDialog& reminder) {
+        entry("trayMenu", "Exit")->trigger();
+        EXPECT_FALSE(reminder.isVisible());
+        reminder.reject();
+    });
+    EXPECT_TRUE(window().close());
+}
+
 TEST_F(MainWindow, WithoutATrayClosingToItMinimisesAndExitStillEnds) {
     Config::instance()->setSettingHideCloseTipDialog(true);
     Config::instance()->setSettingUseSystemTrayWhenClose(true);
