@@ -10,6 +10,8 @@
 namespace curl_downloader {
 namespace {
 
+constexpr int kHttpRangeNotSatisfiable = 416;
+
 using HeaderList = platform::Handle<curl_slist, curl_slist_free_all>;
 
 HeaderList MakeHeaderList(const std::vector<std::string>& lines) {
@@ -125,9 +127,7 @@ bool OpenPart(const DownloadSegment& segment, std::ofstream& part, std::string& 
     return part.is_open() || failOnPath(error, "Failed to open part file: ", segment.part_path);
 }
 
-} // namespace
-
-SegmentTransferResult TransferSegment(const SegmentTransferRequest& request) {
+SegmentTransferResult TransferRest(const SegmentTransferRequest& request) {
     const DownloadSegment& segment = request.segment;
     if (segment.IsFinished())
         return {.ok = true, .already_complete = true, .bytes = segment.downloaded};
@@ -159,6 +159,20 @@ SegmentTransferResult TransferSegment(const SegmentTransferRequest& request) {
         result.ok = result.error.empty();
     }
     return result;
+}
+
+} // namespace
+
+SegmentTransferResult TransferSegment(const SegmentTransferRequest& request) {
+    SegmentTransferResult result = TransferRest(request);
+    const bool continued_open_end = request.segment.end < 0 && request.segment.downloaded > 0;
+    if (!continued_open_end || result.http_status != kHttpRangeNotSatisfiable)
+        return result;
+
+    // Nothing lies beyond the part. With no size to tell whether it is the whole file, it is fetched again.
+    SegmentTransferRequest afresh = request;
+    afresh.segment.downloaded = 0;
+    return TransferRest(afresh);
 }
 
 } // namespace curl_downloader

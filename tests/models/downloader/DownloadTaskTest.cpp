@@ -149,6 +149,21 @@ TEST_F(Download, ABadSegmentFailsTheRunAndAloneIsFetchedByTheNext) {
     }
 }
 
+TEST_F(Download, AWholePartOfUnknownLengthDoesNotFailEveryRetry) {
+    const Reply size_unknown{.status = 206, .body = "x", .headers = {{"Content-Range", "bytes 0-0/*"}}};
+    const auto asks_for = [](const char* range) {
+        return [range](const Request& request) { return request.Header("range") == range; };
+    };
+    server.Script("/file", {.when = IsHead, .reply = Reply::Status(405)});
+    server.Script("/file", {.when = asks_for("bytes=0-0"), .reply = size_unknown});
+    server.Script("/file", {.when = asks_for("bytes=400000-"), .reply = Reply::Status(416)});
+    fs::create_directory(output);
+    ExpectFailure("Failed to create output file: ");
+
+    fs::remove(output);
+    ExpectCompletion();
+}
+
 TEST_F(Download, PartsThatCannotBeContinuedAreDiscarded) {
     const std::pair<std::function<void()>, const char*> cases[] = {
         {[&] { server.Script("/file", {.ignore_ranges = true}); }, "Existing resume state is incompatible."},
