@@ -166,13 +166,18 @@ void DownloadRun::Complete(std::string message) {
 bool DownloadRun::FinishIfStopped() {
     if (stop_.cancel_requested)
         FinishCanceled();
-    else if (!stop_.pause_requested)
+    else if (stop_.pause_requested)
+        FinishPaused();
+    else
         return false;
-    else if (std::string error; WriteStateFile(stateFilePath(temp_root_), plan_, error))
+    return true;
+}
+
+void DownloadRun::FinishPaused() {
+    if (std::string error; WriteStateFile(stateFilePath(temp_root_), plan_, error))
         status_.Finish(Paused, "Task paused. Resume state saved.");
     else
         Fail(error);
-    return true;
 }
 
 void DownloadRun::FinishCanceled() {

@@ -29,6 +29,7 @@ private:
     /// The output is in place and, if it is an archive, unpacked.
     void Complete(std::string message);
     bool FinishIfStopped();
+    void FinishPaused();
     void FinishCanceled();
     void Fail(const std::string& error);
     void FailKeepingPlan(std::string error);

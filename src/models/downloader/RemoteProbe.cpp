@@ -77,6 +77,14 @@ ProbeResult ProbeWith(Method method, const RequestOptions& options, const std::a
     return result;
 }
 
+ProbeResult ProbeWithHead(const RequestOptions& options, const std::atomic<bool>& cancel_requested) {
+    return ProbeWith(Method::Head, options, cancel_requested);
+}
+
+ProbeResult ProbeWithRange(const RequestOptions& options, const std::atomic<bool>& cancel_requested) {
+    return ProbeWith(Method::FirstByte, options, cancel_requested);
+}
+
 ProbeResult FillGaps(ProbeResult head, const ProbeResult& range) {
     if (head.total_bytes < 0)
         head.total_bytes = range.total_bytes;
@@ -91,11 +99,11 @@ ProbeResult FillGaps(ProbeResult head, const ProbeResult& range) {
 } // namespace
 
 ProbeResult ProbeRemote(const RequestOptions& options, const std::atomic<bool>& cancel_requested) {
-    const ProbeResult head = ProbeWith(Method::Head, options, cancel_requested);
+    const ProbeResult head = ProbeWithHead(options, cancel_requested);
     if (head.ok && head.total_bytes >= 0 && head.supports_range_requests)
         return head;
 
-    const ProbeResult range = ProbeWith(Method::FirstByte, options, cancel_requested);
+    const ProbeResult range = ProbeWithRange(options, cancel_requested);
     if (range.ok)
         return head.ok ? FillGaps(head, range) : range;
     if (head.ok)

@@ -14,6 +14,11 @@ std::int64_t ParseSize(std::string_view text) {
     return size < 0 ? -1 : size;
 }
 
+std::int64_t ParseContentRangeTotal(std::string_view range) {
+    const std::size_t slash = range.find('/');
+    return slash == std::string_view::npos ? -1 : ParseSize(range.substr(slash + 1));
+}
+
 } // namespace
 
 void ResponseHeaders::CollectHeader(std::string_view line) {
@@ -33,9 +38,7 @@ std::int64_t ResponseHeaders::ContentLength() const {
 }
 
 std::int64_t ResponseHeaders::ContentRangeTotal() const {
-    const std::string range = Value("content-range");
-    const std::size_t slash = range.find('/');
-    return slash == std::string::npos ? -1 : ParseSize(range.substr(slash + 1));
+    return ParseContentRangeTotal(Value("content-range"));
 }
 
 bool ValidatorsAgree(std::string_view first, std::string_view second) {
