@@ -7,6 +7,7 @@
 #include "account/SignupWindow.h"
 #include "account/User.h"
 #include "mainwindow/RuvidRemoveMainWindow.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QScopedValueRollback>
 
@@ -33,7 +34,7 @@ void RuvidRemoveMainWindow::onOpenLoginDialog(const QString& email) {
     LoginWindow dialog(this);
     if (!email.isEmpty())
         dialog.setEmail(email);
-    dialog.exec();
+    centerOverWidgetAndExec(this, &dialog);
     if (dialog.m_bForgetPwd)
         emit sOpenForgetPwdDialog();
     else if (dialog.m_bSignup)
@@ -42,25 +43,27 @@ void RuvidRemoveMainWindow::onOpenLoginDialog(const QString& email) {
 
 void RuvidRemoveMainWindow::onOpenForgetPwdDialog() {
     ForgetpwdWindow dialog(this);
-    dialog.exec();
+    centerOverWidgetAndExec(this, &dialog);
     if (dialog.m_bToLogin)
         emit sOpenLoginDialog({});
 }
 
 void RuvidRemoveMainWindow::onOpenSignupDialog() {
     SignupWindow dialog(this);
-    dialog.exec();
+    centerOverWidgetAndExec(this, &dialog);
     if (dialog.m_bToLogin)
         emit sOpenLoginDialog(dialog.email());
 }
 
 void RuvidRemoveMainWindow::onOpenChangePwdDialog() {
-    ChangePasswordWindow(this).exec();
+    ChangePasswordWindow dialog(this);
+    centerOverWidgetAndExec(this, &dialog);
 }
 
 void RuvidRemoveMainWindow::onUserChangePwd() {
     if (changeDefaultPwdOpen)
         return;
     const QScopedValueRollback open(changeDefaultPwdOpen, true);
-    ChangeDefaultPasswordWindow(this).exec();
+    ChangeDefaultPasswordWindow dialog(this);
+    centerOverWidgetAndExec(this, &dialog);
 }

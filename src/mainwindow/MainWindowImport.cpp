@@ -7,6 +7,7 @@
 #include "mainwindow/RuvidRemoveMainWindow.h"
 #include "mainwindow/TaskRecords.h"
 #include "models/ModelSelectWd.h"
+#include "models/downloader/DownloadManager.h"
 #include "tasks/SonaroDatabase.h"
 #include "widgets/AutoCloseMessageBox.h"
 #include "widgets/WindowPlacement.h"
@@ -84,6 +85,7 @@ void RuvidRemoveMainWindow::doAddFileAsync(const QStringList& dirOrFiles) {
         pendingImports.clear();
         importWorker->cancel();
     });
+    importWorker->resetCancel();
     QMetaObject::invokeMethod(importWorker, "processFiles", Qt::QueuedConnection, Q_ARG(QStringList, dirOrFiles));
 
     // Without a loop of its own: the program that files were dragged from waits until the drop has returned.
@@ -111,7 +113,13 @@ void RuvidRemoveMainWindow::onImportFinished() {
                            &RuvidRemoveMainWindow::sShowModelSelectDialog);
 }
 
+void RuvidRemoveMainWindow::ensureDownloadManager() {
+    if (!downloadManager)
+        downloadManager = curl_downloader::CreateDownloadManager();
+}
+
 void RuvidRemoveMainWindow::ensureModelSelectDialog() {
+    ensureDownloadManager();
     if (!modelSelectDialog)
         modelSelectDialog = new ModelSelectWd(downloadManager.get(), this);
 }

@@ -9,7 +9,7 @@
 
 void RuvidRemoveMainWindow::connectUpgrade() {
     Upgrade::instance()->setParentWidget(this);
-    connect(Upgrade::instance(), &Upgrade::sNeedUpgrade, this, &RuvidRemoveMainWindow::showUpgradeDialog);
+    connect(Upgrade::instance(), &Upgrade::sNeedUpgrade, this, &RuvidRemoveMainWindow::onNeedUpgrade);
 }
 
 void RuvidRemoveMainWindow::onCheckUpdate() {
@@ -22,13 +22,16 @@ void RuvidRemoveMainWindow::onManualCheckUpdate() {
     if (!isUpgradeInProgress())
         UpgradeChecking(0, this).exec();
     else if (Upgrade::instance()->isForceUpdate())
-        showUpgradeDialog();
+        showUpgradeDialog(Upgrade::instance());
     else if (UpgradeProgress10Dlg* download = UpgradeProgress10Dlg::current())
         download->bringForward();
 }
 
-void RuvidRemoveMainWindow::showUpgradeDialog() {
-    const Upgrade* upgrade = Upgrade::instance();
+void RuvidRemoveMainWindow::onNeedUpgrade() {
+    showUpgradeDialog(Upgrade::instance());
+}
+
+void RuvidRemoveMainWindow::showUpgradeDialog(const Upgrade* upgrade) {
     const auto offer = [upgrade](UpgradePrompt&& prompt) {
         prompt.setVersion(upgrade->onlineVersion());
         prompt.setRemark(upgrade->remark());

@@ -25,7 +25,6 @@ using namespace std::chrono_literals;
 RuvidRemoveMainWindow::RuvidRemoveMainWindow(QWidget* parent)
     : QMainWindow(parent),
       ui(std::make_unique<Ui::RuvidRemoveMainWindow>()),
-      downloadManager(curl_downloader::CreateDownloadManager()),
       sdkRunner(new RuvidSeparationSdkRunner(this)) {
     ui->setupUi(this);
     setWindowTitle(AppInfo::instance()->appName());

@@ -16,6 +16,7 @@ class AudioImportWorker;
 class ModelSelectWd;
 class QSharedMemory;
 class RuvidSeparationSdkRunner;
+class Upgrade;
 
 namespace curl_downloader {
 class IDownloadManager;
@@ -77,6 +78,7 @@ private:
     void onFileDropped(QDropEvent* event);
     void onFileProcessed(const AudioInfo& info);
     void onImportFinished();
+    void ensureDownloadManager();
     void ensureModelSelectDialog();
     void onOpenwModelSelectDialog();
     void createTasks(const QList<AudioInfo>& songs, int modelType);
@@ -128,7 +130,8 @@ private:
     void connectUpgrade();
     void onCheckUpdate();
     void onManualCheckUpdate();
-    void showUpgradeDialog();
+    void onNeedUpgrade();
+    void showUpgradeDialog(const Upgrade* upgrade);
 
     std::unique_ptr<Ui::RuvidRemoveMainWindow> ui;
     QSharedMemory* sharedMemory = nullptr;
