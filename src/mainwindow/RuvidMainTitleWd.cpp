@@ -43,10 +43,10 @@ void RuvidMainTitleWd::resizeEvent(QResizeEvent* event) {
 }
 
 void RuvidMainTitleWd::connectWindowButtons() {
-    connect(ui->title_minbtn, &QPushButton::clicked, window(), &QWidget::showMinimized);
-    connect(ui->title_maxbtn, &QPushButton::clicked, window(), &QWidget::showMaximized);
-    connect(ui->title_resbtn, &QPushButton::clicked, window(), &QWidget::showNormal);
-    connect(ui->title_closebtn, &QPushButton::clicked, window(), &QWidget::close);
+    connect(ui->title_minbtn, &QPushButton::clicked, this, &RuvidMainTitleWd::onMinBtnClicked);
+    connect(ui->title_maxbtn, &QPushButton::clicked, this, &RuvidMainTitleWd::onMaxBtnClicked);
+    connect(ui->title_resbtn, &QPushButton::clicked, this, &RuvidMainTitleWd::onResBtnClicked);
+    connect(ui->title_closebtn, &QPushButton::clicked, this, &RuvidMainTitleWd::onCloseBtnClicked);
 }
 
 void RuvidMainTitleWd::onUserInfoUpdate() {

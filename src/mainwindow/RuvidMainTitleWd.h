@@ -29,6 +29,17 @@ public slots:
     /// Stores the language and loads it. The empty code is English.
     void onUseLang(const QString& lan);
 
+    void onMinBtnClicked() { window()->showMinimized(); }
+    void onMaxBtnClicked() { window()->showMaximized(); }
+    void onResBtnClicked() { window()->showNormal(); }
+    void onCloseBtnClicked() { window()->close(); }
+
+    void onOpenSettingPage() { emit sShowSettingPage(); }
+    void onOptCheckUpdate() { emit checkUpdateClicked(); }
+    static void onOptAbout();
+    /// The menu has no entry for it.
+    static void onOpenHelpCenter();
+
 signals:
     void checkUpdateClicked();
     void sLoginBtnClicked();

@@ -58,6 +58,14 @@ void RuvidMainTitleWd::onUseLang(const QString& lan) {
     emit sChangeWebLanguage(stored);
 }
 
+void RuvidMainTitleWd::onOptAbout() {
+    Pages::instance()->openAboutDialog();
+}
+
+void RuvidMainTitleWd::onOpenHelpCenter() {
+    Pages::instance()->gotoHelp();
+}
+
 void RuvidMainTitleWd::onOptBtnClicked() {
     if (m_optMenu && m_optMenu->isVisible()) {
         m_optMenu->hide();
@@ -82,11 +90,11 @@ QMenu* RuvidMainTitleWd::buildOptionsMenu() {
         menu->addAction(menuIcon(icon), text, this, effect);
     };
     menu->addMenu(buildLanguageMenu(menu, orEnglish(StoragePath::language())));
-    addEntry("opt_settings.png", tr("Settings"), &RuvidMainTitleWd::sShowSettingPage);
+    addEntry("opt_settings.png", tr("Settings"), &RuvidMainTitleWd::onOpenSettingPage);
     addEntry("opt_help.png", tr("Contact Us"), openContactPage);
-    addEntry("opt_update.png", tr("Check for Updates"), &RuvidMainTitleWd::checkUpdateClicked);
+    addEntry("opt_update.png", tr("Check for Updates"), &RuvidMainTitleWd::onOptCheckUpdate);
     addEntry("opt_about.png", AppUrl::instance()->useOemSitePage() ? tr("About %1").arg(QString()) : tr("About"),
-             [] { Pages::instance()->openAboutDialog(); });
+             onOptAbout);
     return menu;
 }
 
