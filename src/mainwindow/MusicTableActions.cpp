@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kClickDelayMs = 200;
 
-void openSongLocation(int audioId) {
+void openItemLocation(int audioId) {
     const AudioDealInfo* record = findSong(audioId);
     if (!record)
         qDebug() << "info item not found for id:" << audioId;
@@ -81,7 +81,7 @@ void MusicTableWidget::handleActionCell(const Click& click) {
     const QRect menuArea = SONARO_SPACE::TableActionDelegate::buttonArea(cell);
     const QRect locationArea = menuArea.translated(-32, 0);
     if (locationArea.contains(point)) {
-        openSongLocation(click.task.audioId);
+        openItemLocation(click.task.audioId);
         sendAnalyticsEvent("songs_location");
     } else if (menuArea.contains(point)) {
         showItemMenu(click.task, menuArea);

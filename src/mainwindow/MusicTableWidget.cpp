@@ -81,7 +81,8 @@ bool MusicTableWidget::addOrShowItem(const AudioDealInfo* info, int modelType, b
         return false;
     }
     const int row = insertItem(orderValueForType(*info, modelType), {info->id, modelType});
-    fillRow(row, *info, bshowTry ? TaskFailed : TaskProcessing);
+    storeStatus(row, bshowTry ? TaskFailed : TaskProcessing);
+    fillRow(row, *info);
     adjustTableHeight();
     return true;
 }
@@ -91,7 +92,7 @@ void MusicTableWidget::refreshItems(const AudioDealInfo* info, int modelType) {
         return;
     for (const int mode : modelTypesInMask(modelType == 0 ? ~0 : modelType)) {
         if (const int row = findRow(info->id, mode); row >= 0)
-            fillRow(row, *info, statusAt(row));
+            fillRow(row, *info);
     }
 }
 
@@ -138,12 +139,24 @@ int MusicTableWidget::findRow(int id, int modelType) const {
     return found == m_titleItems.end() ? -1 : found->second->row();
 }
 
+int MusicTableWidget::findRowById(int id) const {
+    for (int row = 0; row < rowCount(); ++row) {
+        if (taskAt(row).audioId == id)
+            return row;
+    }
+    return -1;
+}
+
 int MusicTableWidget::itemModelType(int row) const {
     return cellData(row, ModelColumn, kModelTypeRole).toInt();
 }
 
 bool MusicTableWidget::isItemDone(int row) const {
     return statusAt(row) == TaskDone;
+}
+
+bool MusicTableWidget::allRowsHidden() const {
+    return rowCount() > 0 && verticalHeader()->hiddenSectionCount() == rowCount();
 }
 
 void MusicTableWidget::refreshLayout() {
@@ -212,14 +225,17 @@ int MusicTableWidget::insertItem(qint64 order, TaskKey task) {
     return row;
 }
 
-void MusicTableWidget::fillRow(int row, const AudioDealInfo& info, QueueTaskStatus statusWithoutResults) {
-    const int modelType = itemModelType(row);
+void MusicTableWidget::fillRow(int row, const AudioDealInfo& info) {
     QTableWidgetItem* title = item(row, TitleColumn);
     title->setText(itemTitle(info));
     title->setData(kCoverPathRole, info.cover);
-    title->setData(kOrderRole, orderValueForType(info, modelType));
+    title->setData(kOrderRole, orderValueForType(info, itemModelType(row)));
     item(row, DurationColumn)->setText(info.duration);
-    storeStatus(row, hasAllOutputFiles(info, modelType) ? TaskDone : statusWithoutResults);
+    updateItemStatus(row, info);
+}
+
+void MusicTableWidget::updateItemStatus(int row, const AudioDealInfo& info) {
+    storeStatus(row, hasAllOutputFiles(info, itemModelType(row)) ? TaskDone : statusAt(row));
 }
 
 void MusicTableWidget::storeStatus(int row, QueueTaskStatus status, int progress) {

@@ -36,8 +36,12 @@ public:
 
     /// -1 when the task has no row.
     int findRow(int id, int modelType) const;
+    /// The first row of the song; -1 when it has none.
+    int findRowById(int id) const;
     int itemModelType(int row) const;
     bool isItemDone(int row) const;
+    /// False without any row.
+    bool allRowsHidden() const;
 
     void refreshLayout();
 
@@ -66,7 +70,8 @@ private:
     void setUpView();
     void retranslateTable();
     int insertItem(qint64 order, TaskKey task);
-    void fillRow(int row, const AudioDealInfo& info, QueueTaskStatus statusWithoutResults);
+    void fillRow(int row, const AudioDealInfo& info);
+    void updateItemStatus(int row, const AudioDealInfo& info);
     void storeStatus(int row, QueueTaskStatus status, int progress = 0);
     QVariant cellData(int row, int column, int role) const;
     QueueTaskStatus statusAt(int row) const;

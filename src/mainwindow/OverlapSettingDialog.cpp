@@ -20,7 +20,7 @@ OverlapSettingDialog::OverlapSettingDialog(QWidget* parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    connect(ui->closeBtn, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->closeBtn, &QPushButton::clicked, this, &OverlapSettingDialog::onCloseBtnClicked);
 
     m_radios = {ui->standardRadio, ui->proRadio, ui->studioRadio};
     auto* group = new QButtonGroup(this);

@@ -29,6 +29,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void onCloseBtnClicked() { close(); }
     void showMode();
 
     std::unique_ptr<Ui::OverlapSettingDialog> ui;

@@ -79,7 +79,7 @@ void QueueSongWd::onDeleteMenuRequested(int deleteID, int modelType, bool isSele
     if (!record)
         return;
     removeResultFiles(*record, modelType);
-    record->removeModelType(modelType);
+    record->clearModelType(modelType);
     record->setModelOrder(modelType, 0);
     emit sBroadcastDeleteMenuRequested(deleteID, modelType, isSelected);
     if (record->task_flags == 0)

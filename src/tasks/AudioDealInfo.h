@@ -13,6 +13,7 @@ public:
     void addModelType(int modelType);
     /// Also forgets that feedback was sent for the mode.
     void removeModelType(int modelType);
+    void clearModelType(int modelType) { removeModelType(modelType); }
     void setModelOrder(int modelType, qint64 order);
     bool hasFeedback(int modelType) const;
 
