@@ -49,7 +49,7 @@ void BaseAuthDialog::initDialog(const Form& form) {
     setContentsMargins({});
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(form.closeButton, &QAbstractButton::clicked, this, &QDialog::reject);
+    connect(form.closeButton, &QAbstractButton::clicked, this, &BaseAuthDialog::onClose);
     connect(form.submitButton, &QAbstractButton::clicked, this, &BaseAuthDialog::onSubmit);
 }
 
@@ -70,9 +70,12 @@ void BaseAuthDialog::addPasswordField(StdLineedit* edit, QLabel* tip) {
     addField(edit, tip, [edit, tip] { checkPassword(passwordOf(edit), tip); });
 }
 
+void BaseAuthDialog::setPasswordVisible(QLineEdit* edit, bool visible) {
+    edit->setEchoMode(visible ? QLineEdit::Normal : QLineEdit::Password);
+}
+
 void BaseAuthDialog::addEye(QAbstractButton* eye, QLineEdit* edit) {
-    connect(eye, &QAbstractButton::toggled, edit,
-            [edit](bool visible) { edit->setEchoMode(visible ? QLineEdit::Normal : QLineEdit::Password); });
+    connect(eye, &QAbstractButton::toggled, edit, [edit](bool visible) { setPasswordVisible(edit, visible); });
 }
 
 void BaseAuthDialog::addHoverEye(StdIconHoverButton* eye, QLineEdit* edit) {

@@ -40,6 +40,7 @@ protected:
     /// Enter submits the form, entering or editing the field clears its tip, and leaving it runs `onLeft`.
     void addField(StdLineedit* edit, QLabel* tip, std::function<void()> onLeft);
     void addPasswordField(StdLineedit* edit, QLabel* tip);
+    static void setPasswordVisible(QLineEdit* edit, bool visible);
     static void addEye(QAbstractButton* eye, QLineEdit* edit);
     static void addHoverEye(StdIconHoverButton* eye, QLineEdit* edit);
 
@@ -51,6 +52,8 @@ protected:
     virtual void onReply(const AccountReply& reply);
     virtual void onAccepted(const AccountReply& reply) = 0;
     virtual void retranslateTexts() = 0;
+    /// The close button, but not Escape.
+    virtual void onClose() { reject(); }
 
     void retryRequest();
     void hideLoading();

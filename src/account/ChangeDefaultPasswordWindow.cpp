@@ -20,13 +20,17 @@ ChangeDefaultPasswordWindow::ChangeDefaultPasswordWindow(QWidget* parent)
     addPasswordField(ui->changePwd2Edit, ui->changePwd2Label);
     addHoverEye(ui->changePwdEye, ui->changePwdEdit);
     addHoverEye(ui->changePwd2Eye, ui->changePwd2Edit);
-    connect(ui->closeBtn, &QPushButton::clicked, this, [] { Config::instance()->setRegisterPwdNotice({}); });
 }
 
 ChangeDefaultPasswordWindow::~ChangeDefaultPasswordWindow() = default;
 
 void ChangeDefaultPasswordWindow::retranslateTexts() {
     ui->retranslateUi(this);
+}
+
+void ChangeDefaultPasswordWindow::onClose() {
+    Config::instance()->setRegisterPwdNotice({});
+    reject();
 }
 
 bool ChangeDefaultPasswordWindow::takeInput() {

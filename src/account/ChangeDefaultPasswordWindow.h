@@ -19,6 +19,7 @@ private:
     AccountRequest request() override;
     void onAccepted(const AccountReply& reply) override;
     void retranslateTexts() override;
+    void onClose() override;
 
     std::unique_ptr<Ui::ChangeDefaultPasswordWindow> ui;
 };

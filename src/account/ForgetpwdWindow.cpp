@@ -7,20 +7,24 @@ ForgetpwdWindow::ForgetpwdWindow(QWidget* parent)
     ui->setupUi(this);
     initDialog({ui->centreWd, ui->closeBtn, ui->sendMailBtn, ui->forgetEmailLabel, Retry::Delayed});
 
-    addField(ui->forgetEmailEdit, ui->forgetEmailLabel, [this] {
-        if (checkEmailFilled(unquotedTextOf(ui->forgetEmailEdit), ui->forgetEmailLabel))
-            sendEmailCheck(AccountRequests::checkForgottenEmail(ui->forgetEmailEdit->text()), ui->forgetEmailLabel);
-    });
-    connect(ui->signupToLoginBtn, &QPushButton::clicked, this, [this] {
-        m_bToLogin = true;
-        reject();
-    });
+    addField(ui->forgetEmailEdit, ui->forgetEmailLabel, [this] { onLoginEmailEditFocusOut(); });
+    connect(ui->signupToLoginBtn, &QPushButton::clicked, this, &ForgetpwdWindow::onToLoginBtn);
 }
 
 ForgetpwdWindow::~ForgetpwdWindow() = default;
 
 void ForgetpwdWindow::retranslateTexts() {
     ui->retranslateUi(this);
+}
+
+void ForgetpwdWindow::onLoginEmailEditFocusOut() {
+    if (checkEmailFilled(unquotedTextOf(ui->forgetEmailEdit), ui->forgetEmailLabel))
+        sendEmailCheck(AccountRequests::checkForgottenEmail(ui->forgetEmailEdit->text()), ui->forgetEmailLabel);
+}
+
+void ForgetpwdWindow::onToLoginBtn() {
+    m_bToLogin = true;
+    reject();
 }
 
 bool ForgetpwdWindow::takeInput() {

@@ -22,5 +22,8 @@ private:
     void onAccepted(const AccountReply& reply) override;
     void retranslateTexts() override;
 
+    void onLoginEmailEditFocusOut();
+    void onToLoginBtn();
+
     std::unique_ptr<Ui::ForgetpwdWindow> ui;
 };

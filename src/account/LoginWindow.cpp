@@ -22,14 +22,8 @@ LoginWindow::LoginWindow(QWidget* parent) : BaseAuthDialog(parent), ui(std::make
     LoginWindow::retranslateTexts();
     setEmail(Config::instance()->getMemberRememberLoginAccount());
 
-    const auto leaveFor = [this](bool& flag) {
-        return [this, &flag] {
-            flag = true;
-            reject();
-        };
-    };
-    connect(ui->loginForgetBtn, &StdLabel::sClicked, this, leaveFor(m_bForgetPwd));
-    connect(ui->loginSignupBtn, &QLabel::linkActivated, this, leaveFor(m_bSignup));
+    connect(ui->loginForgetBtn, &StdLabel::sClicked, this, &LoginWindow::onLoginForgetBtnClicked);
+    connect(ui->loginSignupBtn, &QLabel::linkActivated, this, &LoginWindow::onLoginSignupBtnClicked);
     connect(ui->rememberBtn, &StdLabel::sClicked, ui->rememberCheck, &QPushButton::toggle);
     connect(ui->rememberCheck, &QPushButton::toggled, Config::instance(), &Config::setMemberRememberLogin);
     connect(User::instance(), &User::sTokenLoginSuccess, this, &LoginWindow::onTokenLoginSuccess);
@@ -49,9 +43,7 @@ void LoginWindow::setUpFields() {
     addField(emailEdit, ui->loginEmailLabel, [this] { checkEmail(); });
     connect(emailEdit, &QLineEdit::textChanged, this, &LoginWindow::onLoginEmailText);
 
-    // The rule judges the text as typed here, so that every password which was ever accepted still gets in.
-    addField(ui->loginPwdEdit, ui->loginPwdLabel,
-             [this] { checkPassword(ui->loginPwdEdit->text(), ui->loginPwdLabel); });
+    addField(ui->loginPwdEdit, ui->loginPwdLabel, [this] { checkPasswordInput(); });
     addEye(ui->loginPwdEye, ui->loginPwdEdit);
 }
 
@@ -69,6 +61,21 @@ void LoginWindow::checkEmail() {
         sendEmailCheck(AccountRequests::checkLoginEmail(email), ui->loginEmailLabel);
 }
 
+/// Judges the text as typed, so that every password which was ever accepted still gets in.
+bool LoginWindow::checkPasswordInput() {
+    return checkPassword(ui->loginPwdEdit->text(), ui->loginPwdLabel);
+}
+
+void LoginWindow::onLoginForgetBtnClicked() {
+    m_bForgetPwd = true;
+    reject();
+}
+
+void LoginWindow::onLoginSignupBtnClicked() {
+    m_bSignup = true;
+    reject();
+}
+
 void LoginWindow::onLoginEmailText(const QString& text) {
     ui->loginEmailComboBox->hidePopup();
     const Config* config = Config::instance();
@@ -80,7 +87,7 @@ bool LoginWindow::takeInput() {
     sendAnalyticsEvent("user_login");
     m_email = unquotedTextOf(ui->loginEmailComboBox->lineEdit());
     m_password = passwordOf(ui->loginPwdEdit);
-    return checkEmailFilled(m_email, ui->loginEmailLabel) && checkPassword(ui->loginPwdEdit->text(), ui->loginPwdLabel);
+    return checkEmailFilled(m_email, ui->loginEmailLabel) && checkPasswordInput();
 }
 
 AccountRequest LoginWindow::request() {

@@ -28,6 +28,9 @@ private:
     void setUpFields();
     void setUpAccountList();
     void checkEmail();
+    bool checkPasswordInput();
+    void onLoginForgetBtnClicked();
+    void onLoginSignupBtnClicked();
     void onLoginEmailText(const QString& text);
     void onTokenLoginSuccess(bool bSuccess);
     void removeLoginItem(const QModelIndex& index);

@@ -17,10 +17,7 @@ SignupWindow::SignupWindow(QWidget* parent) : BaseAuthDialog(parent), ui(std::ma
     addPasswordField(ui->signupPwdEdit, ui->signupPwdLabel);
     addField(ui->signupNameEdit, ui->signupNameLabel, [this] { checkName(); });
     addEye(ui->loginPwdEye, ui->signupPwdEdit);
-    connect(ui->signupToLoginBtn, &QLabel::linkActivated, this, [this] {
-        m_bToLogin = true;
-        reject();
-    });
+    connect(ui->signupToLoginBtn, &QLabel::linkActivated, this, &SignupWindow::onToLoginBtnClicked);
 }
 
 SignupWindow::~SignupWindow() = default;
@@ -29,6 +26,11 @@ void SignupWindow::retranslateTexts() {
     ui->retranslateUi(this);
     ui->signupToLoginBtn->setText(tr("%1 <a style='text-decoration: none; color:%2;' href=\"signup\">%3.</a>")
                                       .arg(tr("Already have an account?"), accentColor(), tr("Log in")));
+}
+
+void SignupWindow::onToLoginBtnClicked() {
+    m_bToLogin = true;
+    reject();
 }
 
 bool SignupWindow::checkEmail() {
@@ -43,6 +45,10 @@ bool SignupWindow::checkEmail() {
     return true;
 }
 
+bool SignupWindow::checkPasswordField() {
+    return checkPassword(passwordOf(ui->signupPwdEdit), ui->signupPwdLabel);
+}
+
 bool SignupWindow::checkName() {
     return checkFilled(unquotedTextOf(ui->signupNameEdit), ui->signupNameLabel, "Please enter your name.");
 }
@@ -50,7 +56,7 @@ bool SignupWindow::checkName() {
 bool SignupWindow::takeInput() {
     sendAnalyticsEvent("user_sign_up");
     const bool emailIsGood = checkEmail();
-    const bool passwordIsGood = checkPassword(passwordOf(ui->signupPwdEdit), ui->signupPwdLabel);
+    const bool passwordIsGood = checkPasswordField();
     const bool nameIsGood = checkName();
     if (!emailIsGood || !passwordIsGood || !nameIsGood)
         return false;

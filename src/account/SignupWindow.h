@@ -26,7 +26,9 @@ private:
     void retranslateTexts() override;
     void onReply(const AccountReply& reply) override;
 
+    void onToLoginBtnClicked();
     bool checkEmail();
+    bool checkPasswordField();
     bool checkName();
 
     std::unique_ptr<Ui::SignupWindow> ui;

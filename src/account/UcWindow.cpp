@@ -39,7 +39,7 @@ UcWindow::~UcWindow() = default;
 void UcWindow::setAccountCenterVisible(bool visible) {
     if (visible)
         addMenuButton(tr("Account Center"), "userBtn", &UcWindow::onUcClicked);
-    addMenuButton(tr("Change Password"), "changePwdBtn", &UcWindow::sChangePwd);
+    addMenuButton(tr("Change Password"), "changePwdBtn", &UcWindow::onChangePwdClicked);
     addMenuButton(tr("Log out"), "logoutBtn", &UcWindow::onLogoutClicked);
     adjustSize();
 }

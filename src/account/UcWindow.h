@@ -20,6 +20,9 @@ public:
     /// Builds the menu; to be called once.
     void setAccountCenterVisible(bool visible);
 
+public slots:
+    void onUpdateContent() { updateStatus(); }
+
 signals:
     void sChangePwd();
 
@@ -31,6 +34,7 @@ private:
     void updateStatus();
     void releaseAccountButton();
     void onUcClicked();
+    void onChangePwdClicked() { emit sChangePwd(); }
     void onLogoutClicked();
 
     std::unique_ptr<Ui::UcWindow> ui;
