@@ -10,25 +10,29 @@
 
 #include <QFileDialog>
 
-template <class Dialog> void SettingAccountPage::runCentered() {
-    Dialog dialog(this);
-    centerOverWidget(this, &dialog);
-    dialog.exec();
-}
-
 SettingAccountPage::SettingAccountPage(QWidget* parent)
     : QFrame(parent), ui(std::make_unique<Ui::SettingAccountPage>()) {
     ui->setupUi(this);
     loadEmail();
-    connect(ui->changeEmailBtn, &QPushButton::clicked, this, &SettingAccountPage::runCentered<ChangeEmailWindow>);
-    connect(ui->changePwdBtn, &QPushButton::clicked, this, &SettingAccountPage::runCentered<ChangePasswordWindow>);
-    connect(User::instance(), &User::sUserInfoUpdate, this, &SettingAccountPage::loadEmail);
+    connect(ui->changeEmailBtn, &QPushButton::clicked, this, &SettingAccountPage::onChangeEmailBtnClicked);
+    connect(ui->changePwdBtn, &QPushButton::clicked, this, &SettingAccountPage::onChangePwdBtnClicked);
+    connect(User::instance(), &User::sUserInfoUpdate, this, &SettingAccountPage::onUserLogin);
 }
 
 SettingAccountPage::~SettingAccountPage() = default;
 
 void SettingAccountPage::retranslate() {
     ui->retranslateUi(this);
+}
+
+void SettingAccountPage::onChangeEmailBtnClicked() {
+    ChangeEmailWindow dialog(this);
+    centerOverWidgetAndExec(this, &dialog);
+}
+
+void SettingAccountPage::onChangePwdBtnClicked() {
+    ChangePasswordWindow dialog(this);
+    centerOverWidgetAndExec(this, &dialog);
 }
 
 void SettingAccountPage::onChangeSavedFolderBtnClicked() {

@@ -21,12 +21,14 @@ public:
     void retranslate() override;
 
 public slots:
+    void onChangeEmailBtnClicked();
+    void onChangePwdBtnClicked();
+    void onUserLogin() { loadEmail(); }
     void onChangeSavedFolderBtnClicked();
     static void onLabelLoginClicked();
 
 private:
     void loadEmail();
-    template <class Dialog> void runCentered();
 
     std::unique_ptr<Ui::SettingAccountPage> ui;
 };

@@ -21,9 +21,13 @@ public:
     void showGeneralPage();
     void showAccountPage();
 
+public slots:
+    /// Every choice has taken effect already, so confirming is closing.
+    void onConfirmClicked() { onCancelClicked(); }
+    void onCancelClicked();
+
 private:
     void addPage(const QAbstractButton* button, QWidget* page);
-    void onCancelClicked();
 
     std::unique_ptr<Ui::SettingDialog> ui;
 };

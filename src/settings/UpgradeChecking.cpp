@@ -21,11 +21,11 @@ UpgradeChecking::UpgradeChecking(int flag, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::UpgradeChecking>()) {
     ui->setupUi(this);
     makeFramelessCard(this);
-    connect(ui->closeBtn, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->cancelBtn, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->closeBtn, &QPushButton::clicked, this, &UpgradeChecking::onCloseClicked);
+    connect(ui->cancelBtn, &QPushButton::clicked, this, &UpgradeChecking::onCloseClicked);
 
     Upgrade* upgrade = Upgrade::instance();
-    connect(upgrade, &Upgrade::sCloseUpgradeCheck, this, &QWidget::close);
+    connect(upgrade, &Upgrade::sCloseUpgradeCheck, this, &UpgradeChecking::onCloseUpgradeCheck);
     connect(upgrade, &Upgrade::sNotNeedUpgrade, this, &UpgradeChecking::onNotNeedUpgrade);
     connect(upgrade, &Upgrade::sUpgrade404, this, &UpgradeChecking::onUpgrade404);
 

@@ -22,6 +22,8 @@ public:
     void done(int result) override;
 
 private:
+    void onCloseClicked() { close(); }
+    void onCloseUpgradeCheck() { close(); }
     void onNotNeedUpgrade();
     void onUpgrade404();
     void onTimeout();

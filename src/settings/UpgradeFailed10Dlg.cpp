@@ -10,11 +10,15 @@ UpgradeFailed10Dlg::UpgradeFailed10Dlg(QWidget* parent)
     setUpgradeInProgress(true);
     ui->setupUi(this);
     makeFramelessCard(this);
-    connect(ui->okBtnLabel, &StdLabel::sClicked, this, &QWidget::close);
-    connect(ui->closeBtn, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->clickHereDownloadBtn, &QPushButton::clicked, this, &openDownloadPage);
+    connect(ui->okBtnLabel, &StdLabel::sClicked, this, &UpgradeFailed10Dlg::onCloseClicked);
+    connect(ui->closeBtn, &QPushButton::clicked, this, &UpgradeFailed10Dlg::onCloseClicked);
+    connect(ui->clickHereDownloadBtn, &QPushButton::clicked, this, &UpgradeFailed10Dlg::onClickHereDownloadClicked);
 }
 
 UpgradeFailed10Dlg::~UpgradeFailed10Dlg() {
     setUpgradeInProgress(false);
+}
+
+void UpgradeFailed10Dlg::onClickHereDownloadClicked() {
+    openDownloadPage();
 }

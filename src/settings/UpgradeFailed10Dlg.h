@@ -17,5 +17,8 @@ public:
     ~UpgradeFailed10Dlg() override;
 
 private:
+    void onCloseClicked() { close(); }
+    static void onClickHereDownloadClicked();
+
     std::unique_ptr<Ui::UpgradeFailed10Dlg> ui;
 };

@@ -9,8 +9,8 @@ UpgradeLatestVersion::UpgradeLatestVersion(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::UpgradeLatestVersion>()) {
     ui->setupUi(this);
     setModal(true);
-    connect(ui->closeBtn, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->okBtn, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->closeBtn, &QPushButton::clicked, this, &UpgradeLatestVersion::onCloseClicked);
+    connect(ui->okBtn, &QPushButton::clicked, this, &UpgradeLatestVersion::onCloseClicked);
     setVersion(AppInfo::instance()->version());
     adjustSize();
     makeFramelessCard(this);

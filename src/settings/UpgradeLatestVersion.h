@@ -19,5 +19,7 @@ public:
     void setVersion(const QString& version);
 
 private:
+    void onCloseClicked() { close(); }
+
     std::unique_ptr<Ui::UpgradeLatestVersion> ui;
 };
