@@ -76,6 +76,16 @@ TEST_F(QueuePage, ADelayedClickOpensTheTaskThatWasClicked) {
     EXPECT_TRUE(shows("songWdPage"));
 }
 
+TEST_F(QueuePage, ADoubleClickOpensTheResultAtOnceAndOnlyOnce) {
+    QSignalSpy opened(&table(), &MusicTableWidget::sSelectItem);
+    const QPoint cell = table().visualItemRect(table().item(0, TitleColumn)).center();
+    clickCell(0, TitleColumn);
+    QTest::mouseDClick(table().viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseRelease(table().viewport(), Qt::LeftButton, {}, cell);
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_FALSE(opened.wait(400)); // Twice the delay of a single click.
+}
+
 TEST_F(QueuePage, TheActionCellOpensTheSongsFolderOrTheMenu) {
     OpenedUrls desktop;
     clickCell(1, ActionColumn, {-16, 0});
