@@ -68,7 +68,7 @@ void AudioExporterFacade::onCombAudioFormatClicked() {
 }
 
 void AudioExporterFacade::onCombDownloadClicked() {
-    if (m_modelType == ModelType::StemSplitter)
+    if (isStemSplitter())
         toggleChooser();
     else
         runExport(nullptr, &AudioExporter::exportAllTracks, allTracksDownloadEvents(m_modelType));
@@ -81,6 +81,10 @@ void AudioExporterFacade::onItemDownloadRequested(DealSongPlayerItemWd* item) {
 void AudioExporterFacade::onMixVolumeChanged(const QString& path, double volume) {
     if (m_chooser)
         m_chooser->setVolumes({{stemLabelForPath(path), qRound(volume * 100)}});
+}
+
+bool AudioExporterFacade::isStemSplitter() const {
+    return m_modelType == ModelType::StemSplitter;
 }
 
 void AudioExporterFacade::toggleChooser() {
@@ -157,7 +161,7 @@ void AudioExporterFacade::hideDownloadingOverlay() {
 
 QMap<QString, int> AudioExporterFacade::collectStemVolumes() const {
     QMap<QString, int> volumes;
-    if (m_modelType != ModelType::StemSplitter || !m_rowsContainer)
+    if (!isStemSplitter() || !m_rowsContainer)
         return volumes;
     for (const DealSongPlayerItemWd* row : m_rowsContainer->findChildren<DealSongPlayerItemWd*>()) {
         if (const QString label = stemLabelForPath(row->filePath()); !label.isEmpty())

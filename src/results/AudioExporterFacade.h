@@ -40,6 +40,7 @@ public slots:
 private:
     using Operation = std::function<bool(const AudioExporter&, QString* outPath, QString* error)>;
 
+    bool isStemSplitter() const;
     void toggleChooser();
     void exportStems(const QStringList& stemKeys);
     void exportMix();

@@ -101,7 +101,7 @@ DealSongPlayerItemWd::DealSongPlayerItemWd(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::DealSongPlayerItemWd>()) {
     ui->setupUi(this);
     setFocusProxy(ui->playBtn);
-    connect(ui->playBtn, &QPushButton::toggled, this, [this](bool on) { emit sPlayBtnClicked(m_filePath, on); });
+    connect(ui->playBtn, &QPushButton::toggled, this, &DealSongPlayerItemWd::onPlayBtnToggled);
     for (QPushButton* button : {ui->singleDownloadBtn, ui->moreDownloadBtn}) {
         connect(button, &QPushButton::clicked, this, &DealSongPlayerItemWd::sDownloadBtnClicked);
         installGlow(button);
@@ -128,10 +128,7 @@ void DealSongPlayerItemWd::setUpVolumeControls() {
         if (m_volumeTip)
             m_volumeTip->hide();
     });
-    connect(slider, &QSlider::valueChanged, this, [this](int percent) {
-        showMuteState();
-        emit sVolumeChanged(m_filePath, percent / 100.0);
-    });
+    connect(slider, &QSlider::valueChanged, this, &DealSongPlayerItemWd::onVolumeSliderChanged);
 }
 
 void DealSongPlayerItemWd::setMultitrackRow(bool multitrack) {
@@ -233,6 +230,15 @@ void DealSongPlayerItemWd::showName() {
 
 void DealSongPlayerItemWd::showMuteState() {
     setWidgetProperty(ui->voiceBtn, "customState", volume() > 0 ? "exist" : "none");
+}
+
+void DealSongPlayerItemWd::onPlayBtnToggled(bool checked) {
+    emit sPlayBtnClicked(m_filePath, checked);
+}
+
+void DealSongPlayerItemWd::onVolumeSliderChanged(int percent) {
+    showMuteState();
+    emit sVolumeChanged(m_filePath, percent / 100.0);
 }
 
 void DealSongPlayerItemWd::onVoiceBtnClicked() {

@@ -55,12 +55,16 @@ signals:
 protected:
     void changeEvent(QEvent* event) override;
 
+private slots:
+    void onPlayBtnToggled(bool checked);
+    void onVoiceBtnClicked();
+    void onVolumeSliderChanged(int percent);
+
 private:
     void setUpVolumeControls();
     void showPage(QWidget* page);
     void showName();
     void showMuteState();
-    void onVoiceBtnClicked();
     void showVolumeTip();
     void openFeedback(bool satisfied);
     void onFeedbackSubmitted();

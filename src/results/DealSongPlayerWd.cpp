@@ -76,9 +76,8 @@ void DealSongPlayerWd::setUpExportControls() {
 
 void DealSongPlayerWd::setUpTransport() {
     m_timeline = new TimelineController(ui->verticalLayout_2, ui->scrollArea);
-    connect(m_timeline, &TimelineController::seekRequested, this,
-            [this](qint64 ms) { m_playback->requestSeek(kMix, ms); });
-    connect(ui->playBtn, &QPushButton::clicked, this, [this](bool play) { m_playback->setPlaying(kMix, play); });
+    connect(m_timeline, &TimelineController::seekRequested, this, &DealSongPlayerWd::onSeekRequested);
+    connect(ui->playBtn, &QPushButton::clicked, this, &DealSongPlayerWd::onPlayPauseClicked);
     connect(ui->frontBtn, &QPushButton::clicked, this, [this] { skip(-kSkipMs); });
     connect(ui->behindBtn, &QPushButton::clicked, this, [this] { skip(kSkipMs); });
     connect(m_playback, &Playback::changed, this, &DealSongPlayerWd::showPlayback);
@@ -162,10 +161,8 @@ void DealSongPlayerWd::addTrackRow(const ModelTrackInfo& track, const AudioDealI
     row->setTrackColors(track.background, track.accent);
     row->setVolume(initialStemVolume(record, path));
 
-    connect(row, &DealSongPlayerItemWd::positionChanged, this,
-            [this, index](double ms) { m_playback->requestSeek(index, static_cast<qint64>(ms)); });
-    connect(row, &DealSongPlayerItemWd::sPlayBtnClicked, this,
-            [this, index](const QString&, bool play) { m_playback->setPlaying(index, play); });
+    connect(row, &DealSongPlayerItemWd::positionChanged, this, &DealSongPlayerWd::onSeekRequested);
+    connect(row, &DealSongPlayerItemWd::sPlayBtnClicked, this, &DealSongPlayerWd::onSinglePlayPauseClicked);
     connect(row, &DealSongPlayerItemWd::sVolumeChanged, this, [this, index](const QString& file, double volume) {
         m_playback->setVolume(index, volume);
         m_exporter->onMixVolumeChanged(file, volume);
@@ -191,6 +188,24 @@ void DealSongPlayerWd::setupPlayers(const AudioDealInfo& record) {
                      parseClockTime(record.duration) * qint64{1000});
     for (int track = 0; track < m_trackRows.size(); ++track)
         m_playback->setVolume(track, m_trackRows[track]->volume() / 100.0);
+}
+
+/// The track whose row sent the signal being handled; the mix for any other sender.
+int DealSongPlayerWd::sendingTrack() const {
+    const int track = m_trackRows.indexOf(qobject_cast<DealSongPlayerItemWd*>(sender()));
+    return track < 0 ? kMix : track;
+}
+
+void DealSongPlayerWd::onSeekRequested(double posMs) {
+    m_playback->requestSeek(sendingTrack(), static_cast<qint64>(posMs));
+}
+
+void DealSongPlayerWd::onPlayPauseClicked() {
+    m_playback->setPlaying(kMix, ui->playBtn->isChecked());
+}
+
+void DealSongPlayerWd::onSinglePlayPauseClicked(const QString& /*fileName*/, bool checked) {
+    m_playback->setPlaying(sendingTrack(), checked);
 }
 
 void DealSongPlayerWd::skip(qint64 ms) {

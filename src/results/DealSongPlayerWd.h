@@ -38,6 +38,11 @@ signals:
 protected:
     void changeEvent(QEvent* event) override;
 
+private slots:
+    void onSeekRequested(double posMs);
+    void onPlayPauseClicked();
+    void onSinglePlayPauseClicked(const QString& fileName, bool checked);
+
 private:
     void setUpExportControls();
     void setUpTransport();
@@ -50,8 +55,10 @@ private:
     void addRatingRow(AudioDealInfo* record);
     void setupPlayers(const AudioDealInfo& record);
 
+    int sendingTrack() const;
     void skip(qint64 ms);
     void showPlayback();
+
     void leave();
 
     std::unique_ptr<Ui::DealSongPlayerWd> ui;

@@ -44,9 +44,9 @@ DownloadChangeWd::DownloadChangeWd(QWidget* parent) : QWidget(parent), ui(std::m
     makePopup(this);
     for (std::size_t index = 0; index < kSixStems.size(); ++index)
         addStem(index);
-    showStemNames();
+    retranslateDynamicTexts();
     loadSettings();
-    showChoice();
+    updateTabState();
 
     connect(ui->mixBtn, &QPushButton::toggled, this, &DownloadChangeWd::onChoiceChanged);
     connect(ui->allCheckBox, &QCheckBox::clicked, this, &DownloadChangeWd::onAllBoxClicked);
@@ -85,8 +85,8 @@ void DownloadChangeWd::setVolumes(const QMap<QString, int>& volumes) {
 void DownloadChangeWd::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
-        showStemNames();
-        showChoice();
+        retranslateDynamicTexts();
+        updateTabState();
     }
     QWidget::changeEvent(event);
 }
@@ -114,27 +114,31 @@ QStringList DownloadChangeWd::checkedStemKeys() const {
     return keys;
 }
 
-void DownloadChangeWd::showStemNames() {
+void DownloadChangeWd::retranslateDynamicTexts() {
     for (std::size_t i = 0; i < m_stems.size(); ++i) {
         m_stems[i].checkBox->setText(tr(kChoices[i].name));
         m_stems[i].nameLabel->setText(tr(kChoices[i].name));
     }
 }
 
-void DownloadChangeWd::showChoice() {
-    const bool mix = ui->mixBtn->isChecked();
+void DownloadChangeWd::syncAllCheckBox() {
     const int checked = checkedStemKeys().size();
     if (checked == std::ssize(m_stems))
         ui->allCheckBox->setCheckState(Qt::Checked);
     else
         ui->allCheckBox->setCheckState(checked > 0 ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+void DownloadChangeWd::updateTabState() {
+    const bool mix = ui->mixBtn->isChecked();
+    syncAllCheckBox();
     ui->stackedWidget->setCurrentWidget(mix ? ui->mixPage : ui->allPage);
     ui->downloadBtn->setText(mix ? tr("Download Mix") : tr("Download Stems"));
-    ui->downloadBtn->setEnabled(mix || checked > 0);
+    ui->downloadBtn->setEnabled(mix || !checkedStemKeys().isEmpty());
 }
 
 void DownloadChangeWd::onChoiceChanged() {
-    showChoice();
+    updateTabState();
     saveSettings();
 }
 

@@ -43,8 +43,10 @@ private:
     void loadSettings();
     void saveSettings() const;
     QStringList checkedStemKeys() const;
-    void showStemNames();
-    void showChoice();
+    void retranslateDynamicTexts();
+    /// Shows what follows from the chosen tab and stems.
+    void updateTabState();
+    void syncAllCheckBox();
     void onChoiceChanged();
     void onAllBoxClicked();
     void onDownloadButtonClicked();
