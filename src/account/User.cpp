@@ -43,8 +43,8 @@ User* User::instance() {
 User::User() {
     connect(this, &User::sUseUserToken, this, &User::onUseUserToken);
     connect(this, &User::sUserInfo, this, &User::onUserInfo);
-    connect(this, &User::sLogin, this, &User::login);
-    connect(&m_webLoginTimer, &QTimer::timeout, this, [this] { emit sUserInfo(m_userInfoJson); });
+    connect(this, &User::sLogin, this, &User::onLogin);
+    connect(&m_webLoginTimer, &QTimer::timeout, this, &User::onTimerWebloginTimeout);
     loadCachedUserInfo();
 }
 
@@ -62,8 +62,10 @@ void User::setLocation(const QString& country, const QString& city) {
 void User::setLoginState(LoginState state, const QString& name) {
     m_loginState = state;
     config().setMemberType(state);
-    if (state == LoggedIn) {
+    if (state == LoggedIn)
         config().setMemberName(name);
+    config().commitLoginState();
+    if (state == LoggedIn) {
         emit sUserInfoUpdate(state);
         qDebug() << "login normal";
         return;
@@ -290,4 +292,8 @@ void User::announcePasswordNotice() {
 void User::onUserInfo() {
     if (!m_webLoginTimer.isActive())
         m_webLoginTimer.start(kWebLoginInterval);
+}
+
+void User::onTimerWebloginTimeout() {
+    emit sUserInfo(m_userInfoJson);
 }

@@ -68,6 +68,7 @@ private:
     void loadCachedUserInfo();
     void parseUserInfo(const QJsonObject& data);
 
+    void onLogin(const QString& email, const QString& pwd) { login(email, pwd); }
     void onLoginReply(const AccountReply& reply);
     void scheduleLoginRetry();
     void postLogout();
@@ -81,6 +82,7 @@ private:
     void keepPasswordNotice();
     void announcePasswordNotice();
     void onUserInfo();
+    void onTimerWebloginTimeout();
 
     LoginState m_loginState = LoggedOut;
     bool m_loggedOut = false; ///< By the user, in this run.
