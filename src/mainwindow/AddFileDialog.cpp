@@ -3,6 +3,7 @@
 #include "ui_AddFileDialog.h"
 
 #include "app/TextLayout.h"
+#include "widgets/ProgressBars.h"
 
 AddFileDialog::AddFileDialog(QWidget* parent) : ugBaseDialog(parent), ui(std::make_unique<Ui::AddFileDialog>()) {
     ui->setupUi(this);
@@ -23,7 +24,5 @@ void AddFileDialog::onProgressUpdated(const QString& fileName, int value, int to
     name->setText(elideMiddle(fileName, name->font(), name->width()));
     ui->lblPercent->setText(QString("%1/%2").arg(value).arg(total));
     if (total > 0)
-        ui->progressBar->setValue(value * 100 / total);
-    // The bar skips a small step, and the shadow's own off-screen painting makes it think that it has shown them all.
-    ui->progressBar->update();
+        setBarValue(ui->progressBar, value * 100 / total);
 }

@@ -1,5 +1,7 @@
 #include "models/DownloadProgressDialog.h"
 
+#include "widgets/ProgressBars.h"
+
 #include <QBoxLayout>
 #include <QEvent>
 #include <QLabel>
@@ -54,7 +56,7 @@ void DownloadProgressDialog::setMode(Mode mode) {
 }
 
 void DownloadProgressDialog::setPercent(int percent) {
-    m_progressBar->setValue(std::clamp(percent, 0, 100));
+    setBarValue(m_progressBar, std::clamp(percent, 0, 100));
     updateText();
 }
 

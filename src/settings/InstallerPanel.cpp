@@ -3,6 +3,7 @@
 #include "ui_InstallerPanel.h"
 
 #include "settings/UpdateWindows.h"
+#include "widgets/ProgressBars.h"
 
 using enum InstallerDownload::State;
 
@@ -40,7 +41,7 @@ void InstallerPanel::showState() {
 
 void InstallerPanel::showProgress(int percent) {
     ui->progressLabel->setText(QString::number(percent) + '%');
-    ui->progressBar->setValue(percent);
+    setBarValue(ui->progressBar, percent);
 }
 
 void InstallerPanel::onRetryBtnClicked() {
