@@ -8,7 +8,8 @@
 namespace {
 
 QString highlightedSize(qint64 bytes) {
-    return QString("<span style=\"color:#FFFFFF;\">%1</span>").arg(formatMegabytes(bytes).toHtmlEscaped());
+    const QString unbroken = formatMegabytes(bytes).toHtmlEscaped().replace(' ', "&nbsp;");
+    return QString("<span style=\"color:#FFFFFF;\">%1</span>").arg(unbroken);
 }
 
 } // namespace

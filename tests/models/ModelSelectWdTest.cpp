@@ -78,7 +78,7 @@ TEST_F(ModelSelection, DecliningTheDownloadLeavesTheCardSelectedButNotStartable)
     EXPECT_EQ(dialog.selectedModelType(), RuvidRemover);
     click(BassRemover);
     EXPECT_THAT(popups, ElementsAre("model_download_required"));
-    EXPECT_TRUE(lastMessage.contains(">341 MB<") && lastMessage.contains(">852.5 MB<")) << lastMessage;
+    EXPECT_TRUE(lastMessage.contains(">341&nbsp;MB<") && lastMessage.contains(">852.5&nbsp;MB<")) << lastMessage;
     EXPECT_EQ(dialog.selectedModelType(), BassRemover);
     EXPECT_FALSE(card(RuvidRemover)->isSelected());
     EXPECT_EQ(modesIn(NotDownloaded), 0x1FF);
