@@ -14,6 +14,7 @@
 
 #include <QEvent>
 #include <QGridLayout>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <utility>
@@ -89,6 +90,10 @@ void ModelSelectWd::createOverlay() {
 }
 
 void ModelSelectWd::connectSignals() {
+    // The scroll bar keeps its room, so that the cards stay in place, but shows no handle while they all fit.
+    QScrollBar* bar = m_ui->scrollArea->verticalScrollBar();
+    bar->setEnabled(false);
+    connect(bar, &QScrollBar::rangeChanged, bar, [bar](int first, int last) { bar->setEnabled(last > first); });
     connect(m_ui->closeBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_ui->startBtn, &QPushButton::clicked, this, &ModelSelectWd::onStartClicked);
     connect(m_progressDialog, &DownloadProgressDialog::sHideClicked, this, [this] { setProgressShown(false); });
