@@ -54,7 +54,7 @@ void ModelSelectWd::onModelDownloadRequested(ModelItemWd* item) {
         return;
     if (isBusy()) {
         if (item == m_currentItem)
-            setProgressShown(true);
+            setBusyOverlay(true);
         return;
     }
 
@@ -96,7 +96,7 @@ void ModelSelectWd::connectSignals() {
     connect(bar, &QScrollBar::rangeChanged, bar, [bar](int first, int last) { bar->setEnabled(last > first); });
     connect(m_ui->closeBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_ui->startBtn, &QPushButton::clicked, this, &ModelSelectWd::onStartClicked);
-    connect(m_progressDialog, &DownloadProgressDialog::sHideClicked, this, [this] { setProgressShown(false); });
+    connect(m_progressDialog, &DownloadProgressDialog::sHideClicked, this, [this] { setBusyOverlay(false); });
     connect(m_installer, &ModelInstaller::sProgress, this, &ModelSelectWd::onDownloadProgress);
     connect(m_installer, &ModelInstaller::sInstalled, this, &ModelSelectWd::onDownloadInstalled);
     connect(m_installer, &ModelInstaller::sFailed, this, &ModelSelectWd::onDownloadFailed);
@@ -159,7 +159,7 @@ void ModelSelectWd::selectModelItem(ModelItemWd* item) {
     sendAnalyticsEvent("select_" + modelTypeInfo(item->modelType()).id);
     std::exchange(m_selectedItem, item)->setSelected(false);
     item->setSelected(true);
-    updateControls();
+    updateStartButton();
     if (item->state() != ModelItemState::DownloadFailed)
         onModelDownloadRequested(item);
 }
@@ -173,12 +173,16 @@ void ModelSelectWd::refreshItemStates(const QString& slugJustInstalled) {
             card->setState(ModelItemState::NotDownloaded);
         }
     }
-    updateControls();
+    updateCardsEnabled();
+    updateStartButton();
 }
 
-void ModelSelectWd::updateControls() {
+void ModelSelectWd::updateCardsEnabled() {
     for (ModelItemWd* card : m_cards)
         card->setActionEnabled(!isBusy() || card == m_currentItem);
+}
+
+void ModelSelectWd::updateStartButton() {
     m_ui->startBtn->setEnabled(canStartWithSelection());
 }
 
@@ -205,9 +209,10 @@ void ModelSelectWd::beginItemDownload(ModelItemWd* item) {
     if (!m_prompts.ensureFreeSpace(modelsRootDir(), requiredFreeBytes(item->modelType())))
         return;
     m_currentItem = item;
-    setProgressShown(true);
+    setBusyOverlay(true);
     m_installer->install(item->modelType());
-    updateControls();
+    updateCardsEnabled();
+    updateStartButton();
 }
 
 void ModelSelectWd::onDownloadProgress(int percent) {
@@ -219,20 +224,21 @@ void ModelSelectWd::onDownloadProgress(int percent) {
 
 void ModelSelectWd::onDownloadInstalled(const QString& slug) {
     m_currentItem = nullptr;
-    setProgressShown(false);
+    setBusyOverlay(false);
     refreshItemStates(slug);
 }
 
 void ModelSelectWd::onDownloadFailed() {
     ModelItemWd* item = std::exchange(m_currentItem, nullptr);
     item->setState(ModelItemState::DownloadFailed);
-    setProgressShown(false);
-    updateControls();
+    setBusyOverlay(false);
+    updateCardsEnabled();
+    updateStartButton();
     if (m_prompts.confirmDownloadRetry())
         beginItemDownload(item);
 }
 
-void ModelSelectWd::setProgressShown(bool show) {
+void ModelSelectWd::setBusyOverlay(bool show) {
     m_overlay->setVisible(show);
     emit sShowMainMask(show);
     m_progressDialog->setVisible(show);

@@ -52,7 +52,8 @@ private:
 
     void selectModelItem(ModelItemWd* item);
     void refreshItemStates(const QString& slugJustInstalled = {});
-    void updateControls();
+    void updateCardsEnabled();
+    void updateStartButton();
     bool canStartWithSelection(QString* reason = nullptr) const;
     void onStartClicked();
 
@@ -60,7 +61,8 @@ private:
     void onDownloadProgress(int percent);
     void onDownloadInstalled(const QString& slug);
     void onDownloadFailed();
-    void setProgressShown(bool show);
+    /// The overlay, the main window's mask and the progress dialog come and go together.
+    void setBusyOverlay(bool show);
 
     std::unique_ptr<Ui::ModelSelectWd> m_ui;
     ModelInstaller* m_installer;

@@ -15,7 +15,7 @@ AboutDialog::AboutDialog(QWidget* parent) : ugBaseDialog(parent), ui(std::make_u
     ui->labelDate->setText(AppInfo::instance()->upgradeDate());
     showLearnMoreLine();
 
-    connect(ui->closeBtn, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->closeBtn, &QPushButton::clicked, this, &AboutDialog::onCloseClicked);
     connect(ui->learnMoreLabel, &StdLabel::sClicked, this, &AboutDialog::onLearnMoreClicked);
     connect(ui->checkUpdateBtn, &QPushButton::clicked, this, &AboutDialog::onCheckUpdateBtnClicked);
 

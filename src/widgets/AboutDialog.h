@@ -23,6 +23,7 @@ protected:
 
 private:
     void showLearnMoreLine();
+    void onCloseClicked() { close(); }
     void onLearnMoreClicked();
     void onCheckUpdateBtnClicked();
 

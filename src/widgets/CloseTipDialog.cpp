@@ -18,7 +18,7 @@ CloseTipDialog::CloseTipDialog(QWidget* parent) : ugBaseDialog(parent), ui(std::
     (Config::instance()->getSettingUseSystemTrayWhenClose() ? ui->trayCheckBtn : ui->exitCheckBtn)->setChecked(true);
     ui->okBtn->setFocus();
 
-    connect(ui->closeBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->closeBtn, &QPushButton::clicked, this, &CloseTipDialog::onCloseClicked);
     connect(ui->okBtn, &QPushButton::clicked, this, &CloseTipDialog::onOkBtnClicked);
 
     dimMainWindow();

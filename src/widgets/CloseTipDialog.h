@@ -20,6 +20,7 @@ public:
 
 private:
     void onOkBtnClicked();
+    void onCloseClicked() { reject(); }
 
     std::unique_ptr<Ui::CloseTipDialog> ui;
 };
