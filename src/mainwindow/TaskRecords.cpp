@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr int kSixStemModes = ModelType::StemSplitter | ModelType::DrumRemover | ModelType::BassRemover |
-                              ModelType::PianoRemover | ModelType::GuitarRemover;
-
 /// By where both really are, whatever links and ".." lead there.
 bool liesBelow(const QString& path, const QString& folder) {
     const QString realFolder = QFileInfo(folder).canonicalFilePath();
@@ -98,11 +95,11 @@ bool storeTaskResults(AudioDealInfo& record, int modelType, const QString& outpu
 
 void removeResultFiles(AudioDealInfo& record, int modelType) {
     const bool shared = usesSixStemModel(modelType);
-    if (shared && record.hasModelType(kSixStemModes & ~modelType))
+    if (shared && record.hasModelType(ModelType::SixStemModes & ~modelType))
         return;
 
     const QString root = sdkOutputRoot();
-    for (const QString& path : takeResultPaths(record, shared ? kSixStemModes : modelType)) {
+    for (const QString& path : takeResultPaths(record, shared ? ModelType::SixStemModes : modelType)) {
         const QFileInfo file(path);
         if (file.isFile() && file != QFileInfo(record.file_path))
             QFile::remove(path);

@@ -69,8 +69,6 @@ int runMainWindow(QSharedMemory* singleInstanceSegment) {
     if (hasHiddenStartSwitch())
         Config::instance()->setValue("cache/clear_web_cache_flag", "0");
 
-    // Only the main window ends the program; it may be in the tray when a dialog closes.
-    QApplication::setQuitOnLastWindowClosed(false);
     RuvidRemoveMainWindow window;
     addDeveloperShortcut(&window);
     window.setSharedMemory(singleInstanceSegment);

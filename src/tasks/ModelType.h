@@ -13,4 +13,7 @@ constexpr int LeadBackSplitter = 0x40;
 constexpr int NoiseRemover = 0x80;
 constexpr int EchoReverbRemover = 0x100;
 
+/// The mask of the modes that share one model, and with it their results.
+constexpr int SixStemModes = StemSplitter | DrumRemover | BassRemover | PianoRemover | GuitarRemover;
+
 } // namespace ModelType

@@ -12,8 +12,6 @@ namespace {
 using namespace ModelType;
 using Record = AudioDealInfo;
 
-constexpr int kSixStemModes = StemSplitter | DrumRemover | BassRemover | PianoRemover | GuitarRemover;
-
 struct Role {
     int modelTypes;
     const char* name;
@@ -36,12 +34,12 @@ const std::vector<Role>& roles() {
         {PianoRemover, "other_mix", {&Record::no_piano_path}, {"piano_other5_mix", "piano_other_mix", "no_piano"}},
         {GuitarRemover, "other_mix", {&Record::no_guitar_path}, {"guitar_other5_mix", "guitar_other_mix", "no_guitar"}},
         {StemSplitter, "other_mix", {}, {"other", "others", "no_drum", "no_bass", "no_piano", "no_guitar"}},
-        {kSixStemModes, "ruvid", {&Record::stem_ruvid_path}, {"vocals", "ruvid"}},
-        {kSixStemModes, "drums", {&Record::stem_drums_path, &Record::drum_path}, {"drums", "drum"}},
-        {kSixStemModes, "bass", {&Record::stem_bass_path, &Record::bass_path}, {"bass"}},
-        {kSixStemModes, "piano", {&Record::stem_piano_path, &Record::piano_path}, {"piano"}},
-        {kSixStemModes, "guitar", {&Record::stem_guitar_path, &Record::guitar_path}, {"guitar"}},
-        {kSixStemModes, "other", {&Record::stem_other_path}, {"other", "others"}},
+        {SixStemModes, "ruvid", {&Record::stem_ruvid_path}, {"vocals", "ruvid"}},
+        {SixStemModes, "drums", {&Record::stem_drums_path, &Record::drum_path}, {"drums", "drum"}},
+        {SixStemModes, "bass", {&Record::stem_bass_path, &Record::bass_path}, {"bass"}},
+        {SixStemModes, "piano", {&Record::stem_piano_path, &Record::piano_path}, {"piano"}},
+        {SixStemModes, "guitar", {&Record::stem_guitar_path, &Record::guitar_path}, {"guitar"}},
+        {SixStemModes, "other", {&Record::stem_other_path}, {"other", "others"}},
 
         {LeadBackSplitter, "lead_ruvid", {&Record::lead_ruvid_path},
          {"lead_ruvid", "lead_vocals", "lead", "vocals", "ruvid"}},
@@ -148,7 +146,7 @@ bool applyOutputs(AudioDealInfo* record, int modelType, const QString& folder) {
         return false;
 
     Record filled = *record;
-    fillResultPaths(filled, usesSixStemModel(modelType) ? kSixStemModes : modelType, filesBelow(folder));
+    fillResultPaths(filled, usesSixStemModel(modelType) ? SixStemModes : modelType, filesBelow(folder));
     if (!hasAllOutputFiles(filled, modelType)) {
         removeOutputDir(folder);
         return false;
