@@ -29,7 +29,7 @@ void RuvidRemoveMainWindow::restoreTaskList() {
 }
 
 void RuvidRemoveMainWindow::enqueueTask(TaskKey task) {
-    if (!findSong(task.audioId) || reportIfDone(task) || runningTask == task || pendingTasks.contains(task))
+    if (!findSong(task.audioId) || reportIfDone(task) || isTaskActive(task))
         return;
     if (!runningTask) {
         startSdkTask(task);
@@ -40,9 +40,18 @@ void RuvidRemoveMainWindow::enqueueTask(TaskKey task) {
 }
 
 /// A six-stem task is also done once another of its family is.
-bool RuvidRemoveMainWindow::reportIfDone(TaskKey task) {
+bool RuvidRemoveMainWindow::isTaskDone(TaskKey task) {
     const AudioDealInfo* record = findSong(task.audioId);
-    const bool done = record && hasAllOutputFiles(*record, task.modelType);
+    return record && hasAllOutputFiles(*record, task.modelType);
+}
+
+void RuvidRemoveMainWindow::clearRunningTask() {
+    runningTask.reset();
+    runningOutputDir.clear();
+}
+
+bool RuvidRemoveMainWindow::reportIfDone(TaskKey task) {
+    const bool done = isTaskDone(task);
     if (done)
         emit sStatusSearchResult(true, task.audioId, task.modelType);
     return done;
@@ -57,7 +66,7 @@ void RuvidRemoveMainWindow::startSdkTask(TaskKey task) {
     QString error;
     if (sdkRunner->startTask(task.audioId, task.modelType, options, &error))
         return;
-    runningTask.reset();
+    clearRunningTask();
     qWarning() << "startSdkTask failed:" << error;
     emit sStatusSearchResult(false, task.audioId, task.modelType);
 }
@@ -71,8 +80,7 @@ void RuvidRemoveMainWindow::startNextQueued() {
 }
 
 void RuvidRemoveMainWindow::finishTask(TaskKey task, bool hasResults) {
-    runningTask.reset();
-    runningOutputDir.clear();
+    clearRunningTask();
     emit sStatusSearchResult(hasResults, task.audioId, task.modelType);
     startNextQueued();
 }
@@ -138,7 +146,7 @@ void RuvidRemoveMainWindow::onRetryModel(int id, const QString& /*inputFile*/, i
 
 void RuvidRemoveMainWindow::onDeleteTask(int id, int modelType, bool isSelected) {
     const TaskKey task{id, modelType};
-    pendingTasks.removeAll(task);
+    removePendingTask(task);
     if ((isSelected || shownTask == task) && ui->stackedWd->currentWidget() == ui->dealSongWdpage)
         showQueuePage();
 

@@ -88,6 +88,10 @@ private:
     void connectRunner();
     void restoreTaskList();
     void enqueueTask(TaskKey task);
+    static bool isTaskDone(TaskKey task);
+    bool isTaskActive(TaskKey task) const { return runningTask == task || pendingTasks.contains(task); }
+    void removePendingTask(TaskKey task) { pendingTasks.removeAll(task); }
+    void clearRunningTask();
     bool reportIfDone(TaskKey task);
     void startSdkTask(TaskKey task);
     void startNextQueued();
