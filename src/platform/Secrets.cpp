@@ -53,16 +53,18 @@ const std::optional<std::string>& UserKey() {
 } // namespace
 
 std::string SealSecret(std::string_view secret) {
-    if (secret.empty() || !UserKey())
+    if (secret.empty())
         return {};
-    return std::string(kSealedPrefix) + ToBase64(SealAesGcm(*UserKey(), secret));
+    const auto& key = UserKey();
+    return key ? std::string(kSealedPrefix) + ToBase64(SealAesGcm(*key, secret)) : "";
 }
 
 std::string UnsealSecret(std::string_view stored) {
     if (!stored.starts_with(kSealedPrefix))
         return std::string(stored);
     const auto sealed = FromBase64(stored.substr(kSealedPrefix.size()));
-    return sealed && UserKey() ? OpenAesGcm(*UserKey(), *sealed).value_or("") : "";
+    const auto& key = UserKey();
+    return sealed && key ? OpenAesGcm(*key, *sealed).value_or("") : "";
 }
 
 } // namespace platform

@@ -76,4 +76,8 @@ public:
         dialog->showAsChoice(objectName, okText, cancelText);
         return dialog->exec() == QDialog::Accepted;
     }
+
+private:
+    friend Dialog;
+    MessageCalls() = default;
 };

@@ -29,7 +29,7 @@ std::string TokenHash(const std::string& token) {
     return platform::ToHex(platform::Sha256(token));
 }
 
-template <class Predicate> Account* Find(std::vector<Account>& accounts, Predicate matches) {
+template <class Predicate> Account* Find(std::vector<Account>& accounts, const Predicate& matches) {
     const auto found = std::ranges::find_if(accounts, matches);
     return found == accounts.end() ? nullptr : &*found;
 }

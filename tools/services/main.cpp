@@ -37,7 +37,7 @@ void ServeUntilAskedToEnd(const Options& options) {
     pthread_sigmask(SIG_BLOCK, &ending, nullptr); // Before the server starts its threads, which inherit the mask.
 
     services::LocalServices services(options.state_folder, options.port);
-    std::cout << "Listening on " << services.server().Url() << std::endl;
+    std::cout << "Listening on " << services.server().Url() << '\n' << std::flush;
     int received = 0;
     sigwait(&ending, &received);
 }

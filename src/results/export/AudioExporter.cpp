@@ -28,10 +28,10 @@ QString noStemsText() {
     return QObject::tr("No stem files are available for download.");
 }
 
-QList<SixStem> existingStems(const std::optional<AudioDealInfo>& record) {
+QList<SixStem> existingStems(const AudioDealInfo& record) {
     QList<SixStem> stems;
     for (const SixStem& stem : kSixStems) {
-        if (record && isExistingFile(*record.*stem.path))
+        if (isExistingFile(record.*stem.path))
             stems.append(stem);
     }
     return stems;
@@ -48,7 +48,7 @@ bool AudioExporter::exportTrack(QString* outPath, QString* error) const {
 bool AudioExporter::exportMix(QString* outPath, QString* error) const {
     if (!m_request.record)
         return refuse(error, noTaskText());
-    const QList<SixStem> stems = existingStems(m_request.record);
+    const QList<SixStem> stems = existingStems(*m_request.record);
     if (stems.isEmpty() || m_request.volumes.isEmpty())
         return refuse(error, QObject::tr("No stem files are available for mix export."));
 
@@ -77,7 +77,9 @@ bool AudioExporter::exportAllTracks(QString* outPath, QString* error) const {
 }
 
 bool AudioExporter::exportStems(const QStringList& stemKeys, QString* outPath, QString* error) const {
-    const QList<SixStem> stems = existingStems(m_request.record);
+    if (!m_request.record)
+        return refuse(error, noStemsText());
+    const QList<SixStem> stems = existingStems(*m_request.record);
     QList<Track> tracks;
     for (const QString& key : stemKeys) {
         for (const SixStem& stem : stems) {
@@ -99,7 +101,7 @@ bool AudioExporter::exportFile(const Track& track, QString* outPath, QString* er
     AudioExportOptions options = chosenOptions();
     if (followsSourceFormat()) {
         AudioProbeInfo source;
-        if (!probeAudioFile(m_request.record->file_path, &source, error))
+        if (!probeAudioFile(sourcePath(), &source, error))
             return false;
         options = {source.sampleRate > 0 ? source.sampleRate : options.sampleRate, source.bitDepth, source.bitRate};
     }
@@ -117,8 +119,12 @@ bool AudioExporter::chooseTarget(const QString& label, QString* target, QString*
     return !target->isEmpty() || refuse(error, QObject::tr("No free file name is left in the download folder."));
 }
 
+QString AudioExporter::sourcePath() const {
+    return m_request.record ? m_request.record->file_path : QString();
+}
+
 QString AudioExporter::songName() const {
-    return songNameOf(m_request.record ? m_request.record->file_path : QString());
+    return songNameOf(sourcePath());
 }
 
 QString AudioExporter::songFolder() const {
@@ -126,7 +132,7 @@ QString AudioExporter::songFolder() const {
 }
 
 QString AudioExporter::targetExtension() const {
-    QString format = followsSourceFormat() ? QFileInfo(m_request.record->file_path).suffix().toLower() : QString();
+    QString format = followsSourceFormat() ? QFileInfo(sourcePath()).suffix().toLower() : QString();
     if (!isExportFormat(format))
         format = m_request.format.trimmed().toLower();
     if (format.isEmpty())

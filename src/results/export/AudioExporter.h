@@ -52,6 +52,7 @@ private:
     bool exportFile(const Track& track, QString* outPath, QString* error) const;
     bool chooseTarget(const QString& label, QString* target, QString* error) const;
 
+    QString sourcePath() const;
     QString songName() const;
     QString songFolder() const;
     QString targetExtension() const;

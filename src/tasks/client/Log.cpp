@@ -49,7 +49,7 @@ void DeliverLog(const LogCallback& callback, const LogRecord& record) {
     }
     try {
         callback(record);
-    } catch (...) {
+    } catch (...) { // NOLINT(bugprone-empty-catch)
         // Losing the line is better than losing the session.
     }
 }
