@@ -25,7 +25,8 @@ std::size_t OnHeader(char* data, std::size_t, std::size_t size, void* context) {
     exchange.headers.CollectHeader(line);
     if (line.empty()) {
         const int status = HttpStatus(exchange.handle);
-        exchange.answered = status >= 200 && !(status / 100 == 3 && exchange.follow_redirects);
+        const bool redirected = status / 100 == 3 && exchange.follow_redirects;
+        exchange.answered = status >= 200 && !redirected;
     }
     return exchange.answered ? 0 : size;
 }
