@@ -13,6 +13,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -84,6 +86,16 @@ TEST_F(ModelSelection, DecliningTheDownloadLeavesTheCardSelectedButNotStartable)
     EXPECT_EQ(modesIn(NotDownloaded), 0x1FF);
     EXPECT_FALSE(start->isEnabled() || dialog.isBusy());
     EXPECT_TRUE(services.server().Requests("/model/*").empty());
+}
+
+TEST_F(ModelSelection, ScrollsOnlyWhenTheCardsDoNotFit) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QScrollBar* bar = dialog.findChild<QScrollArea*>()->verticalScrollBar();
+    EXPECT_EQ(bar->maximum(), 0);
+    EXPECT_FALSE(bar->isEnabled());
+
+    card(NoiseRemover)->setMinimumCardHeight(200);
+    EXPECT_TRUE(test::waitUntil([bar] { return bar->isEnabled() && bar->maximum() > 0; }));
 }
 
 TEST_F(ModelSelection, OneDownloadInstallsAllFiveStemCards) {
