@@ -138,17 +138,24 @@ void AudioExporterFacade::runExport(const DealSongPlayerItemWd* item, const Oper
     if (outcome.succeeded) {
         for (const QString& name : successEvents)
             sendAnalyticsEvent(name);
-        AutoCloseMessageBox::showNotice(tr("Saved to %1").arg(QDir::toNativeSeparators(outcome.outPath)), m_page,
-                                        AutoCloseMessageBox::kGreenStyle);
+        showToast(tr("Saved to %1").arg(QDir::toNativeSeparators(outcome.outPath)));
     } else if (!outcome.error.isEmpty()) {
         AutoCloseFailedBox::showMessage(outcome.error, m_page->window()->geometry(), m_page->window(), false);
     }
 }
 
-void AudioExporterFacade::showDownloadingOverlay() {
-    m_exporting = true;
+void AudioExporterFacade::showToast(const QString& text) {
+    AutoCloseMessageBox::showNotice(text, m_page, AutoCloseMessageBox::kGreenStyle);
+}
+
+void AudioExporterFacade::ensureDownloadingOverlay() {
     if (!m_overlay)
         m_overlay = new DownloadingOverlay(m_page->window());
+}
+
+void AudioExporterFacade::showDownloadingOverlay() {
+    m_exporting = true;
+    ensureDownloadingOverlay();
     emit showMainMaskRequested(true);
     m_overlay->showWithText(tr("Downloading"));
 }

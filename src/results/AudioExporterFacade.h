@@ -46,6 +46,8 @@ private:
     void exportMix();
     ExportRequest buildExportRequest(const DealSongPlayerItemWd* item) const;
     void runExport(const DealSongPlayerItemWd* item, const Operation& operation, const QStringList& successEvents);
+    void showToast(const QString& text);
+    void ensureDownloadingOverlay();
     void showDownloadingOverlay();
     void hideDownloadingOverlay();
     QMap<QString, int> collectStemVolumes() const;

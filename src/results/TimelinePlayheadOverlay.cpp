@@ -41,14 +41,14 @@ void TimelinePlayheadOverlay::setRulerTop(int y) {
 
 void TimelinePlayheadOverlay::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && !m_axis.isEmpty())
-        emit seekRequested(m_axis.positionAt(event->x()));
+        emit seekRequested(positionAtX(event->x()));
     else
         QWidget::mousePressEvent(event);
 }
 
 void TimelinePlayheadOverlay::mouseMoveEvent(QMouseEvent* event) {
     if ((event->buttons() & Qt::LeftButton) && !m_axis.isEmpty())
-        emit seekRequested(m_axis.positionAt(event->x()));
+        emit seekRequested(positionAtX(event->x()));
     else
         QWidget::mouseMoveEvent(event);
 }

@@ -14,6 +14,7 @@ public:
     void setAxis(const TimeAxis& axis);
     void setPosition(qint64 ms);
     void setRulerTop(int y);
+    qint64 positionAtX(int x) const { return m_axis.positionAt(x); }
 
 signals:
     void seekRequested(qint64 ms);
