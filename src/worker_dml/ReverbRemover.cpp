@@ -1,5 +1,6 @@
 #include "worker_dml/ReverbRemover.h"
 
+#include "platform/FileName.h"
 #include "worker/AudioOutput.h"
 #include "worker/SplitError.h"
 #include "worker/UvrProcessor.h"
@@ -64,7 +65,7 @@ void ReverbRemoverDmlSplitter::Split(SplitRun& run) {
     run.CheckStop();
 
     CreateOutputDirectory(params.output_dir);
-    const std::string song_name = std::filesystem::path(params.input_audio).stem().string();
+    const std::string song_name = platform::ShortenForFileName(std::filesystem::path(params.input_audio).stem());
     run.Report(96, "Saving no-reverb output.");
     WriteInterleavedAudioFile(OutputPath(params, "out_noreverb_" + song_name), InterleaveStereo(separation.primary),
                               kOptions.sample_rate, kStereo, "Failed to write no-reverb output: ");

@@ -1,3 +1,4 @@
+#include "support/AudioFiles.h"
 #include "support/Signals.h"
 #include "worker/SplitterJob.h"
 #include "worker/WorkerProcess.h"
@@ -140,6 +141,13 @@ TEST(StarterModels, RemoveReverb) {
     const Samples dry = Play(kShortSyllables);
     ExpectCloserThanTheMix(ModelKind::reverb_remover, "reverb-remover", Mix({dry, Reverberation(dry)}),
                            {{"out_noreverb_song", dry}});
+}
+
+TEST(StarterModels, RemoveReverbFromASongWithAVeryLongName) {
+    const auto song = test::WriteAudio(std::string(246, 'a') + ".wav", test::SeededNoise(5000));
+    test::SplitterJob job(ModelKind::reverb_remover, test::StarterPackage("reverb-remover") / "model.onnx", song);
+    ASSERT_TRUE(job.Run()) << job.events.back();
+    EXPECT_EQ(job.Track("out_noreverb_" + std::string(200, 'a')).size(), 2 * 5000);
 }
 
 } // namespace

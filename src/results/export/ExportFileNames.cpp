@@ -1,20 +1,13 @@
 #include "results/export/ExportFileNames.h"
 
+#include "platform/FileName.h"
+
 #include <QDir>
 #include <QRegularExpression>
 
 namespace {
 
 constexpr int kLastNumber = 9999;
-
-/// Leaves room, within a name's 255 bytes, for a label, a number and an extension.
-constexpr int kSongNameBytes = 200;
-
-QString cutToBytes(QString text, int utf8Bytes) {
-    while (text.toUtf8().size() > utf8Bytes)
-        text.chop(text.at(text.size() - 1).isLowSurrogate() ? 2 : 1);
-    return text;
-}
 
 } // namespace
 
@@ -25,7 +18,8 @@ QString sanitizeFileName(QString name) {
 }
 
 QString songNameOf(const QString& sourcePath) {
-    const QString name = sanitizeFileName(cutToBytes(QFileInfo(sourcePath).completeBaseName(), kSongNameBytes));
+    const std::string baseName = QFileInfo(sourcePath).completeBaseName().toStdString();
+    const QString name = sanitizeFileName(QString::fromStdString(platform::ShortenForFileName(baseName)));
     return name.isEmpty() ? "Audio" : name;
 }
 
