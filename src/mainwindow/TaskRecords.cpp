@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QSet>
 
 #include <algorithm>
 
@@ -29,6 +30,26 @@ QStringList takeResultPaths(AudioDealInfo& record, int modelTypes) {
     }
     paths.removeAll({});
     return paths;
+}
+
+bool holdsASong(const QString& folder) {
+    bool found = false;
+    SonaroDatabase::instance()->forEachRecord(
+        [&](const AudioDealInfo& record) { found = found || liesBelow(record.file_path, folder); });
+    return found;
+}
+
+/// Leaves the folders of results that a new run has replaced to the sweep at the next start: until then the result
+/// page or an export may still be reading them.
+void retireReplacedResults(AudioDealInfo before, int modelType, const QString& outputDir) {
+    QSet<QString> folders;
+    const int modelTypes = usesSixStemModel(modelType) ? ModelType::SixStemModes : modelType;
+    for (const QString& path : takeResultPaths(before, modelTypes))
+        folders << QFileInfo(path).absolutePath();
+    for (const QString& folder : std::as_const(folders)) {
+        if (liesBelow(folder, sdkOutputRoot()) && QDir(folder) != QDir(outputDir) && !holdsASong(folder))
+            writeIncompleteMarker(folder);
+    }
 }
 
 } // namespace
@@ -89,7 +110,7 @@ bool storeTaskResults(AudioDealInfo& record, int modelType, const QString& outpu
         removeOutputDir(outputDir);
         return false;
     }
-    record = completed;
+    retireReplacedResults(std::exchange(record, completed), modelType, outputDir);
     return true;
 }
 

@@ -33,6 +33,7 @@ bool hasStoredTask(const QString& filePath, int modelType);
 AudioDealInfo* storeNewTask(const AudioInfo& song, int modelType, qint64 order);
 
 /// Stores the results in a completed task's folder. On failure the record is as before and the folder is deleted.
+/// The folder of an earlier run goes at the next start.
 bool storeTaskResults(AudioDealInfo& record, int modelType, const QString& outputDir);
 
 /// Deletes the mode's results, unless another task of the song shares them, and clears their fields in memory.

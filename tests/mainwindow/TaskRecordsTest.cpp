@@ -45,6 +45,24 @@ TEST_F(TaskRecords, SharedResultsGoWithTheLastTaskOfTheFamily) {
     EXPECT_EQ(record.stem_bass_path + record.no_drum_path, "");
 }
 
+TEST_F(TaskRecords, TheFolderThatASecondRunReplacesGoesAtTheNextStartUnlessItHoldsASong) {
+    const QString root = sdkOutputRoot();
+    AudioDealInfo& record = storeSong("/a.wav", DrumRemover, 1);
+    const auto run = [&](const QString& folder) {
+        for (const char* name : {"vocals.wav", "drums.wav", "no_drum.wav"})
+            WriteFile(toPath(root + folder) / name, "sound");
+        EXPECT_TRUE(storeTaskResults(record, DrumRemover, root + folder));
+    };
+    run("/imported");
+    storeSong(root + "/imported/vocals.wav", NoiseRemover, 2);
+    run("/replaced");
+    run("/current");
+    EXPECT_TRUE(fileExists(root + "/replaced/drums.wav"));
+
+    removeStaleOutputDirs(root);
+    EXPECT_THAT(NamesIn(toPath(root)), ElementsAre("current", "imported"));
+}
+
 TEST_F(TaskRecords, OutsideATaskFolderOnlyTheResultFilesAreDeleted) {
     const QString root = sdkOutputRoot();
     const QString music = toQString(NewFolder());
