@@ -15,11 +15,6 @@ constexpr QColor kBaseColor{0x25, 0x25, 0x2A};
 constexpr QColor kHoverColor{0x31, 0x31, 0x38};
 constexpr QColor kSelectedColor{0x3A, 0x3A, 0x3C, 0x80};
 
-bool isCursorOverRow(const QTableView& view, int row) {
-    const QWidget* viewport = view.viewport();
-    return viewport->underMouse() && view.indexAt(viewport->mapFromGlobal(QCursor::pos())).row() == row;
-}
-
 /// The table is no higher than its rows, so the last one in view is the one that reaches the bottom.
 bool isLastVisibleRow(const QTableView& view, const QRect& cell) {
     return cell.bottom() >= view.viewport()->rect().bottom();
@@ -39,6 +34,11 @@ QPainterPath bottomRoundedPath(const QRect& rect, bool roundLeft, bool roundRigh
     path.quadTo(area.bottomLeft(), {area.left(), area.bottom() - left});
     path.closeSubpath();
     return path;
+}
+
+int rowUnderCursor(const QAbstractItemView& view) {
+    const QWidget* viewport = view.viewport();
+    return viewport->underMouse() ? view.indexAt(viewport->mapFromGlobal(QCursor::pos())).row() : -1;
 }
 
 void BaseTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -88,7 +88,7 @@ void BaseTableDelegate::paintBackground(QPainter& painter, const QStyleOptionVie
     QColor color = kBaseColor;
     if (option.state.testFlag(QStyle::State_Selected))
         color = kSelectedColor;
-    else if (view && isRowDone(index) && isCursorOverRow(*view, index.row()))
+    else if (view && isRowDone(index) && rowUnderCursor(*view) == index.row())
         color = kHoverColor;
 
     const QRect& cell = option.rect;

@@ -10,6 +10,9 @@ constexpr int kTableCornerRadius = 14;
 
 QPainterPath bottomRoundedPath(const QRect& rect, bool roundLeft, bool roundRight, qreal radius);
 
+/// -1 when there is none.
+int rowUnderCursor(const QAbstractItemView& view);
+
 /// Paints a cell's background and looks after its pointer shape and tool tip. Its parent is the table.
 class BaseTableDelegate : public QStyledItemDelegate {
 public:

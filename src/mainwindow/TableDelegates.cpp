@@ -33,11 +33,27 @@ bool isHovered(const QStyleOptionViewItem& option) {
     return option.state.testFlag(QStyle::State_MouseOver);
 }
 
-/// Repaints the delegate's view 20 times a second.
-QTimer* startAnimationTimer(QObject* delegate) {
+bool drawsStatus(const QAbstractItemView& view, const QObject* delegate, int status) {
+    const QAbstractItemModel* model = view.model();
+    for (int column = 0; model && column < model->columnCount(); ++column) {
+        const QModelIndex top = model->index(0, column);
+        if (view.itemDelegate(top) == delegate && !model->match(top, kStatusRole, status, 1, Qt::MatchExactly).empty())
+            return true;
+    }
+    return false;
+}
+
+/// Repaints the delegate's view 20 times a second while one of its cells has the busy status. Otherwise only the
+/// highlight of the row under the pointer can change unannounced.
+QTimer* startAnimationTimer(QObject* delegate, int busyStatus) {
     auto* timer = new QTimer(delegate);
-    if (auto* view = qobject_cast<QAbstractItemView*>(delegate->parent()))
-        QObject::connect(timer, &QTimer::timeout, view->viewport(), qOverload<>(&QWidget::update));
+    if (auto* view = qobject_cast<QAbstractItemView*>(delegate->parent())) {
+        QObject::connect(timer, &QTimer::timeout, view, [=, litRow = -1]() mutable {
+            const int row = rowUnderCursor(*view);
+            if (std::exchange(litRow, row) != row || (view->isVisible() && drawsStatus(*view, delegate, busyStatus)))
+                view->viewport()->update();
+        });
+    }
     timer->start(50);
     return timer;
 }
@@ -114,7 +130,7 @@ bool TableTextDelegate::isClickable(QPoint /*point*/, const QRect& /*cell*/, con
 
 TableIconDelegate::TableIconDelegate(QObject* parent)
     : BaseTableDelegate(parent), m_retryIcon(kRetryIcon, 16, accentColor()), m_doneIcon(kDoneIcon, 16) {
-    startAnimationTimer(this);
+    startAnimationTimer(this, TaskProcessing);
 }
 
 void TableIconDelegate::paintContent(QPainter& painter, const QStyleOptionViewItem& option,
@@ -166,7 +182,7 @@ QString TableActionDelegate::toolTip(QPoint point, const QRect& cell, const QMod
 
 TableUploadDelegate::TableUploadDelegate(QObject* parent)
     : BaseTableDelegate(parent), m_retryIcon(kRetryIcon, 16), m_doneIcon(kDoneIcon, 16) {
-    connect(startAnimationTimer(this), &QTimer::timeout, this,
+    connect(startAnimationTimer(this, Uploading), &QTimer::timeout, this,
             [this] { m_spinnerDegrees = (m_spinnerDegrees + kSpokeDegrees) % 360; });
 }
 

@@ -37,6 +37,27 @@ protected:
     const QString resultFolder = sdkOutputRoot() + "/alpha";
 };
 
+TEST_F(QueuePage, KeepsRepaintingOnlyWhileARowIsProcessing) {
+    struct PaintCounter : QObject {
+        bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+            count += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+        int count = 0;
+    } paints;
+    table().viewport()->installEventFilter(&paints);
+
+    table().setItemStatus(kAlphaId, NoiseRemover, TaskProcessing);
+    EXPECT_TRUE(waitUntil([&] { return paints.count >= 5; }));
+
+    table().setItemStatus(kAlphaId, NoiseRemover, TaskFailed);
+    EXPECT_TRUE(waitUntil([&] {
+        paints.count = 0;
+        letPass(std::chrono::milliseconds(300));
+        return paints.count == 0;
+    }));
+}
+
 TEST_F(QueuePage, RestoresTheTasksInOrderAndOffersRetryOnlyForUnfinishedOnes) {
     EXPECT_TRUE(shows("songWdPage"));
     EXPECT_THAT(titles(), ElementsAre("Alpha.wav", "Beta.wav", "Gamma.wav", "Alpha.wav"));
