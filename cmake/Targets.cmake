@@ -35,8 +35,9 @@ function(sonaro_tests name)
         add_dependencies(${target} ${arg_NEEDS})
     endif()
 
+    # The programs that a test starts share its error stream, so their findings fail it even where it sees no effect.
     gtest_discover_tests(${target} TEST_LIST ${target}_list DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
+        NO_PRETTY_VALUES PROPERTIES TIMEOUT 300 FAIL_REGULAR_EXPRESSION "(Address|Leak)Sanitizer: |: runtime error: ")
     set(labels ${name})
     if(arg_THREADED)
         list(APPEND labels threaded)
