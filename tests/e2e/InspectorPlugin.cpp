@@ -18,30 +18,38 @@
 
 namespace {
 
+/// The widget that a click would reach now. `underMouse` won't do: it misses the first widget entered after a popup.
+const QWidget* clickTarget() {
+    const QWidget* target = QApplication::widgetAt(QCursor::pos());
+    const QWidget* popup = QApplication::activePopupWidget();
+    const QWidget* exclusive = popup ? popup : QApplication::activeModalWidget();
+    return target && (!exclusive || exclusive == target->window()) ? target : nullptr;
+}
+
 /// Something that takes up an area of the widget.
 QJsonObject item(const QWidget& widget, const QRect& area, const QString& type, const QString& name,
-                 const QString& text) {
+                 const QString& text, const QWidget* target) {
     const QRect global = area.translated(widget.mapToGlobal({}));
     return {{"type", type},
             {"name", name},
             {"text", text},
             {"area", QJsonArray{global.x(), global.y(), global.width(), global.height()}},
             {"enabled", widget.isEnabled()},
-            {"hovered", widget.underMouse()}};
+            {"hovered", target == &widget || widget.isAncestorOf(target)}};
 }
 
-void addEntries(QJsonArray& items, const QMenu& menu) {
+void addEntries(QJsonArray& items, const QMenu& menu, const QWidget* target) {
     for (QAction* action : menu.actions())
-        items << item(menu, menu.actionGeometry(action), "QAction", action->objectName(), action->text());
+        items << item(menu, menu.actionGeometry(action), "QAction", action->objectName(), action->text(), target);
 }
 
 /// Each is named "<row>,<column>".
-void addCells(QJsonArray& items, const QTableWidget& table) {
+void addCells(QJsonArray& items, const QTableWidget& table, const QWidget* target) {
     for (const QTableWidgetItem* cell : table.findItems({}, Qt::MatchContains)) {
         if (!cell || table.isRowHidden(cell->row()))
             continue;
         const QString name = QString("%1,%2").arg(cell->row()).arg(cell->column());
-        QJsonObject entry = item(*table.viewport(), table.visualItemRect(cell), "Cell", name, cell->text());
+        QJsonObject entry = item(*table.viewport(), table.visualItemRect(cell), "Cell", name, cell->text(), target);
         QJsonArray userData;
         for (int role = Qt::UserRole; role < Qt::UserRole + 5; ++role)
             userData << cell->data(role).toJsonValue();
@@ -50,29 +58,30 @@ void addCells(QJsonArray& items, const QTableWidget& table) {
     }
 }
 
-QJsonObject describe(const QWidget& widget) {
+QJsonObject describe(const QWidget& widget, const QWidget* target) {
     QJsonArray children;
     for (const QWidget* child : widget.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (child->isVisible() && !child->isWindow())
-            children << describe(*child);
+            children << describe(*child, target);
     }
     if (const auto* menu = qobject_cast<const QMenu*>(&widget))
-        addEntries(children, *menu);
+        addEntries(children, *menu, target);
     if (const auto* table = qobject_cast<const QTableWidget*>(&widget))
-        addCells(children, *table);
+        addCells(children, *table, target);
 
     QJsonObject entry = item(widget, widget.rect(), widget.metaObject()->className(), widget.objectName(),
-                             widget.property("text").toString());
+                             widget.property("text").toString(), target);
     entry["focused"] = widget.hasFocus();
     entry["children"] = children;
     return entry;
 }
 
 QByteArray describeScreen() {
+    const QWidget* target = clickTarget();
     QJsonArray windows;
     for (const QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible() && window->windowHandle()->isExposed())
-            windows << describe(*window);
+            windows << describe(*window, target);
     }
     return QJsonDocument(windows).toJson(QJsonDocument::Compact);
 }
