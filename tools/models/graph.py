@@ -53,6 +53,10 @@ class Tensor:
     def take(self, axis, indices):
         return self.op("Gather", _indices(indices), axis=axis)
 
+    def sum_to_end(self, axis):
+        """Each element plus all that follow it."""
+        return self.op("CumSum", _indices(axis), reverse=1)
+
     def average(self, rows, columns):
         """Mean of each element's neighbourhood in the last two of four axes. Sizes are odd."""
         return self._pool("AveragePool", rows, columns)

@@ -106,8 +106,12 @@ def noise_remover():
     white = pre_emphasis * (700 + centre_hz)  # A band's width grows as 700 + f.
 
     graph = Graph([1, "frames", 180])
-    level = graph.input.slice(2, 0, 60).reshape(1, 1, -1, 60).op("Exp") / white
-    floor = level.average(21, 1).op("ReduceMin", axes=[2])
+    log_energy = graph.input.slice(2, 0, 60).reshape(1, 1, -1, 60)
+    level = log_energy.op("Exp") / white
+    # The silence that fills up a song's last window, at a log energy of -15.9, is not its floor.
+    sounding = (log_energy.op("ReduceMax", axes=[3]) + 15).clip()
+    padding = 1 - sounding.sum_to_end(2).clip()
+    floor = (level + padding * level.op("ReduceMax", axes=[2])).average(21, 1).op("ReduceMin", axes=[2])
     # Music that never pauses is its own floor. Noise is taken to be smooth, and no redder than pink below the hiss.
     hiss = floor.take(3, np.flatnonzero((centre_hz > 4000) & (centre_hz < 12000))).op("ReduceMin", axes=[3])
     noise = floor.opening(1, 5).op("Min", hiss * np.maximum(2, 4000 / centre_hz))
