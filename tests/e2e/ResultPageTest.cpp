@@ -1,4 +1,3 @@
-#include "app/StoragePath.h"
 #include "e2e/UserTest.h"
 #include "results/export/SixStems.h"
 #include "support/AudioFiles.h"
@@ -6,7 +5,6 @@
 #include "support/Qt.h"
 #include "support/Signals.h"
 #include "tasks/ModelType.h"
-#include "tasks/SonaroDatabase.h"
 
 #include <gmock/gmock.h>
 
@@ -15,19 +13,7 @@ namespace {
 
 using testing::ElementsAre;
 
-class ResultPage : public UserTest {
-protected:
-    ResultPage() { StoragePath::instance()->setSaveLocation(toQString(saveFolder)); }
-
-    void awaitFile(const char* name) {
-        ASSERT_TRUE(waitUntil([&] { return exists(saveFolder / "song" / name); })) << name;
-        screen.awaitGone({"DownloadingOverlay"});
-    }
-
-    static AudioDealInfo storedRecord() { return *SonaroDatabase::instance()->selectAllRecords().begin()->second; }
-
-    const std::filesystem::path saveFolder = NewFolder();
-};
+using ResultPage = UserTest;
 
 TEST_F(ResultPage, SixStemsPlayToTheirEndAndExportAsAMix) {
     Program& sonaro = startSonaro();
@@ -42,17 +28,16 @@ TEST_F(ResultPage, SixStemsPlayToTheirEndAndExportAsAMix) {
     screen.click({"combDownload"});
     screen.click({"mixBtn"});
     screen.click({"Download Mix"});
-    ASSERT_NO_FATAL_FAILURE(awaitFile("song_Mix.wav"));
+    ASSERT_NO_FATAL_FAILURE(awaitExport("song/song_Mix.wav"));
 
     // The voice starts muted.
     std::vector<float> backing(2 * 2 * 44100);
     for (const SixStem& stem : std::span(kSixStems).subspan(1))
-        std::ranges::transform(backing, ReadAudio(toPath(storedRecord().*stem.path)), backing.begin(), std::plus());
+        std::ranges::transform(backing, ReadAudio(toPath(storedRecord("song.wav").*stem.path)), backing.begin(),
+                               std::plus());
     EXPECT_GT(Rms(backing), 0.01);
     EXPECT_LT(PeakError(ReadAudio(saveFolder / "song/song_Mix.wav"), backing), 1e-4f);
 
-    // After a popup, Qt notes the pointer's whereabouts only from the second widget that it crosses.
-    Screen::movePointer(screen.await({"labSongName"}).area.center());
     screen.click({"backBtn"});
     screen.await(cell(0, TitleColumn));
     quitSonaro();
@@ -63,8 +48,8 @@ TEST_F(ResultPage, TwoTracksAreExportedAndTheProgramQuitsWhileOnePlays) {
     Program& sonaro = startSonaro();
     ASSERT_NO_FATAL_FAILURE(separate(writeSong("song.wav", 20), ModelType::RuvidRemover));
     screen.click(cell(0, TitleColumn));
-    screen.click({"Download All"});
-    ASSERT_NO_FATAL_FAILURE(awaitFile("song_Instrumental.mp3"));
+    exportAllTracks();
+    ASSERT_NO_FATAL_FAILURE(awaitExport("song/song_Instrumental.mp3"));
     EXPECT_THAT(NamesIn(saveFolder / "song"), ElementsAre("song_Instrumental.mp3", "song_Ruvid.mp3"));
     EXPECT_EQ(ReadAudio(saveFolder / "song/song_Ruvid.mp3").size(), 2U * 20 * 44100);
 

@@ -5,7 +5,6 @@
 #include "support/Qt.h"
 #include "tasks/ModelType.h"
 #include "tasks/OutputFolders.h"
-#include "tasks/SonaroDatabase.h"
 
 namespace test {
 namespace {
@@ -25,7 +24,7 @@ TEST_F(Separation, ASongGoesFromTheFileDialogToAFinishedRowThatOutlivesARestart)
     quitSonaro();
     ASSERT_EQ(sonaro.exitCodeWithin(), 0);
 
-    const AudioDealInfo record = *SonaroDatabase::instance()->selectAllRecords().begin()->second;
+    const AudioDealInfo record = storedRecord("song.wav");
     for (const QString& stem : {record.ruvid_path, record.instrumental_path})
         EXPECT_EQ(ReadAudio(toPath(stem)).size(), 2U * 44100 * kLongSongSeconds) << stem;
 

@@ -1,12 +1,15 @@
 #include "e2e/UserTest.h"
 
 #include "app/SonaroConfig.h"
+#include "app/StoragePath.h"
 #include "mainwindow/MusicTableWidget.h"
 #include "models/ModelCatalogue.h"
 #include "support/AudioFiles.h"
+#include "support/Files.h"
 #include "support/Qt.h"
 #include "support/Signals.h"
 #include "tasks/ModelInstallStore.h"
+#include "tasks/SonaroDatabase.h"
 
 namespace test {
 namespace {
@@ -23,8 +26,16 @@ QString cardTitle(int modelType) {
 
 } // namespace
 
+UserTest::UserTest() : saveFolder(NewFolder()) {
+    StoragePath::instance()->setSaveLocation(toQString(saveFolder));
+}
+
 QString UserTest::writeSong(const QString& name, int seconds) {
-    WriteAudio(toPath(SonaroConfig::instance()->getLastFileDir() + '/' + name), SeededNoise(44100LL * seconds));
+    return writeSong(name, SeededNoise(44100LL * seconds));
+}
+
+QString UserTest::writeSong(const QString& name, std::span<const float> samples) {
+    WriteAudio(toPath(SonaroConfig::instance()->getLastFileDir() + '/' + name), samples);
     return name;
 }
 
@@ -45,8 +56,12 @@ void UserTest::addSongs(const QStringList& names) {
     Screen::pressKey("Return");
 }
 
-void UserTest::startMode(int modelType) {
+void UserTest::chooseMode(int modelType) {
     screen.click({"ModelItemWd", cardTitle(modelType)});
+}
+
+void UserTest::startMode(int modelType) {
+    chooseMode(modelType);
     if (!isModelTypeInstalled(modelType)) {
         screen.click({"model_download_required", "tryBtn"});
         ASSERT_TRUE(waitUntil([&] { return isModelTypeInstalled(modelType); }));
@@ -57,6 +72,29 @@ void UserTest::startMode(int modelType) {
 
 bool UserTest::rowBecomes(int row, QueueTaskStatus status) {
     return waitUntil([&] { return statusData(row, kStatusRole) == status; }, std::chrono::minutes(2));
+}
+
+void UserTest::exportAllTracks() {
+    screen.await({"labSongName"});
+    if (screen.find({"combDownload"})) {
+        screen.click({"combDownload"});
+        screen.click({"Download Stems"});
+    } else {
+        screen.click({"singleNoiseRemoverBtn"});
+    }
+}
+
+void UserTest::awaitExport(const std::filesystem::path& file) {
+    ASSERT_TRUE(waitUntil([&] { return exists(saveFolder / file); }, std::chrono::minutes(2))) << file;
+    screen.awaitGone({"DownloadingOverlay"});
+}
+
+AudioDealInfo UserTest::storedRecord(const QString& song) {
+    for (const auto& [path, record] : SonaroDatabase::instance()->selectAllRecords()) {
+        if (path.endsWith('/' + song))
+            return *record;
+    }
+    throw std::runtime_error("no record of " + song.toStdString());
 }
 
 QStringList UserTest::cell(int row, TaskColumn column) {
