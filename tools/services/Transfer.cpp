@@ -85,6 +85,8 @@ private:
     std::uint64_t BlockEnd(std::uint64_t sent) const {
         constexpr std::uint64_t kBlockBytes = 1 << 16;
         std::uint64_t end = std::min(length_, sent + kBlockBytes);
+        if (fault_.bytes_per_second > 0) // A slow line trickles, however small the file.
+            end = std::min(end, sent + 1 + fault_.bytes_per_second / 50);
         for (const auto& stop : {fault_.cut_after_bytes, fault_.stall_after_bytes}) {
             if (stop && *stop > sent)
                 end = std::min(end, *stop);
