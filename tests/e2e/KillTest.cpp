@@ -137,18 +137,23 @@ TEST_F(Kill, DuringADownloadInstallsNoHalfModelAndTheDownloadGoesOn) {
     const std::string package = "/model/packages/cpu/noise-remover.zip";
     const fs::path folder = toPath(installedModelPath(NoiseRemover));
     const std::string model = ReadFile(toPath(sonaroPath()).parent_path() / "../models/noise-remover/model.onnx");
-    services.server().Script(package, {.bytes_per_second = 4 * model.size()});
+    constexpr int kBytesPerMs = 20;
+    services.server().Script(package, {.bytes_per_second = 1000 * kBytesPerMs});
 
     const QString song = writeSong("song.wav", 1);
     addSongs({song});
     chooseMode(NoiseRemover);
     screen.click({"model_download_required", "tryBtn"});
-    ASSERT_NO_FATAL_FAILURE(killWithin(500ms));
+    const fs::path archive = services.site().state_folder / "packages/cpu/noise-remover.zip";
+    ASSERT_TRUE(waitUntil([&] { return exists(archive); }));
+    ASSERT_NO_FATAL_FAILURE(killWithin(milliseconds(file_size(archive) / kBytesPerMs)));
+    services.server().ClearFaults();
     if (isModelTypeInstalled(NoiseRemover)) {
         EXPECT_TRUE(ReadFile(folder / "model.onnx") == model);
     }
     const std::vector<fs::path> parts = filesBelow(toPath(modelsRootDir()), ".part");
     const std::uintmax_t received = parts.empty() ? 0 : file_size(parts.front());
+    std::cout << received << " bytes had arrived" << std::endl;
     const auto earlierRequests = services.server().Requests(package).size();
 
     EXPECT_EQ(restart(), 1);
