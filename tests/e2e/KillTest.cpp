@@ -3,6 +3,7 @@
 //     build/bin/e2e_tests --gtest_filter='Kill.*' --gtest_random_seed=<seed>
 
 #include "e2e/UserTest.h"
+#include "services/ZipWriter.h"
 #include "support/AudioFiles.h"
 #include "support/Files.h"
 #include "support/Processes.h"
@@ -137,17 +138,17 @@ TEST_F(Kill, DuringADownloadInstallsNoHalfModelAndTheDownloadGoesOn) {
     const std::string package = "/model/packages/cpu/noise-remover.zip";
     const fs::path folder = toPath(installedModelPath(NoiseRemover));
     const std::string model = ReadFile(toPath(sonaroPath()).parent_path() / "../models/noise-remover/model.onnx");
-    constexpr int kBytesPerMs = 20;
-    services.server().Script(package, {.bytes_per_second = 1000 * kBytesPerMs});
+    // The starter package alone is so small that it waits in the write buffer until it is whole.
+    const fs::path archive = NewFolder() / "package.zip";
+    services::WriteZip(archive, {{"model.onnx", model}, {"ballast", SeededBytes(1 << 20)}});
+    services.server().Script(package, {.reply = services::Reply::File(archive), .bytes_per_second = 2 << 20});
 
     const QString song = writeSong("song.wav", 1);
     addSongs({song});
     chooseMode(NoiseRemover);
     screen.click({"model_download_required", "tryBtn"});
-    const fs::path archive = services.site().state_folder / "packages/cpu/noise-remover.zip";
-    ASSERT_TRUE(waitUntil([&] { return exists(archive); }));
-    ASSERT_NO_FATAL_FAILURE(killWithin(milliseconds(file_size(archive) / kBytesPerMs)));
-    services.server().ClearFaults();
+    ASSERT_TRUE(waitUntil([&] { return !services.server().Requests(package).empty(); }));
+    ASSERT_NO_FATAL_FAILURE(killWithin(500ms));
     if (isModelTypeInstalled(NoiseRemover)) {
         EXPECT_TRUE(ReadFile(folder / "model.onnx") == model);
     }
