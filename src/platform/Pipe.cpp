@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +18,9 @@ namespace fs = std::filesystem;
 namespace platform {
 namespace {
 
+/// Lies beside the pipes, locked for as long as their maker lives.
+constexpr const char* kOwnerFile = "owner";
+
 std::error_code LastError() {
     return {errno, std::generic_category()};
 }
@@ -29,6 +33,22 @@ fs::path CreatePrivateFolder(std::error_code& error) {
     }
     error = LastError();
     return {};
+}
+
+int LockAsOwner(const fs::path& folder) {
+    const int lock = open((folder / kOwnerFile).c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, S_IRUSR);
+    flock(lock, LOCK_EX);
+    return lock;
+}
+
+/// False for a folder that never had an owner.
+bool OwnerHasDied(const fs::path& folder) {
+    const int lock = open((folder / kOwnerFile).c_str(), O_RDONLY | O_CLOEXEC);
+    if (lock < 0)
+        return false;
+    const bool is_free = flock(lock, LOCK_SH | LOCK_NB) == 0;
+    close(lock);
+    return is_free;
 }
 
 /// Holds SIGPIPE back from this thread and drops it, whatever the rest of the process does with that signal.
@@ -68,12 +88,16 @@ PipeFolder::~PipeFolder() {
     std::error_code ignored;
     if (!path_.empty())
         fs::remove_all(path_, ignored);
+    if (owner_lock_ >= 0)
+        close(owner_lock_);
 }
 
 fs::path PipeFolder::CreatePipe(std::string_view name, std::error_code& error) {
     error.clear();
     if (path_.empty())
         path_ = CreatePrivateFolder(error);
+    if (!error && owner_lock_ < 0)
+        owner_lock_ = LockAsOwner(path_);
     if (!error && mkfifo((path_ / name).c_str(), S_IRUSR | S_IWUSR) != 0)
         error = LastError();
     return error ? fs::path() : path_ / name;
@@ -87,9 +111,11 @@ PipeEnd::~PipeEnd() {
 
 bool PipeEnd::TryConnect(std::error_code& error) {
     error.clear();
-    if (descriptor_ < 0 && !Open(error))
-        return false;
-    return direction_ == Direction::write || WriterHasCome();
+    if ((descriptor_ >= 0 || Open(error)) && (direction_ == Direction::write || WriterHasCome()))
+        return true;
+    if (!error && OwnerHasDied(path_.parent_path()))
+        error = std::make_error_code(std::errc::broken_pipe);
+    return false;
 }
 
 bool PipeEnd::Open(std::error_code& error) {

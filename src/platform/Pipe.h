@@ -22,6 +22,7 @@ public:
 
 private:
     std::filesystem::path path_;
+    int owner_lock_ = -1;
 };
 
 /// One end of a one-way named pipe. The two ends may come in either order.
@@ -35,7 +36,7 @@ public:
     PipeEnd& operator=(const PipeEnd&) = delete;
 
     /// Opens this end as far as it can without waiting. True once the other end is, or has been, open too.
-    /// False without an error means "not yet".
+    /// False without an error means "not yet". It is an error when the process that made the PipeFolder has died.
     bool TryConnect(std::error_code& error);
 
     /// Waits for at least one byte. Returns 0 when the writer has gone, and on failure.

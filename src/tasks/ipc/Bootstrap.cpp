@@ -15,7 +15,7 @@ using Direction = platform::PipeEnd::Direction;
 constexpr const char* kCommandSwitch = "--ipc_cmd_name=";
 constexpr const char* kEventSwitch = "--ipc_evt_name=";
 
-/// A worker whose parent died before it connected must not stay for ever.
+/// A worker whose parent hangs before it has connected must not stay for ever.
 constexpr std::chrono::seconds kWorkerPatience{30};
 
 std::string NextPipeSuffix() {

@@ -6,6 +6,8 @@
 #include "tasks/ipc/NamedPipeChannel.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <future>
@@ -42,6 +44,23 @@ struct ConnectedChannels : Test {
     IpcChannels worker;
     std::string line;
 };
+
+TEST(WorkerChannels, GiveUpAtOnceOnAParentThatDiedBeforeConnecting) {
+    const pid_t parent = fork();
+    if (parent == 0) {
+        ClientBootstrap client;
+        std::string error;
+        CreateClientBootstrap(client, error);
+        test::WriteFile("switches", client.args.at(0) + ' ' + client.args.at(1));
+        raise(SIGKILL);
+    }
+    waitpid(parent, nullptr, 0);
+
+    std::vector<std::string> switches(2);
+    std::ifstream("switches") >> switches[0] >> switches[1];
+    IpcChannels channels;
+    EXPECT_THAT(OpenAsWorker(switches, channels), EndsWith(" error=" + std::to_string(EPIPE)));
+}
 
 TEST_F(ConnectedChannels, CarryLinesOfAnyLengthBothWays) {
     ASSERT_TRUE(client.command_channel->WriteLine("歌"));
