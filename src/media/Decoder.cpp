@@ -94,6 +94,8 @@ private:
     }
 
     void FinishResampling() {
+        if (!resampler_)
+            return;
         resampler_->Flush(ready_);
         resampler_.reset();
     }

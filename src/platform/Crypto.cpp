@@ -26,9 +26,19 @@ int Length(std::string_view bytes) {
     return static_cast<int>(bytes.size());
 }
 
+[[noreturn]] void Fail(const char* operation) {
+    throw std::runtime_error(std::string(operation) + " failed.");
+}
+
 void Require(bool done, const char* operation) {
     if (!done)
-        throw std::runtime_error(std::string(operation) + " failed.");
+        Fail(operation);
+}
+
+std::string Required(std::optional<std::string> bytes, const char* operation) {
+    if (!bytes)
+        Fail(operation);
+    return std::move(*bytes);
 }
 
 /// One pass of a cipher. After a step has failed, the later ones do nothing and Run gives no result.
@@ -94,6 +104,7 @@ std::string Sha256(std::string_view bytes) {
 
 std::string HashPassword(std::string_view password, std::string_view salt, int iterations) {
     std::string hash(SHA256_DIGEST_LENGTH, '\0');
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the length goes with the pointer.
     const int result = PKCS5_PBKDF2_HMAC(password.data(), Length(password), In(salt), Length(salt), iterations,
                                          EVP_sha256(), Length(hash), Out(hash));
     Require(result == 1, "PBKDF2");
@@ -128,10 +139,10 @@ std::string SealAesGcm(std::string_view key, std::string_view plain, std::string
     const std::string nonce = RandomBytes(kGcmNonceBytes);
     Cipher cipher(EVP_aes_256_gcm(), Cipher::kEncrypt, key, nonce);
     cipher.Associate(associated);
-    const auto encrypted = cipher.Run(plain);
+    const std::string encrypted = Required(cipher.Run(plain), "AES-GCM encryption");
     std::string tag(kGcmTagBytes, '\0');
     Require(cipher.ExchangeTag(EVP_CTRL_GCM_GET_TAG, tag), "AES-GCM encryption");
-    return nonce + tag + encrypted.value();
+    return nonce + tag + encrypted;
 }
 
 std::optional<std::string> OpenAesGcm(std::string_view key, std::string_view sealed, std::string_view associated) {
@@ -145,9 +156,7 @@ std::optional<std::string> OpenAesGcm(std::string_view key, std::string_view sea
 }
 
 std::string EncryptAesCbc(std::string_view key, std::string_view iv, std::string_view plain) {
-    auto encrypted = Cipher(EVP_aes_256_cbc(), Cipher::kEncrypt, key, iv).Run(plain);
-    Require(encrypted.has_value(), "AES-CBC encryption");
-    return std::move(*encrypted);
+    return Required(Cipher(EVP_aes_256_cbc(), Cipher::kEncrypt, key, iv).Run(plain), "AES-CBC encryption");
 }
 
 std::optional<std::string> DecryptAesCbc(std::string_view key, std::string_view iv, std::string_view cipher) {
