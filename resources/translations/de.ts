@@ -556,6 +556,10 @@ month. Password is required for verification.</source>
         <source>The request was cancelled.</source>
         <translation>Die Anfrage wurde abgebrochen.</translation>
     </message>
+    <message>
+        <source>The transfer was cut short.</source>
+        <translation>Die Übertragung brach vorzeitig ab.</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

@@ -556,6 +556,10 @@ month. Password is required for verification.</translation>
         <source>The request was cancelled.</source>
         <translation>The request was cancelled.</translation>
     </message>
+    <message>
+        <source>The transfer was cut short.</source>
+        <translation>The transfer was cut short.</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

@@ -556,6 +556,10 @@ mes. Confirma con tu contraseña.</translation>
         <source>The request was cancelled.</source>
         <translation>Se canceló la solicitud.</translation>
     </message>
+    <message>
+        <source>The transfer was cut short.</source>
+        <translation>La transferencia se interrumpió.</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

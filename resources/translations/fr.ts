@@ -556,6 +556,10 @@ mois. Confirmez avec votre mot de passe.</translation>
         <source>The request was cancelled.</source>
         <translation>La requête a été annulée.</translation>
     </message>
+    <message>
+        <source>The transfer was cut short.</source>
+        <translation>Le transfert a été interrompu.</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

@@ -556,6 +556,10 @@ mese. Conferma con la tua password.</translation>
         <source>The request was cancelled.</source>
         <translation>La richiesta è stata annullata.</translation>
     </message>
+    <message>
+        <source>The transfer was cut short.</source>
+        <translation>Il trasferimento si è interrotto.</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

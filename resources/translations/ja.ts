@@ -556,6 +556,10 @@ month. Password is required for verification.</source>
         <source>The request was cancelled.</source>
         <translation>リクエストはキャンセルされました。</translation>
     </message>
+    <message>
+        <source>The transfer was cut short.</source>
+        <translation>転送が途中で切断されました。</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

@@ -556,6 +556,10 @@ month. Password is required for verification.</source>
         <source>The request was cancelled.</source>
         <translation>요청이 취소되었습니다.</translation>
     </message>
+    <message>
+        <source>The transfer was cut short.</source>
+        <translation>전송이 중간에 끊겼습니다.</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

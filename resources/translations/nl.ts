@@ -556,6 +556,10 @@ wijzigen. Bevestig met je wachtwoord.</translation>
         <source>The request was cancelled.</source>
         <translation>Het verzoek is geannuleerd.</translation>
     </message>
+    <message>
+        <source>The transfer was cut short.</source>
+        <translation>De overdracht is voortijdig afgebroken.</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

@@ -556,6 +556,10 @@ w miesiącu. Potwierdź zmianę hasłem.</translation>
         <source>The request was cancelled.</source>
         <translation>Żądanie zostało anulowane.</translation>
     </message>
+    <message>
+        <source>The transfer was cut short.</source>
+        <translation>Transfer został przerwany.</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

@@ -556,6 +556,10 @@ mês. Confirme com sua senha.</translation>
         <source>The request was cancelled.</source>
         <translation>A solicitação foi cancelada.</translation>
     </message>
+    <message>
+        <source>The transfer was cut short.</source>
+        <translation>A transferência foi interrompida.</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

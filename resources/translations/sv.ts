@@ -556,6 +556,10 @@ månaden. Bekräfta med ditt lösenord.</translation>
         <source>The request was cancelled.</source>
         <translation>Begäran avbröts.</translation>
     </message>
+    <message>
+        <source>The transfer was cut short.</source>
+        <translation>Överföringen avbröts i förtid.</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

@@ -556,6 +556,10 @@ month. Password is required for verification.</source>
         <source>The request was cancelled.</source>
         <translation>请求已取消。</translation>
     </message>
+    <message>
+        <source>The transfer was cut short.</source>
+        <translation>传输被中断。</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

@@ -556,6 +556,10 @@ month. Password is required for verification.</source>
         <source>The request was cancelled.</source>
         <translation>要求已取消。</translation>
     </message>
+    <message>
+        <source>The transfer was cut short.</source>
+        <translation>傳輸被中斷。</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

@@ -91,8 +91,17 @@ void HttpCall::onReplyFinished() {
         finish(tr("The request timed out."));
     else if (m_reply->error() != QNetworkReply::NoError)
         finish(m_reply->errorString());
+    else if (isSuccess(status()) && isCutShort())
+        finish(tr("The transfer was cut short."));
     else
         finish(isSuccess(status()) ? QString() : tr("The server answered with status %1.").arg(status()));
+}
+
+bool HttpCall::isCutShort() const {
+    // Qt inflates a compressed body, whose length then differs from the one announced.
+    const QVariant announced = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    return announced.isValid() && m_reply->rawHeader("Content-Encoding").isEmpty() &&
+           m_receivedBytes < announced.toLongLong();
 }
 
 void HttpCall::finish(const QString& error) {

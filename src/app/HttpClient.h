@@ -55,6 +55,8 @@ private:
     void onRedirected(const QUrl& target);
     void drain();
     void onReplyFinished();
+    /// Qt now and then finishes a reply without an error although its connection closed before the whole body came.
+    bool isCutShort() const;
     void finish(const QString& error);
     void dropReply();
     int status() const;
