@@ -10,12 +10,12 @@
 #include "models/downloader/DownloadManager.h"
 #include "tasks/SonaroDatabase.h"
 #include "widgets/AutoCloseMessageBox.h"
+#include "widgets/FileDialogs.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QMimeData>
 #include <QThread>
 
@@ -59,8 +59,8 @@ void RuvidRemoveMainWindow::onAddFileClicked() {
     const QString filter =
         AudioImportWorker::fileDialogFilter(AudioImportWorker::audioSuffixes() + AudioImportWorker::videoSuffixes());
     SonaroConfig* config = SonaroConfig::instance();
-    const QStringList files = QFileDialog::getOpenFileNames(this, tr("Select files"),
-                                                            nearestExistingFolder(config->getLastFileDir()), filter);
+    const QStringList files =
+        chooseFiles(this, tr("Select files"), nearestExistingFolder(config->getLastFileDir()), filter);
     if (files.isEmpty())
         return;
     config->setLastFileDir(QFileInfo(files.first()).absolutePath());

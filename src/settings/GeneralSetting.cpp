@@ -6,8 +6,9 @@
 #include "app/GAnalytics.h"
 #include "app/StoragePath.h"
 #include "app/TextLayout.h"
+#include "widgets/FileDialogs.h"
 
-#include <QFileDialog>
+#include <QDir>
 
 GeneralSetting::GeneralSetting(QWidget* parent)
     : QFrame(parent),
@@ -45,7 +46,7 @@ bool GeneralSetting::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void GeneralSetting::onChangeLocationBtnClicked() {
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Select Save Location"), m_chosenFolder);
+    const QString folder = chooseFolder(this, tr("Select Save Location"), m_chosenFolder);
     if (folder.isEmpty())
         return;
     m_chosenFolder = QDir::toNativeSeparators(folder);

@@ -6,9 +6,8 @@
 #include "account/ChangePasswordWindow.h"
 #include "account/User.h"
 #include "app/StoragePath.h"
+#include "widgets/FileDialogs.h"
 #include "widgets/WindowPlacement.h"
-
-#include <QFileDialog>
 
 SettingAccountPage::SettingAccountPage(QWidget* parent)
     : QFrame(parent), ui(std::make_unique<Ui::SettingAccountPage>()) {
@@ -37,7 +36,7 @@ void SettingAccountPage::onChangePwdBtnClicked() {
 
 void SettingAccountPage::onChangeSavedFolderBtnClicked() {
     StoragePath* storage = StoragePath::instance();
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Change saved Folder"), storage->saveLocation());
+    const QString folder = chooseFolder(this, tr("Change saved Folder"), storage->saveLocation());
     if (!folder.isEmpty())
         storage->setSaveLocation(folder);
 }

@@ -1,0 +1,46 @@
+#include "widgets/FileDialogs.h"
+
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QSplitter>
+#include <QTreeView>
+
+namespace {
+
+constexpr QSize kDialogSize(900, 560);
+constexpr int kPlacesWidth = 180;
+
+/// Fits the detail columns to their texts and leaves the rest of the width to the names.
+void fitColumns(QFileDialog& dialog) {
+    dialog.resize(kDialogSize);
+    if (auto* splitter = dialog.findChild<QSplitter*>("splitter"))
+        splitter->setSizes({kPlacesWidth, kDialogSize.width() - kPlacesWidth});
+    if (auto* files = dialog.findChild<QTreeView*>("treeView")) {
+        QHeaderView* header = files->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+}
+
+/// The dialog's answer, or nothing when it was cancelled.
+QStringList run(QFileDialog& dialog) {
+    fitColumns(dialog);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+}
+
+} // namespace
+
+QStringList chooseFiles(QWidget* parent, const QString& caption, const QString& folder, const QString& filter) {
+    QFileDialog dialog(parent, caption, folder, filter);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    return run(dialog);
+}
+
+QString chooseFolder(QWidget* parent, const QString& caption, const QString& folder) {
+    QFileDialog dialog(parent, caption, folder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    const QStringList chosen = run(dialog);
+    return chosen.isEmpty() ? QString() : chosen.first();
+}
