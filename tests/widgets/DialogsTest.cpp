@@ -8,6 +8,7 @@
 #include "widgets/MessageTitleDialog.h"
 #include "widgets/StdMessageBox.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
 
@@ -61,6 +62,15 @@ TEST(Dialogs, AcceptOnlyThroughTheirConfirmingButton) {
             EXPECT_EQ(main.findChild<QDialog*>(), nullptr);
         }
     }
+}
+
+TEST(StdMessageBox, IsALightCardUnderItsDarkText) {
+    StdMessageBox box;
+    box.setMsgText("?");
+    box.show();
+    const QImage image = box.grab().toImage();
+    EXPECT_EQ(image.pixelColor(box.width() / 2, box.height() / 2).name(), "#fafafa");
+    EXPECT_EQ(child<QLabel>(box, "msgText").palette().color(QPalette::WindowText).name(), "#000000");
 }
 
 TEST(MessageTitleDialog, ShowsOnlyTheTextsItIsGivenInTheMiddleOfItsParent) {
