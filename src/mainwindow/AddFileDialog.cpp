@@ -15,8 +15,12 @@ AddFileDialog::AddFileDialog(QWidget* parent) : ugBaseDialog(parent), ui(std::ma
 AddFileDialog::~AddFileDialog() = default;
 
 void AddFileDialog::onBtnCancelClicked() {
+    reject();
+}
+
+void AddFileDialog::reject() {
     emit stop();
-    close();
+    ugBaseDialog::reject();
 }
 
 void AddFileDialog::onProgressUpdated(const QString& fileName, int value, int total) {

@@ -8,7 +8,8 @@ namespace Ui {
 class AddFileDialog;
 }
 
-/// The progress of an import. Escape only hides it; Cancel also asks for the run to stop.
+/// The progress of an import. Cancel, Escape and a close all ask for the run to stop: hidden, the dialog would leave
+/// the main window dimmed and deaf to clicks until the run had ended.
 class AddFileDialog : public ugBaseDialog {
     Q_OBJECT
 
@@ -17,6 +18,7 @@ public:
     ~AddFileDialog() override;
 
 public slots:
+    void reject() override;
     void onBtnCancelClicked();
     void onProgressUpdated(const QString& fileName, int value, int total);
 

@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -56,13 +59,22 @@ TEST_F(Import, ADroppedFolderIsSummedUpBeforeTheModeIsAskedFor) {
     EXPECT_TRUE(shows("homeWdPage"));
 }
 
+/// Escape and a close from the window manager cancel too: a hidden dialog would leave the window dimmed and deaf to
+/// clicks until the whole folder had been read.
 TEST_F(Import, CancelDropsWhatWasFoundAndTheNextImportStartsAfresh) {
     openWindow();
-    drop({mixedFolder()});
-    click(*shownWindow<AddFileDialog>(), "btnClose");
-    ASSERT_TRUE(waitUntil([&] { return !window().findChild<AddFileDialog*>(); }));
-    EXPECT_EQ(shownWindow<AutoCloseMessageBox>(), nullptr);
-    EXPECT_FALSE(shows("maskWidget"));
+    const std::function<void(AddFileDialog&)> ways[] = {
+        [](AddFileDialog& dialog) { click(dialog, "btnClose"); },
+        [](AddFileDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); },
+        [](AddFileDialog& dialog) { dialog.close(); }};
+    for (const auto& cancel : ways) {
+        drop({mixedFolder()});
+        cancel(*shownWindow<AddFileDialog>());
+        ASSERT_TRUE(waitUntil([&] { return !window().findChild<AddFileDialog*>(); }));
+        EXPECT_EQ(shownWindow<AutoCloseMessageBox>(), nullptr);
+        EXPECT_EQ(window().findChild<ModelSelectWd*>(), nullptr);
+        EXPECT_FALSE(shows("maskWidget"));
+    }
 
     drop({"/no/such.mp3"});
     ASSERT_TRUE(waitUntil([] { return shownWindow<AutoCloseMessageBox>(); }));
