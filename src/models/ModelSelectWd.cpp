@@ -14,6 +14,7 @@
 
 #include <QEvent>
 #include <QGridLayout>
+#include <QScreen>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -94,6 +95,7 @@ void ModelSelectWd::connectSignals() {
     QScrollBar* bar = m_ui->scrollArea->verticalScrollBar();
     bar->setEnabled(false);
     connect(bar, &QScrollBar::rangeChanged, bar, [bar](int first, int last) { bar->setEnabled(last > first); });
+    connect(bar, &QScrollBar::rangeChanged, this, [this](int, int hidden) { growToShow(hidden); });
     connect(m_ui->closeBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_ui->startBtn, &QPushButton::clicked, this, &ModelSelectWd::onStartClicked);
     connect(m_progressDialog, &DownloadProgressDialog::sHideClicked, this, [this] { setBusyOverlay(false); });
@@ -153,6 +155,14 @@ void ModelSelectWd::equalizeCardHeights() {
     }
     for (ModelItemWd* card : m_cards)
         card->setMinimumCardHeight(card->isWide() ? tallestWide : tallestCompact);
+}
+
+void ModelSelectWd::growToShow(int hiddenHeight) {
+    const QScreen* place = screen();
+    const int room = place ? place->availableGeometry().height() - height() : 0;
+    const int growth = std::min(hiddenHeight, room);
+    if (growth > 0)
+        setGeometry(x(), y() - growth / 2, width(), height() + growth);
 }
 
 void ModelSelectWd::selectModelItem(ModelItemWd* item) {

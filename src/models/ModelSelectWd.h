@@ -49,6 +49,8 @@ private:
     ModelItemWd* createModelCard(const ModelCatalogueGroup& group, const ModelCatalogueEntry& entry);
     void retranslateGroupTitles();
     void equalizeCardHeights();
+    /// Longer translations make the cards taller: the dialog grows to show them all, as far as the screen allows.
+    void growToShow(int hiddenHeight);
 
     void selectModelItem(ModelItemWd* item);
     void refreshItemStates(const QString& slugJustInstalled = {});
