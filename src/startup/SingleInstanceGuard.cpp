@@ -1,16 +1,31 @@
 #include "startup/SingleInstanceGuard.h"
 
 #include <QDir>
+#include <QStandardPaths>
 
-SingleInstanceGuard::SingleInstanceGuard(const QString& appName) : m_segment(appName + QDir::homePath()) {}
+namespace {
+
+QString lockFilePath(const QString& appName) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + '/' + appName;
+    QDir().mkpath(folder);
+    return folder + "/.instance.lock";
+}
+
+} // namespace
+
+SingleInstanceGuard::SingleInstanceGuard(const QString& appName)
+    : m_lock(lockFilePath(appName)), m_segment(appName + QDir::homePath()) {
+    m_lock.setStaleLockTime(0); // Only the death of its process makes a lock stale, not its age.
+}
 
 bool SingleInstanceGuard::claim() {
+    if (!m_lock.tryLock())
+        return false;
     // A segment outlives a process that was killed. The last one to detach from it removes it.
     if (m_segment.attach())
         m_segment.detach();
-    if (!m_segment.create(1))
-        return false;
-    write('c');
+    if (m_segment.create(1))
+        write('c');
     return true;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QLockFile>
 #include <QSharedMemory>
 
-/// Keeps a user to one running instance, through one byte of shared memory. A later start leaves 'o' in it; the main
-/// window polls the byte, shows itself and writes 'c' again.
+/// Keeps a user to one running instance. A lock file in the user's data folder decides, because it ends with its
+/// process, however that ends. One byte of shared memory carries the request to come forward: a later start leaves 'o'
+/// in it; the main window polls the byte, shows itself and writes 'c' again.
 class SingleInstanceGuard {
 public:
     explicit SingleInstanceGuard(const QString& appName);
@@ -13,10 +15,13 @@ public:
 
     void askRunningInstanceToShow();
 
-    QSharedMemory* segment() { return &m_segment; }
+    /// Null when the segment could not be made. Its key comes from a file's inode, so now and then it is already
+    /// another user's: that instance then cannot be asked to come forward, but it runs.
+    QSharedMemory* segment() { return m_segment.isAttached() ? &m_segment : nullptr; }
 
 private:
     void write(char request);
 
+    QLockFile m_lock;
     QSharedMemory m_segment;
 };
