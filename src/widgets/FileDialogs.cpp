@@ -1,7 +1,9 @@
 #include "widgets/FileDialogs.h"
 
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QScreen>
 #include <QSplitter>
 #include <QTreeView>
 
@@ -12,9 +14,11 @@ constexpr int kPlacesWidth = 180;
 
 /// Fits the detail columns to their texts and leaves the rest of the width to the names.
 void fitColumns(QFileDialog& dialog) {
-    dialog.resize(kDialogSize);
+    const QScreen* screen = dialog.parentWidget() ? dialog.parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const QSize size = screen ? kDialogSize.boundedTo(screen->availableSize()) : kDialogSize;
+    dialog.resize(size);
     if (auto* splitter = dialog.findChild<QSplitter*>("splitter"))
-        splitter->setSizes({kPlacesWidth, kDialogSize.width() - kPlacesWidth});
+        splitter->setSizes({kPlacesWidth, size.width() - kPlacesWidth});
     if (auto* files = dialog.findChild<QTreeView*>("treeView")) {
         QHeaderView* header = files->header();
         header->setStretchLastSection(false);
