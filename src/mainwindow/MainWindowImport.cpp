@@ -14,8 +14,8 @@
 #include "widgets/WindowPlacement.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QThread>
 
@@ -25,17 +25,6 @@ namespace {
 
 /// Lets the import's summary be seen before the model dialog opens.
 constexpr int kSummaryHeadStartMs = 520;
-
-/// The folder itself, or the nearest one above it that still exists: the file dialog would otherwise take a missing
-/// folder's name for the name of a file.
-QString nearestExistingFolder(const QString& folder) {
-    if (folder.isEmpty())
-        return QDir::homePath();
-    QFileInfo place(folder);
-    while (!place.isDir() && !place.isRoot())
-        place.setFile(place.absolutePath());
-    return place.absoluteFilePath();
-}
 
 } // namespace
 
@@ -59,8 +48,7 @@ void RuvidRemoveMainWindow::onAddFileClicked() {
     const QString filter =
         AudioImportWorker::fileDialogFilter(AudioImportWorker::audioSuffixes() + AudioImportWorker::videoSuffixes());
     SonaroConfig* config = SonaroConfig::instance();
-    const QStringList files =
-        chooseFiles(this, tr("Select files"), nearestExistingFolder(config->getLastFileDir()), filter);
+    const QStringList files = chooseFiles(this, tr("Select files"), config->getLastFileDir(), filter);
     if (files.isEmpty())
         return;
     config->setLastFileDir(QFileInfo(files.first()).absolutePath());

@@ -1,6 +1,8 @@
 #include "widgets/FileDialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QScreen>
@@ -11,6 +13,17 @@ namespace {
 
 constexpr QSize kDialogSize(900, 560);
 constexpr int kPlacesWidth = 180;
+
+/// The folder itself, or the nearest one above it that still exists: the dialog would otherwise take a missing
+/// folder's name for the name of a file.
+QString nearestExistingFolder(const QString& folder) {
+    if (folder.isEmpty())
+        return QDir::homePath();
+    QFileInfo place(folder);
+    while (!place.isDir() && !place.isRoot())
+        place.setFile(place.absolutePath());
+    return place.absoluteFilePath();
+}
 
 /// Fits the detail columns to their texts and leaves the rest of the width to the names.
 void fitColumns(QFileDialog& dialog) {
@@ -36,13 +49,13 @@ QStringList run(QFileDialog& dialog) {
 } // namespace
 
 QStringList chooseFiles(QWidget* parent, const QString& caption, const QString& folder, const QString& filter) {
-    QFileDialog dialog(parent, caption, folder, filter);
+    QFileDialog dialog(parent, caption, nearestExistingFolder(folder), filter);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     return run(dialog);
 }
 
 QString chooseFolder(QWidget* parent, const QString& caption, const QString& folder) {
-    QFileDialog dialog(parent, caption, folder);
+    QFileDialog dialog(parent, caption, nearestExistingFolder(folder));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     const QStringList chosen = run(dialog);
