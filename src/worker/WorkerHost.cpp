@@ -81,10 +81,13 @@ private:
             Refuse(command, reason);
     }
 
+    /// Under the session that the line names, and no other: an error under the running job's session would be taken
+    /// for that job's final event.
     void Refuse(const WorkerCommand& command, const std::string& reason) {
-        events_.SendEvent(EffectiveSessionId(command), AudioSplitterEvent::error, 0, reason);
+        events_.SendEvent(command.session_id, AudioSplitterEvent::error, 0, reason);
     }
 
+    /// The session that a "stop" ends.
     std::string EffectiveSessionId(const WorkerCommand& command) const {
         const std::string id = command.session_id.empty() ? events_.SessionId() : command.session_id;
         return id.empty() ? "unknown" : id;

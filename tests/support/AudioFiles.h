@@ -12,6 +12,9 @@ namespace test {
 std::filesystem::path WriteAudio(const std::filesystem::path& file, std::span<const float> samples,
                                  media::AudioFormat format = {44100, 2});
 
+/// A tone of `seconds`, written a second at a time: a long song that takes little memory, and as FLAC little disk.
+std::filesystem::path WriteLongSong(const std::filesystem::path& file, int seconds);
+
 std::vector<float> ReadAudio(const std::filesystem::path& file, media::AudioFormat wanted = {});
 
 } // namespace test

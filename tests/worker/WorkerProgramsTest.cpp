@@ -168,6 +168,13 @@ struct Program {
     std::string channel_closed;
 };
 
+/// Reads the events up to the first of the inference, so that the job is known to be inferring.
+void AwaitInference(WorkerProcess& worker) {
+    for (json event = worker.NextEvent(); !event.value("message", "").ends_with("inference in progress.");
+         event = worker.NextEvent())
+        ASSERT_THAT(event["type"], testing::AnyOf("started", "progress")) << event;
+}
+
 class EitherWorker : public WorkerTest, public testing::WithParamInterface<Program> {
 protected:
     /// A job that cannot end by itself, because its input is a pipe that nobody writes to.
@@ -256,10 +263,35 @@ TEST_F(WorkerTest, QuarnelLogsBadCommandsAndBrisvaneAnswersThem) {
     EXPECT_THAT(quarnel.LogMessages(),
                 testing::IsSupersetOf({"IPC command received: [1]", "Ignored malformed JSON command.",
                                        "Unknown command ignored. cmd=dance"}));
-    const auto error = [](const char* text) { return Event("error", 0, text, "unknown"); };
+    const auto error = [](const char* text) { return Event("error", 0, text, ""); };
     EXPECT_THAT(brisvane.RemainingEvents(),
                 ElementsAre(error("Ignored malformed JSON command."), error("Ignored malformed JSON command."),
                             error("Ignored command without string 'cmd' field."), error("Unknown command: dance")));
+}
+
+TEST_F(WorkerTest, BrisvaneAnswersBadLinesDuringAJobWithoutEndingItsSession) {
+    WorkerProcess brisvane("brisvane");
+    brisvane.Send(test::StartCommand("mel", test::TestModel("unit_vocals"),
+                                     test::WriteLongSong(folder_ / "long.flac", 120), output_)
+                      .dump());
+    AwaitInference(brisvane);
+    for (const char* line : {"garbage", R"({"cmd":"dance"})", R"({"cmd":true})", R"({"cmd":"start"})"})
+        brisvane.Send(line);
+
+    std::vector<json> answers;
+    std::vector<json> finals;
+    for (const json& event : brisvane.RemainingEvents()) {
+        if (event["session_id"] != "7")
+            answers.push_back(event);
+        else if (event["type"] != "progress")
+            finals.push_back(event);
+    }
+    const auto error = [](const char* text) { return Event("error", 0, text, ""); };
+    EXPECT_THAT(answers, ElementsAre(error("Ignored malformed JSON command."), error("Unknown command: dance"),
+                                     error("Ignored command without string 'cmd' field."),
+                                     error("Worker only supports one start per process.")));
+    EXPECT_THAT(finals, ElementsAre(Event("completed", 100, "Audio splitting completed.")));
+    EXPECT_EQ(brisvane.ExitCode(), 0);
 }
 
 TEST_F(WorkerTest, OnlyQuarnelGoesOnWhenNoSegmentFitsTheMemory) {
