@@ -3,11 +3,13 @@
 #include "support/Files.h"
 #include "support/PrivateHome.h"
 #include "support/Signals.h"
+#include "tasks/client/RuvidSeparationClient.h"
 #include "worker/EncryptedModelContainer.h"
 #include "worker/WorkerProcess.h"
 
 #include <gmock/gmock.h>
-#include <sys/stat.h>
+
+#include <chrono>
 
 namespace zqm {
 namespace {
@@ -177,15 +179,15 @@ void AwaitInference(WorkerProcess& worker) {
 
 class EitherWorker : public WorkerTest, public testing::WithParamInterface<Program> {
 protected:
-    /// A job that cannot end by itself, because its input is a pipe that nobody writes to.
-    void StartEndlessJob() {
-        const fs::path pipe = folder_ / "endless.wav";
-        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-        worker_.Send(test::StartCommand("bs", test::TestModel("constant_stems"), pipe, output_).dump());
-        for (const int progress : {0, 1, 3})
-            ASSERT_EQ(worker_.NextEvent()["progress"], progress);
+    /// A job that infers for seconds, stopped long before it could end.
+    void StartInferringJob() {
+        const fs::path song = test::WriteLongSong(folder_ / "long.flac", 300);
+        worker_.Send(test::StartCommand("bs", test::TestModel("constant_stems"), song, output_).dump());
+        AwaitInference(worker_);
     }
 
+    /// The client kills a worker that takes longer than this to answer "stop", and to end once its pipes close.
+    const std::chrono::milliseconds grace_ = sdk::ClientSettings{}.stop_grace;
     WorkerProcess worker_{GetParam().name};
 };
 
@@ -195,23 +197,33 @@ INSTANTIATE_TEST_SUITE_P(, EitherWorker,
                                                  "Unsupported DML model: ", "DML command channel closed"}),
                          [](const auto& info) { return info.param.name; });
 
-TEST_P(EitherWorker, StopEndsTheProcessWithoutWaitingForTheJob) {
-    StartEndlessJob();
+TEST_P(EitherWorker, StopEndsAnInferringJobWithinTheClientsGrace) {
+    StartInferringJob();
+    const auto stop_sent = std::chrono::steady_clock::now();
     worker_.Send(R"({"cmd":"stop"})");
 
-    EXPECT_THAT(worker_.RemainingEvents(), ElementsAre(Event("stopped", 100, "Stop requested. Worker will exit.")));
+    json event = worker_.NextEvent();
+    while (event["type"] == "progress")
+        event = worker_.NextEvent();
+    EXPECT_LT(std::chrono::steady_clock::now() - stop_sent, grace_);
+    EXPECT_EQ(event, Event("stopped", 100, "Stop requested. Worker will exit."));
+    EXPECT_THAT(worker_.RemainingEvents(), IsEmpty());
+    EXPECT_EQ(worker_.ExitCode(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - stop_sent, grace_);
     EXPECT_THAT(worker_.LogMessages(),
                 Contains("Stop command received. requested_session_id=, effective_session_id=7"));
-    EXPECT_EQ(worker_.ExitCode(), 0);
 }
 
-TEST_P(EitherWorker, AClosedCommandPipeEndsTheProcessWithoutWaitingForTheJob) {
-    StartEndlessJob();
+TEST_P(EitherWorker, AClosedCommandPipeEndsAnInferringJobWithinTheClientsGrace) {
+    StartInferringJob();
+    const auto closed = std::chrono::steady_clock::now();
     worker_.CloseCommands();
 
-    EXPECT_THAT(worker_.RemainingEvents(), IsEmpty());
-    EXPECT_THAT(worker_.LogMessages(), Contains(StartsWith(GetParam().channel_closed)));
+    for (json event = worker_.NextEvent(); !event.is_null(); event = worker_.NextEvent())
+        EXPECT_EQ(event["type"], "progress") << event;
     EXPECT_EQ(worker_.ExitCode(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - closed, grace_);
+    EXPECT_THAT(worker_.LogMessages(), Contains(StartsWith(GetParam().channel_closed)));
 }
 
 TEST_P(EitherWorker, TakesOneStartEvenWhenThatFailed) {
