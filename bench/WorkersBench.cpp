@@ -1,15 +1,19 @@
-// Six stems and four mixes under a constant mask, so that all the time and memory is the worker's own.
+// Six stems and four mixes under a constant mask, so that all the time and memory is the worker's own; and the peak of
+// the reverb remover, which holds the whole song, against the estimate by which it refuses a song.
 
 #include "bench/Measure.h"
 #include "support/Files.h"
 #include "support/PrivateHome.h"
 #include "worker/WorkerProcess.h"
+#include "worker_dml/ReverbRemover.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace {
 
@@ -98,6 +102,42 @@ void Stop(benchmark::State& state, const char* available_ram_mb) {
     state.counters["worst_stop_ms"] = 1000 * worst_seconds;
 }
 
+/// The reverb remover's peak for a whole song; nothing when it did not complete.
+std::optional<double> ReverbRemoverPeakMib(int minutes) {
+    EnterEmptyFolder();
+    if (!WriteSong(minutes))
+        return std::nullopt;
+    WorkerProcess worker("brisvane");
+    worker.Send(test::StartCommand("reverb_remover", test::StarterPackage("reverb-remover"), fs::absolute("song.mp3"),
+                                   fs::absolute("results"))
+                    .dump());
+    const bool completed = worker.RemainingEvents().back().at("type") == "completed";
+    const double peak_mib = PeakMibOf(worker);
+    return completed ? std::optional(peak_mib) : std::nullopt;
+}
+
+/// Peaks at two lengths, the line through them, and the larger ratio of a peak to the estimate (at most 1).
+void ReverbRemoverPeak(benchmark::State& state) {
+    const test::ScopedEnvironment memory("SONARO_AVAILABLE_RAM_MB", kMemoryForAnySong);
+    constexpr std::array kMinutes{1, 5};
+    std::array<double, kMinutes.size()> peak_mib{};
+    for ([[maybe_unused]] auto iteration : state) {
+        for (std::size_t song = 0; song < kMinutes.size(); ++song) {
+            const std::optional<double> peak = ReverbRemoverPeakMib(kMinutes.at(song));
+            if (!peak)
+                return state.SkipWithError("The reverb remover did not complete.");
+            peak_mib.at(song) = *peak;
+            state.counters["peak_mib_" + std::to_string(kMinutes.at(song)) + "min"] = *peak;
+        }
+    }
+    const auto estimate_mib = [](int minutes) { return zqm::dml::kReverbRemoverAppetite.EstimateMib(60.0 * minutes); };
+    state.counters["peak_over_estimate"] =
+        std::max(peak_mib[0] / estimate_mib(kMinutes[0]), peak_mib[1] / estimate_mib(kMinutes[1]));
+    const double mib_per_second = (peak_mib[1] - peak_mib[0]) / (60.0 * (kMinutes[1] - kMinutes[0]));
+    state.counters["mib_per_second"] = mib_per_second;
+    state.counters["fixed_mib"] = peak_mib[0] - mib_per_second * 60.0 * kMinutes[0];
+}
+
 void Once(benchmark::internal::Benchmark* run) {
     run->ArgName("minutes")->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 }
@@ -106,5 +146,6 @@ BENCHMARK_CAPTURE(Stems, whole_song, kMemoryForAnySong)->Apply(Once)->Arg(4)->Ar
 BENCHMARK_CAPTURE(Stems, segmented, kMemoryForThreeMinutes)->Apply(Once)->Arg(4)->Arg(30);
 BENCHMARK_CAPTURE(Stop, whole_song, kMemoryForAnySong)->Apply(Once)->Arg(4);
 BENCHMARK_CAPTURE(Stop, segmented, kMemoryForThreeMinutes)->Apply(Once)->Arg(4);
+BENCHMARK(ReverbRemoverPeak)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace

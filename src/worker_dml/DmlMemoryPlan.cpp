@@ -29,19 +29,23 @@ void PlanSegments(const MemoryAppetite& appetite, DmlMemoryPlan& plan) {
     plan.segment_count = 1 + static_cast<int>(std::clamp(std::ceil(steps), 0.0, 1e9));
 }
 
+DmlMemoryPlan PlanWholeSong(const MemoryAppetite& appetite, double seconds) {
+    const std::optional<platform::MemoryFigures> memory = platform::QueryMemory();
+    if (!memory)
+        throw SplitError("Failed to query available RAM for DML memory planning.");
+    return {.input_duration = seconds,
+            .estimate_mib = appetite.EstimateMib(seconds),
+            .budget_mib = kBudgetShare * static_cast<double>(memory->available_bytes) / kMib};
+}
+
 } // namespace
 
 DmlMemoryPlan PlanDmlMemory(const std::string& package, const MemoryAppetite& appetite, const SplitterParams& params) {
     const std::optional<double> seconds = ProbeAudioSeconds(params.input_audio);
     if (!seconds)
         throw SplitError("Failed to probe input audio metadata for DML memory planning.");
-    const std::optional<platform::MemoryFigures> memory = platform::QueryMemory();
-    if (!memory)
-        throw SplitError("Failed to query available RAM for DML memory planning.");
 
-    DmlMemoryPlan plan{.input_duration = *seconds,
-                       .estimate_mib = appetite.EstimateMib(*seconds),
-                       .budget_mib = kBudgetShare * static_cast<double>(memory->available_bytes) / kMib};
+    DmlMemoryPlan plan = PlanWholeSong(appetite, *seconds);
     if (plan.estimate_mib > plan.budget_mib)
         PlanSegments(appetite, plan);
     if (plan.estimate_mib > plan.budget_mib && !params.last_resort) {
@@ -50,6 +54,19 @@ DmlMemoryPlan PlanDmlMemory(const std::string& package, const MemoryAppetite& ap
                                      package, plan.estimate_mib, plan.budget_mib));
     }
     return plan;
+}
+
+void RequireWholeSongFits(const MemoryAppetite& appetite, const SplitterParams& params) {
+    const std::optional<double> seconds = ProbeAudioSeconds(params.input_audio);
+    if (!seconds)
+        return;
+    const DmlMemoryPlan plan = PlanWholeSong(appetite, *seconds);
+    LogDmlMemoryPlan(plan);
+    if (plan.estimate_mib > plan.budget_mib) {
+        throw SplitError(fmt::format("The recording is too long for the available memory: its {:.0f} s need about "
+                                     "{:.0f} MiB, and only {:.0f} MiB can be used.",
+                                     plan.input_duration, plan.estimate_mib, plan.budget_mib));
+    }
 }
 
 void LogDmlMemoryPlan(const DmlMemoryPlan& plan) {

@@ -33,6 +33,11 @@ struct DmlMemoryPlan {
 /// it throws a SplitError, unless this worker is the last resort.
 DmlMemoryPlan PlanDmlMemory(const std::string& package, const MemoryAppetite& appetite, const SplitterParams& params);
 
+/// For a splitter that can only take the whole song: throws a SplitError that says the recording is too long for the
+/// available memory when its estimate exceeds 55 % of that. A song whose length cannot be probed is left for the
+/// decoder to refuse.
+void RequireWholeSongFits(const MemoryAppetite& appetite, const SplitterParams& params);
+
 void LogDmlMemoryPlan(const DmlMemoryPlan& plan);
 
 /// Segments are numbered from 1.

@@ -32,6 +32,7 @@ UvrSeparation RunReverbRemoverModel(SplitRun& run) {
     run.Report(3, "Loading DirectML model.");
     DmlOrtSession session({.log_id = "ZqmReverbRemoverDml"}, run.Params());
     run.CheckStop();
+    RequireWholeSongFits(kReverbRemoverAppetite, run.Params());
 
     std::optional<InterleavedAudio> song = DecodeAudioFile(run.Params().input_audio, kOptions.sample_rate);
     if (!song)

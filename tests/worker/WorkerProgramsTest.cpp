@@ -226,6 +226,30 @@ TEST_P(EitherWorker, AClosedCommandPipeEndsAnInferringJobWithinTheClientsGrace) 
     EXPECT_THAT(worker_.LogMessages(), Contains(StartsWith(GetParam().channel_closed)));
 }
 
+TEST_P(EitherWorker, RefusesBeforeDecodingAWholeSongTooLongForTheMemory) {
+    const test::ScopedEnvironment memory("SONARO_AVAILABLE_RAM_MB", "300");
+    const auto remove_reverb = [&](int seconds) {
+        WorkerProcess worker(GetParam().name);
+        const fs::path song = test::WriteLongSong(folder_ / (std::to_string(seconds) + ".flac"), seconds);
+        worker.Send(test::StartCommand("uvr_dereverb", test::StarterPackage(kReverb.name), song, output_).dump());
+        std::vector<json> events = worker.RemainingEvents();
+        return std::pair{events, worker.ExitCode()};
+    };
+
+    const auto [refused, refused_exit_code] = remove_reverb(60);
+    ASSERT_FALSE(refused.empty());
+    EXPECT_EQ(refused.back()["progress"], 3);
+    EXPECT_EQ(refused.back()["type"], "error");
+    EXPECT_THAT(refused.back().value("message", ""), StartsWith("The recording is too long for the available memory"));
+    EXPECT_EQ(std::ranges::count_if(refused, [](const json& event) { return event["type"] != "progress"; }), 2);
+    EXPECT_EQ(refused_exit_code, GetParam().failed_job_exit_code);
+    EXPECT_FALSE(fs::exists(output_));
+
+    const auto [short_song, exit_code] = remove_reverb(10);
+    EXPECT_EQ(short_song.back(), Event("completed", 100, "Audio splitting completed."));
+    EXPECT_EQ(exit_code, 0);
+}
+
 TEST_P(EitherWorker, TakesOneStartEvenWhenThatFailed) {
     worker_.Send(Start("kazoo", folder_).dump());
     worker_.Send(Start("mel", test::TestModel("unit_vocals")).dump());

@@ -30,6 +30,21 @@ TEST(MemoryPlan, TakesTheLongestCoreThatFitsWithBothContexts) {
     EXPECT_THROW(plan("6450"), SplitError);
 }
 
+TEST(MemoryPlan, RefusesAWholeSongOnlyWhenItExceedsItsShareOfTheMemory) {
+    const SplitterParams params{
+        .input_audio = test::WriteAudio(test::NewFolder() / "song.wav", std::vector<float>(400 * 1000), {1000, 1})};
+    const auto require = [&](const char* available_mb) {
+        const test::ScopedEnvironment memory("SONARO_AVAILABLE_RAM_MB", available_mb);
+        RequireWholeSongFits({.mib_per_second = 3, .fixed_mib = 100}, params);
+    };
+
+    EXPECT_NO_THROW(require("2364"));
+    EXPECT_THAT([&] { require("2363"); },
+                testing::ThrowsMessage<SplitError>(testing::StartsWith(
+                    "The recording is too long for the available memory: its 400 s need about 1300 MiB, and only ")));
+    EXPECT_NO_THROW(RequireWholeSongFits({.mib_per_second = 1e9}, {.input_audio = "missing.wav"}));
+}
+
 TEST(ChunkSize, FollowsTheBestAdaptersMemoryUnlessTheCallerChose) {
     const std::tuple<const char*, int, int> cases[] = {{"", 262144, 176400},
                                                        {"a:6143", 262144, 176400},
