@@ -35,7 +35,8 @@ bool isSupported(const zip_stat_t& entry) {
 bool isFolder(zip_t* archive, const zip_stat_t& entry) {
     zip_uint32_t attributes = 0;
     zip_file_get_external_attributes(archive, entry.index, 0, nullptr, &attributes);
-    return std::string_view(entry.name).ends_with('/') || (attributes & kDosFolderAttribute) != 0;
+    const std::string_view name = entry.name;
+    return name.ends_with('/') || name.ends_with('\\') || (attributes & kDosFolderAttribute) != 0;
 }
 
 bool extractFile(zip_t* archive, const zip_stat_t& entry, const fs::path& target, std::string& error) {
@@ -96,10 +97,12 @@ bool looksLikeZipDownload(const fs::path& output_path, const std::string& url, c
 }
 
 fs::path sanitizeZipEntryPath(const std::string& name) {
-    const fs::path path = fs::path(name).lexically_normal();
+    // Archives packed on Windows may separate with "\", which would be a character of a name here.
+    std::string portable = name;
+    std::ranges::replace(portable, '\\', '/');
+    const fs::path path = fs::path(portable).lexically_normal();
     const bool has_drive = path.string().find(':') == 1;
-    const bool has_backslash = name.find('\\') != std::string::npos;
-    if (has_drive || has_backslash || path == "." || path.has_root_path() || containsParentReference(path))
+    if (has_drive || path == "." || path.has_root_path() || containsParentReference(path))
         return {};
     return path;
 }

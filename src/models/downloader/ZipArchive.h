@@ -10,7 +10,7 @@ bool urlHasZipExtension(const std::string& url);
 bool looksLikeZipDownload(const std::filesystem::path& output_path, const std::string& url,
                           const std::string& effective_url);
 
-/// The entry's place below the destination; empty when it could lie outside on any system.
+/// The entry's place below the destination; empty when it could lie outside on any system. Either slash separates.
 std::filesystem::path sanitizeZipEntryPath(const std::string& name);
 
 /// Writes folders and regular files only, never a link. Stops at the first bad entry and keeps what it has written.

@@ -32,12 +32,25 @@ TEST_F(ZipArchive, IsRecognisedByAnyOfItsNames) {
 }
 
 TEST_F(ZipArchive, RefusesEveryNameThatCouldLeaveTheDestination) {
-    for (const std::string name :
-         {"../x", "a/../../x", "/x", "//host/x", "\\x", "..\\x", "a\\b", "C:x", "./C:/x", "."}) {
+    for (const std::string name : {"../x", "a/../../x", "/x", "//host/x", "\\x", "..\\x", "a\\..\\..\\x", "\\\\host\\x",
+                                   "C:x", "C:\\x", "./C:/x", "."}) {
         services::WriteZip(archive, {{name, "x"}});
         EXPECT_EQ(Extract(), "Rejected unsafe ZIP entry path: " + name);
         EXPECT_THAT(test::NamesIn(destination), testing::IsEmpty());
     }
+}
+
+TEST_F(ZipArchive, TakesEitherSlashAsASeparator) {
+    services::WriteZip(
+        archive,
+        {{"models\\m.onnx", "1"}, {"models\\empty\\", ""}, {"a\\.\\b", "2"}, {"a\\..\\c", "3"}, {"mixed/x\\y", "4"}});
+    EXPECT_EQ(Extract(), "");
+    EXPECT_THAT(test::NamesIn(destination), testing::ElementsAre("a", "c", "mixed", "models"));
+    EXPECT_EQ(test::ReadFile(destination / "models/m.onnx"), "1");
+    EXPECT_TRUE(is_directory(destination / "models/empty"));
+    EXPECT_EQ(test::ReadFile(destination / "a/b"), "2");
+    EXPECT_EQ(test::ReadFile(destination / "c"), "3");
+    EXPECT_EQ(test::ReadFile(destination / "mixed/x/y"), "4");
 }
 
 TEST_F(ZipArchive, WritesFoldersAndFilesButNeverALink) {
