@@ -4,8 +4,10 @@
 #include "models/downloader/DownloadFiles.h"
 #include "models/downloader/ResponseHeaders.h"
 
+#include <algorithm>
 #include <exception>
 #include <fstream>
+#include <limits>
 
 namespace curl_downloader {
 namespace {
@@ -70,18 +72,32 @@ public:
         return {};
     }
 
+    /// The server sent more than the range.
+    bool Overran() const { return overran_; }
+
 private:
     static std::size_t OnHeader(char* data, std::size_t, std::size_t size, void* context) {
         static_cast<Transfer*>(context)->headers_.CollectHeader({data, size});
         return size;
     }
 
+    /// Bytes past the end of the range are never written: the transfer stops at the first of them.
     static std::size_t WritePartData(char* data, std::size_t, std::size_t size, void* context) {
         auto& self = *static_cast<Transfer*>(context);
         if (self.written_bytes_ == 0 && !self.Objection().empty())
             return 0;
-        self.written_bytes_ += static_cast<std::int64_t>(size);
-        return self.part_.write(data, static_cast<std::streamsize>(size)) ? size : 0;
+        const std::int64_t kept = std::min(static_cast<std::int64_t>(size), self.BytesStillWanted());
+        self.overran_ = kept < static_cast<std::int64_t>(size);
+        self.written_bytes_ += kept;
+        const bool written = self.part_.write(data, static_cast<std::streamsize>(kept)).good();
+        return written && !self.overran_ ? size : 0;
+    }
+
+    std::int64_t BytesStillWanted() const {
+        const DownloadSegment& segment = request_.segment;
+        if (segment.Length() < 0)
+            return std::numeric_limits<std::int64_t>::max();
+        return segment.Length() - segment.downloaded - written_bytes_;
     }
 
     static int OnTransferProgress(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -105,8 +121,11 @@ private:
     std::string range_;
     ResponseHeaders headers_;
     std::int64_t written_bytes_ = 0;
+    bool overran_ = false;
     std::exception_ptr callback_exception_;
 };
+
+constexpr const char* kOversize = "Part file is larger than expected. The server may have ignored the range request.";
 
 std::string SizeError(const DownloadSegment& segment, std::int64_t size) {
     const std::int64_t expected = segment.Length();
@@ -115,7 +134,7 @@ std::string SizeError(const DownloadSegment& segment, std::int64_t size) {
     if (expected < 0 || size == expected)
         return {};
     if (size > expected)
-        return "Part file is larger than expected. The server may have ignored the range request.";
+        return kOversize;
     return "Part download is incomplete. Expected bytes: " + std::to_string(expected) +
            ", actual bytes: " + std::to_string(size);
 }
@@ -144,7 +163,7 @@ SegmentTransferResult TransferRest(const SegmentTransferRequest& request) {
     result.http_status = HttpStatus(handle.get());
 
     const std::string objection = transfer.Objection();
-    const bool body_refused = code == CURLE_WRITE_ERROR && !objection.empty();
+    const bool body_refused = code == CURLE_WRITE_ERROR && (!objection.empty() || transfer.Overran());
     if (!part) {
         result.error = "Failed while writing part file.";
     } else if (code == CURLE_ABORTED_BY_CALLBACK) {
@@ -153,6 +172,9 @@ SegmentTransferResult TransferRest(const SegmentTransferRequest& request) {
         result.error = curl_easy_strerror(code);
     } else if (!objection.empty()) {
         result.error = objection;
+    } else if (transfer.Overran()) { // What was asked for is in the part, and the next run takes it from there.
+        result.bytes = queryFileSize(segment.part_path);
+        result.error = kOversize;
     } else {
         result.bytes = queryFileSize(segment.part_path);
         result.error = SizeError(segment, result.bytes);

@@ -130,9 +130,6 @@ TEST_F(Download, ABadSegmentFailsTheRunAndAloneIsFetchedByTheNext) {
         {{.reply = Reply{.status = 206, .body = test::ReadFile(remote).substr(200'000, 10)}},
          "Part download is incomplete. Expected bytes: 100000, actual bytes: 10",
          "bytes=200010-299999"},
-        {{.reply = Reply{.status = 206, .body = std::string(100'001, 'x')}},
-         "Part file is larger than expected.",
-         "bytes=200000-299999"},
     };
     for (auto [fault, error, range_fetched_again] : cases) {
         SCOPED_TRACE(error);
@@ -147,6 +144,21 @@ TEST_F(Download, ABadSegmentFailsTheRunAndAloneIsFetchedByTheNext) {
         ExpectCompletion();
         EXPECT_THAT(RangesAskedSince(before), ElementsAre(range_fetched_again));
     }
+}
+
+TEST_F(Download, ASegmentKeepsNoByteBeyondItsRange) {
+    const std::string asked = test::ReadFile(remote).substr(200'000, 100'000);
+    const Reply overrun{.status = 206,
+                        .body = asked + std::string(1 << 20, 'x'),
+                        .headers = {{"Content-Range", "bytes 200000-299999/400000"}}};
+    server.Script("/file", {.when = IsThirdSegment, .reply = overrun});
+    ExpectFailure("Segment 2 download failed: Part file is larger than expected.");
+    EXPECT_EQ(queryFileSize(segmentPartPath(TempRoot(), 2)), 100'000);
+
+    server.ClearFaults();
+    const std::size_t before = server.Requests().size();
+    ExpectCompletion();
+    EXPECT_THAT(RangesAskedSince(before), ElementsAre());
 }
 
 TEST_F(Download, AWholePartOfUnknownLengthDoesNotFailEveryRetry) {
