@@ -98,8 +98,11 @@ void ModelInstaller::startModelDownload(const QString& url) {
             QCoreApplication::translate("ModelSelectWd", "Failed to prepare the model download directory."));
 
     markModelInstallStarted(folder);
+    // A package is refused that would unpack to more than the free space the download was allowed to need.
+    const qint64 allowedBytes = requiredFreeBytes(m_modelType);
     m_taskId = m_downloadManager->StartTask(url.toStdString(), modelArchivePath(slug).toStdString(),
-                                            /*clean_start=*/false, /*auto_extract_zip=*/true);
+                                            /*clean_start=*/false, /*auto_extract_zip=*/true,
+                                            allowedBytes > 0 ? allowedBytes : -1);
     if (m_taskId.empty())
         failModelDownload(QCoreApplication::translate("ModelSelectWd", "Failed to start the model download task."));
 }

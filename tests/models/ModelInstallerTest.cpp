@@ -81,6 +81,7 @@ TEST_F(ModelInstall, NoFailureInstallsAnythingOrPreventsARetry) {
         {kPackages, packageOf({{"model.onnx", "x"}, {".model_install_complete_cpu", ""}, {"../x", "x"}}),
          "Rejected unsafe ZIP entry path"},
         {kPackages, packageOf({{"readme.txt", "x"}}), "the installed files were not found"},
+        {kPackages, packageOf({{"model.onnx", "x", 0100644, 1u << 30}}), "larger unpacked than allowed"},
     };
     for (const auto& [path, fault, message] : cases) {
         SCOPED_TRACE(message);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,8 @@ namespace services {
 struct ZipEntry {
     std::string name;
     std::string bytes;
-    std::uint32_t unix_mode = 0100644; ///< Type and permissions, as in stat().
+    std::uint32_t unix_mode = 0100644;           ///< Type and permissions, as in stat().
+    std::optional<std::uint32_t> declared_bytes; ///< A lie about the size unpacked, told in both of its headers.
 };
 
 /// Replaces the file in one step, creating its folder where needed. Throws std::runtime_error when it cannot.

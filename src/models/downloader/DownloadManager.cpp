@@ -40,14 +40,16 @@ public:
     ~DownloadManager() override { shutdownTasks(); }
 
     std::string StartTask(const std::string& url, const std::string& output_path, bool clean_start,
-                          bool auto_extract_zip) override {
+                          bool auto_extract_zip, std::int64_t max_unpacked_bytes) override {
         if (url.empty() || output_path.empty())
             return {};
         if (clean_start && isBusy(findTask(makeTaskId(url, output_path))))
             return {};
         if (!prepareOutputDirectory(output_path, clean_start))
             return {};
-        return registerAndStartTask(BuildDownloadOptions(url, output_path, auto_extract_zip), clean_start);
+        DownloadOptions options = BuildDownloadOptions(url, output_path, auto_extract_zip);
+        options.max_unpacked_bytes = max_unpacked_bytes;
+        return registerAndStartTask(std::move(options), clean_start);
     }
 
     bool PauseTask(const std::string& task_id) override {

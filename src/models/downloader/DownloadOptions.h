@@ -28,8 +28,9 @@ struct DownloadOptions : RequestOptions {
     std::uint64_t max_connections = 4;
     std::int64_t min_split_size = 4 << 20; ///< Bytes; a new plan has a segment for each, up to `max_connections`.
     bool resume = true;
-    bool auto_extract_zip = true;    ///< Unpack an archive into its folder, then delete it.
-    bool overwrite_existing = false; ///< Download even when the output already has the remote size.
+    bool auto_extract_zip = true;         ///< Unpack an archive into its folder, then delete it.
+    std::int64_t max_unpacked_bytes = -1; ///< An archive that declares more in all is not unpacked; -1: no limit.
+    bool overwrite_existing = false;      ///< Download even when the output already has the remote size.
     bool delete_temp_on_cancel = true;
     ProgressCallback progress_callback;
     EventCallback event_callback;

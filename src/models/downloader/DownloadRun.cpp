@@ -59,7 +59,8 @@ bool DownloadRun::CompleteIfOutputMatches() {
     const std::filesystem::path& output = options_.output_path;
     if (options_.overwrite_existing || remote_.total_bytes < 0 || queryFileSize(output) != remote_.total_bytes)
         return false;
-    if (std::string ignored; extract_zip_ && !extractZipArchive(output, containingFolder(output), ignored))
+    if (std::string ignored;
+        extract_zip_ && !extractZipArchive(output, containingFolder(output), ignored, options_.max_unpacked_bytes))
         return false;
 
     status_.ResetCounters({.supports_range_requests = remote_.supports_range_requests, .segments = {{}}});
@@ -146,7 +147,8 @@ void DownloadRun::MergeAndComplete() {
         return FailDroppingPlan("Downloaded file has the wrong size. Expected bytes: " + std::to_string(expected) +
                                 ", actual bytes: " + std::to_string(size));
     }
-    if (extract_zip_ && !extractZipArchive(options_.output_path, containingFolder(options_.output_path), error))
+    if (extract_zip_ && !extractZipArchive(options_.output_path, containingFolder(options_.output_path), error,
+                                           options_.max_unpacked_bytes))
         return FailDroppingPlan("ZIP auto extraction failed: " + error);
     Complete("Download completed.");
 }

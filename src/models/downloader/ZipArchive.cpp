@@ -2,12 +2,14 @@
 
 #include "models/downloader/AsciiText.h"
 #include "models/downloader/DownloadFiles.h"
+#include "models/downloader/ExtractionJournal.h"
 #include "platform/Handle.h"
 
 #include <zip.h>
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 
 namespace curl_downloader {
 namespace fs = std::filesystem;
@@ -39,8 +41,13 @@ bool isFolder(zip_t* archive, const zip_stat_t& entry) {
     return name.ends_with('/') || name.ends_with('\\') || (attributes & kDosFolderAttribute) != 0;
 }
 
+/// The size that the central directory gives; libzip hands out whatever the compressed data expands to.
+zip_uint64_t declaredSize(const zip_stat_t& entry) {
+    return (entry.valid & ZIP_STAT_SIZE) != 0 ? entry.size : 0;
+}
+
 bool extractFile(zip_t* archive, const zip_stat_t& entry, const fs::path& target, std::string& error) {
-    const auto unreadable = [&](const char* reason) {
+    const auto unreadable = [&](const std::string& reason) {
         error = std::string("Failed to extract ZIP entry: ") + entry.name + ", reason: " + reason;
         return false;
     };
@@ -54,8 +61,13 @@ bool extractFile(zip_t* archive, const zip_stat_t& entry, const fs::path& target
     // libzip checks the CRC on the read that reaches the end.
     std::vector<char> buffer(kExtractBufferBytes);
     zip_int64_t count = 0;
-    while (output && (count = zip_fread(input.get(), buffer.data(), buffer.size())) > 0)
+    zip_uint64_t unpacked_bytes = 0;
+    while (output && (count = zip_fread(input.get(), buffer.data(), buffer.size())) > 0) {
+        unpacked_bytes += static_cast<zip_uint64_t>(count);
+        if (unpacked_bytes > declaredSize(entry))
+            return unreadable("It holds more than the " + std::to_string(declaredSize(entry)) + " bytes it declares.");
         output.write(buffer.data(), count);
+    }
     if (count < 0)
         return unreadable(zip_file_strerror(input.get()));
 
@@ -63,23 +75,61 @@ bool extractFile(zip_t* archive, const zip_stat_t& entry, const fs::path& target
     return output.good() || failOnPath(error, "Failed to write extracted file: ", target);
 }
 
-bool extractZipEntry(zip_t* archive, zip_uint64_t index, const fs::path& destination, std::string& error) {
-    zip_stat_t entry;
-    if (zip_stat_index(archive, index, 0, &entry) != 0) {
-        error = std::string("Failed to read ZIP entry metadata: ") + zip_strerror(archive);
-        return false;
-    }
+bool extractZipEntry(zip_t* archive, const zip_stat_t& entry, const fs::path& destination, ExtractionJournal& journal,
+                     std::string& error) {
     if (!isSupported(entry))
         return failOnPath(error, "Unsupported ZIP entry: ", entry.name);
 
     const fs::path relative = sanitizeZipEntryPath(entry.name);
     if (isFolder(archive, entry))
-        return relative.empty() || createDirectories(destination / relative, error);
+        return relative.empty() || journal.CreateFolders(destination / relative, error);
     if (relative.empty())
         return failOnPath(error, "Rejected unsafe ZIP entry path: ", entry.name);
 
     const fs::path target = destination / relative;
-    return createDirectories(target.parent_path(), error) && extractFile(archive, entry, target, error);
+    return journal.CreateFolders(target.parent_path(), error) && journal.MakeWayForFile(target, error) &&
+           extractFile(archive, entry, target, error);
+}
+
+/// The entries' records, in archive order.
+bool readEntries(zip_t* archive, std::vector<zip_stat_t>& entries, std::string& error) {
+    entries.resize(static_cast<std::size_t>(std::max<zip_int64_t>(zip_get_num_entries(archive, 0), 0)));
+    for (zip_uint64_t index = 0; index < entries.size(); ++index) {
+        if (zip_stat_index(archive, index, 0, &entries[index]) != 0) {
+            error = std::string("Failed to read ZIP entry metadata: ") + zip_strerror(archive);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool fitsTheLimit(const std::vector<zip_stat_t>& entries, std::int64_t max_unpacked_bytes, std::string& error) {
+    if (max_unpacked_bytes < 0)
+        return true;
+    zip_uint64_t declared_bytes = 0;
+    for (const zip_stat_t& entry : entries)
+        declared_bytes += std::min(declaredSize(entry), std::numeric_limits<zip_uint64_t>::max() - declared_bytes);
+    if (declared_bytes <= static_cast<zip_uint64_t>(max_unpacked_bytes))
+        return true;
+    error = "ZIP archive is larger unpacked than allowed. Declared bytes: " + std::to_string(declared_bytes) +
+            ", allowed bytes: " + std::to_string(max_unpacked_bytes);
+    return false;
+}
+
+bool unpack(const fs::path& zip_path, const fs::path& destination, std::int64_t max_unpacked_bytes,
+            ExtractionJournal& journal, std::string& error) {
+    if (!std::ifstream(zip_path, std::ios::binary))
+        return failOnPath(error, "Failed to open ZIP file: ", zip_path);
+    const ArchivePtr archive(zip_open(zip_path.string().c_str(), ZIP_RDONLY, nullptr));
+    if (!archive)
+        return failOnPath(error, "Failed to open ZIP archive: ", zip_path);
+
+    std::vector<zip_stat_t> entries;
+    if (!readEntries(archive.get(), entries, error) || !fitsTheLimit(entries, max_unpacked_bytes, error))
+        return false;
+    return std::ranges::all_of(entries, [&](const zip_stat_t& entry) {
+        return extractZipEntry(archive.get(), entry, destination, journal, error);
+    });
 }
 
 } // namespace
@@ -107,20 +157,13 @@ fs::path sanitizeZipEntryPath(const std::string& name) {
     return path;
 }
 
-bool extractZipArchive(const fs::path& zip_path, const fs::path& destination, std::string& error) {
-    if (!createDirectories(destination, error))
+bool extractZipArchive(const fs::path& zip_path, const fs::path& destination, std::string& error,
+                       std::int64_t max_unpacked_bytes) {
+    ExtractionJournal journal;
+    if (!journal.CreateFolders(destination, error) ||
+        !unpack(zip_path, destination, max_unpacked_bytes, journal, error))
         return false;
-    if (!std::ifstream(zip_path, std::ios::binary))
-        return failOnPath(error, "Failed to open ZIP file: ", zip_path);
-    const ArchivePtr archive(zip_open(zip_path.string().c_str(), ZIP_RDONLY, nullptr));
-    if (!archive)
-        return failOnPath(error, "Failed to open ZIP archive: ", zip_path);
-
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    for (zip_int64_t index = 0; index < count; ++index) {
-        if (!extractZipEntry(archive.get(), index, destination, error))
-            return false;
-    }
+    journal.Commit();
     return true;
 }
 

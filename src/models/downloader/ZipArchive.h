@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -13,8 +14,10 @@ bool looksLikeZipDownload(const std::filesystem::path& output_path, const std::s
 /// The entry's place below the destination; empty when it could lie outside on any system. Either slash separates.
 std::filesystem::path sanitizeZipEntryPath(const std::string& name);
 
-/// Writes folders and regular files only, never a link. Stops at the first bad entry and keeps what it has written.
+/// Writes folders and regular files only, never a link, and no entry beyond the size it declares. Refuses an archive
+/// that declares more than `max_unpacked_bytes` (-1: no limit) in all. Stops at the first bad entry and then undoes
+/// everything it has done, so the destination is as it was.
 bool extractZipArchive(const std::filesystem::path& zip_path, const std::filesystem::path& destination,
-                       std::string& error);
+                       std::string& error, std::int64_t max_unpacked_bytes = -1);
 
 } // namespace curl_downloader

@@ -286,6 +286,25 @@ TEST_F(Download, AHostileOrDamagedArchiveFailsAndStays) {
     ExpectOnlyTheWholeFile();
 }
 
+TEST_F(Download, AnArchiveThatUnpacksToTooMuchFailsAndLeavesOnlyItself) {
+    const std::string zeros(1 << 20, '\0');
+    const std::pair<services::ZipEntry, const char*> cases[] = {
+        {{"model.onnx", zeros},
+         "ZIP archive is larger unpacked than allowed. Declared bytes: 1048577, allowed bytes: "
+         "100000"},
+        {{"model.onnx", zeros, 0100644, 1000},
+         "Failed to extract ZIP entry: model.onnx, reason: It holds more than the 1000 bytes it declares."},
+    };
+    for (const auto& [entry, error] : cases) {
+        StartAfresh();
+        ServeZip({{"first", "x"}, entry});
+        DownloadOptions options = Options();
+        options.max_unpacked_bytes = 100'000;
+        EXPECT_EQ(Run(options).message, std::string("ZIP auto extraction failed: ") + error);
+        ExpectOnlyTheWholeFile();
+    }
+}
+
 TEST_F(Download, PausesResumesAndCancels) {
     server.Script("/file", {.stall_after_bytes = 20'000});
     DownloadOptions options = Options();

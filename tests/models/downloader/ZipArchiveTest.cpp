@@ -5,17 +5,28 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 namespace curl_downloader {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::StartsWith;
+
+/// Every path below the folder, with the bytes of each file.
+std::map<std::string, std::string> Tree(const fs::path& folder) {
+    std::map<std::string, std::string> tree;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        tree[relative(entry.path(), folder)] = entry.is_directory() ? "folder" : test::ReadFile(entry.path());
+    return tree;
+}
 
 class ZipArchive : public testing::Test {
 protected:
     /// The error; empty on success.
-    std::string Extract() const {
+    std::string Extract(std::int64_t max_unpacked_bytes = -1) const {
         std::string error;
-        const bool ok = extractZipArchive(archive, destination, error);
+        const bool ok = extractZipArchive(archive, destination, error, max_unpacked_bytes);
         EXPECT_EQ(ok, error.empty());
         return error;
     }
@@ -36,7 +47,7 @@ TEST_F(ZipArchive, RefusesEveryNameThatCouldLeaveTheDestination) {
                                    "C:x", "C:\\x", "./C:/x", "."}) {
         services::WriteZip(archive, {{name, "x"}});
         EXPECT_EQ(Extract(), "Rejected unsafe ZIP entry path: " + name);
-        EXPECT_THAT(test::NamesIn(destination), testing::IsEmpty());
+        EXPECT_FALSE(exists(destination));
     }
 }
 
@@ -55,13 +66,49 @@ TEST_F(ZipArchive, TakesEitherSlashAsASeparator) {
 
 TEST_F(ZipArchive, WritesFoldersAndFilesButNeverALink) {
     constexpr std::uint32_t kSymbolicLink = 0120777;
-    services::WriteZip(
-        archive,
-        {{"../", ""}, {"empty/", ""}, {"a/./ü", "1"}, {"a/../b", "2"}, {"link", "..", kSymbolicLink}, {"link/x", "3"}});
-    EXPECT_THAT(Extract(), StartsWith("Failed to create directory: "));
+    services::WriteZip(archive,
+                       {{"../", ""}, {"empty/", ""}, {"a/./ü", "1"}, {"a/../b", "2"}, {"link", "..", kSymbolicLink}});
+    EXPECT_EQ(Extract(), "");
     EXPECT_THAT(test::NamesIn(destination), testing::ElementsAre("a", "b", "empty", "link"));
     EXPECT_EQ(test::ReadFile(destination / "a/ü"), "1");
     EXPECT_FALSE(is_symlink(destination / "link"));
+}
+
+TEST_F(ZipArchive, ReplacesFilesOnlyWhenItSucceeds) {
+    test::WriteFile(destination / "models/m.onnx", "old");
+    test::WriteFile(destination / "keep", "mine");
+    fs::create_directory(destination / "models/sub");
+    const auto before = Tree(destination);
+    constexpr std::uint32_t kSymbolicLink = 0120777;
+    std::vector<services::ZipEntry> entries = {{"models/m.onnx", "new"},
+                                               {"models/new/deep/x", "1"},
+                                               {"added", "2"},
+                                               {"link", "..", kSymbolicLink},
+                                               {"link/x", "3"}};
+    services::WriteZip(archive, entries);
+    EXPECT_THAT(Extract(), StartsWith("Failed to create directory: "));
+    EXPECT_EQ(Tree(destination), before);
+
+    entries.pop_back();
+    services::WriteZip(archive, entries);
+    EXPECT_EQ(Extract(), "");
+    EXPECT_THAT(test::NamesIn(destination), testing::ElementsAre("added", "keep", "link", "models"));
+    EXPECT_THAT(test::NamesIn(destination / "models"), testing::ElementsAre("m.onnx", "new", "sub"));
+    EXPECT_EQ(test::ReadFile(destination / "models/m.onnx"), "new");
+}
+
+TEST_F(ZipArchive, UnpacksNoMoreThanItMayOrThanItDeclares) {
+    const std::string zeros(1 << 20, '\0'); // A thousand to one.
+    services::WriteZip(archive, {{"a", zeros}, {"b", zeros}});
+    EXPECT_EQ(Extract(2 * zeros.size() - 1),
+              "ZIP archive is larger unpacked than allowed. Declared bytes: 2097152, allowed bytes: 2097151");
+    EXPECT_FALSE(exists(destination));
+    EXPECT_EQ(Extract(2 * zeros.size()), "");
+    fs::remove_all(destination);
+
+    services::WriteZip(archive, {{"small", "x"}, {"bomb", zeros, 0100644, 1000}});
+    EXPECT_EQ(Extract(), "Failed to extract ZIP entry: bomb, reason: It holds more than the 1000 bytes it declares.");
+    EXPECT_FALSE(exists(destination));
 }
 
 TEST_F(ZipArchive, NoticesAFullDiskDamageAndEncryption) {
