@@ -41,6 +41,15 @@ std::int64_t ResponseHeaders::ContentRangeTotal() const {
     return ParseContentRangeTotal(Value("content-range"));
 }
 
+std::int64_t ResponseHeaders::ContentRangeFirst() const {
+    constexpr std::string_view kUnit = "bytes ";
+    const std::string range = Value("content-range");
+    const std::size_t dash = range.find('-');
+    if (!range.starts_with(kUnit) || dash == std::string::npos)
+        return -1;
+    return ParseSize(std::string_view(range).substr(kUnit.size(), dash - kUnit.size()));
+}
+
 bool ValidatorsAgree(std::string_view first, std::string_view second) {
     return first.empty() || second.empty() || first == second;
 }

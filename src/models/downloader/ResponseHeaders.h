@@ -19,6 +19,8 @@ public:
     std::int64_t ContentLength() const;
     /// The size of the whole file by Content-Range; -1 when it does not say.
     std::int64_t ContentRangeTotal() const;
+    /// The offset of the first byte that a range reply carries; -1 when it does not say.
+    std::int64_t ContentRangeFirst() const;
 
 private:
     std::unordered_map<std::string, std::string> values_;

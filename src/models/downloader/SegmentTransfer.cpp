@@ -74,6 +74,10 @@ public:
 
     /// The server sent more than the range.
     bool Overran() const { return overran_; }
+    /// The reply says that it begins where the part goes on.
+    bool NamesItsStart() const {
+        return headers_.ContentRangeFirst() == request_.segment.begin + request_.segment.downloaded;
+    }
 
 private:
     static std::size_t OnHeader(char* data, std::size_t, std::size_t size, void* context) {
@@ -172,7 +176,10 @@ SegmentTransferResult TransferRest(const SegmentTransferRequest& request) {
         result.error = curl_easy_strerror(code);
     } else if (!objection.empty()) {
         result.error = objection;
-    } else if (transfer.Overran()) { // What was asked for is in the part, and the next run takes it from there.
+    } else if (transfer.Overran()) {
+        // The next run continues from the bytes that were asked for, if the reply says that they are what it sent.
+        if (std::error_code ignored; !transfer.NamesItsStart())
+            std::filesystem::resize_file(segment.part_path, static_cast<std::uintmax_t>(segment.downloaded), ignored);
         result.bytes = queryFileSize(segment.part_path);
         result.error = kOversize;
     } else {

@@ -130,6 +130,9 @@ TEST_F(Download, ABadSegmentFailsTheRunAndAloneIsFetchedByTheNext) {
         {{.reply = Reply{.status = 206, .body = test::ReadFile(remote).substr(200'000, 10)}},
          "Part download is incomplete. Expected bytes: 100000, actual bytes: 10",
          "bytes=200010-299999"},
+        {{.reply = Reply{.status = 206, .body = std::string(100'001, 'x')}},
+         "Part file is larger than expected.",
+         "bytes=200000-299999"},
     };
     for (auto [fault, error, range_fetched_again] : cases) {
         SCOPED_TRACE(error);
