@@ -2,10 +2,21 @@
 
 #include "ui_InstallerPanel.h"
 
+#include "settings/UpdateRules.h"
 #include "settings/UpdateWindows.h"
 #include "widgets/ProgressBars.h"
 
 using enum InstallerDownload::State;
+
+namespace {
+
+/// GUI thread. One for the process, so that a second optional window is no way around it.
+PressGuard& optionalMainButtonGuard() {
+    static PressGuard guard;
+    return guard;
+}
+
+} // namespace
 
 InstallerPanel::InstallerPanel(Kind kind, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::InstallerPanel>()), m_kind(kind) {
@@ -45,6 +56,8 @@ void InstallerPanel::showProgress(int percent) {
 }
 
 void InstallerPanel::onRetryBtnClicked() {
+    if (m_kind == Kind::Optional && !optionalMainButtonGuard().admits(PressGuard::Clock::now()))
+        return;
     if (m_download.state() == Install)
         m_download.launchInstaller();
     else if (m_download.state() == Failed)

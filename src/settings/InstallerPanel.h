@@ -15,7 +15,8 @@ class InstallerPanel : public QWidget {
     Q_OBJECT
 
 public:
-    /// A required update can be neither cancelled nor sent to the background.
+    /// A required update can be neither cancelled nor sent to the background, and its main button takes every press.
+    /// The optional window's main button ignores a press that comes too soon after the last one (`PressGuard`).
     enum class Kind : quint8 { Optional, Required };
 
     InstallerPanel(Kind kind, QWidget* parent);

@@ -36,3 +36,10 @@ int downloadPercent(qint64 received, qint64 total) {
         return 0;
     return received >= total ? 100 : static_cast<int>(100 * received / total);
 }
+
+bool PressGuard::admits(Clock::time_point press) {
+    if (m_lastCounted && press - *m_lastCounted < kQuietTime)
+        return false;
+    m_lastCounted = press;
+    return true;
+}

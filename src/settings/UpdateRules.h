@@ -2,6 +2,9 @@
 
 #include <QUrl>
 
+#include <chrono>
+#include <optional>
+
 // A version is a row of numbers with dots between them. A component that is no number counts as 0.
 
 /// Versions with different numbers of components are never newer than each other.
@@ -15,3 +18,16 @@ QUrl addressOn(const QString& base, const QString& path);
 
 /// From 0 to 100; 0 while the total is unknown, which is told by a negative one.
 int downloadPercent(qint64 received, qint64 total);
+
+/// Lets a press of a button count unless it comes within `kQuietTime` of the last press that counted.
+/// The first press always counts. Presses that do not count do not lengthen the quiet time.
+class PressGuard {
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::milliseconds kQuietTime{2000};
+
+    bool admits(Clock::time_point press);
+
+private:
+    std::optional<Clock::time_point> m_lastCounted;
+};

@@ -115,7 +115,7 @@ TEST_F(Installer, AFileThatIsSwappedAfterItsDownloadIsNotStarted) {
     EXPECT_EQ(starts(), "");
 }
 
-TEST_F(Installer, TheFirstPressMinimisesAndCancelEndsTheDownload) {
+TEST_F(Installer, TheFirstPressMinimisesAQuickSecondOneNotAndCancelEndsTheDownload) {
     stallHalfway();
     auto* window = new UpgradeProgress10Dlg;
     window->show();
@@ -124,6 +124,8 @@ TEST_F(Installer, TheFirstPressMinimisesAndCancelEndsTheDownload) {
     test::click(*window, "retryBtnLabel");
     EXPECT_TRUE(window->isMinimized());
     window->bringForward();
+    EXPECT_FALSE(window->isMinimized());
+    test::click(*window, "retryBtnLabel");
     EXPECT_FALSE(window->isMinimized());
 
     test::click(*window, "cancelBtnLabel");

@@ -40,6 +40,20 @@ TEST(UpdateRules, ProgressStaysWithinItsRange) {
         EXPECT_EQ(downloadPercent(received, total), percent) << received << " of " << total;
 }
 
+TEST(UpdateRules, APressWithinTwoSecondsOfTheLastOneThatCountedIsIgnored) {
+    // Milliseconds since the first press, and whether each counts.
+    for (const auto& presses : std::vector<std::vector<std::pair<int, bool>>>{
+             {{0, true}, {1, false}, {800, false}, {1999, false}, {2000, true}},
+             {{0, true}, {2500, true}, {3000, false}, {4499, false}, {4500, true}},
+             {{0, true}, {1500, false}, {2100, true}, {3900, false}, {4100, true}},
+         }) {
+        PressGuard guard;
+        const auto start = PressGuard::Clock::now();
+        for (const auto& [afterMs, counts] : presses)
+            EXPECT_EQ(guard.admits(start + std::chrono::milliseconds(afterMs)), counts) << afterMs << " ms";
+    }
+}
+
 class UpdateCheck : public test::UpdateFixture {
 protected:
     UpdateCheck() {
