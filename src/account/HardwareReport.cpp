@@ -27,8 +27,9 @@ QByteArray hardwareReport() {
 
 } // namespace
 
+/// Marked as done before it is sent, so that neither a failure nor a crash during the request brings a second report.
 void User::uploadHardWare(const std::stop_token& stop) {
-    if (Config::instance()->getHardware() == 1)
+    if (Config::instance()->getHardware() == 1 || stop.stop_requested())
         return;
     Config::instance()->setHardware(1);
 
@@ -39,10 +40,12 @@ void User::uploadHardWare(const std::stop_token& stop) {
     }
     const QByteArray report = hardwareReport();
     qDebug().noquote() << "importLogFiles POST to:" << url << "payload:" << report;
-    HttpClient::sendAndWait({.method = HttpRequest::Post,
-                             .url = url,
-                             .headers = {{"Content-Type", "application/json"}},
-                             .body = report,
-                             .timeLimit = kReportLimit},
-                            stop);
+    const HttpResponse response = HttpClient::sendAndWait({.method = HttpRequest::Post,
+                                                           .url = url,
+                                                           .headers = {{"Content-Type", "application/json"}},
+                                                           .body = report,
+                                                           .timeLimit = kReportLimit},
+                                                          stop);
+    if (stop.stop_requested() && !response.bodySent)
+        Config::instance()->setHardware(0);
 }

@@ -43,7 +43,8 @@ public:
     static QString errorText(const QString& code);
 
     void setLocation(const QString& country, const QString& city);
-    /// Reports the machine, once in the life of an installation. Blocks for at most 10 s.
+    /// Reports the machine, once in the life of an installation; a report that a stop keeps from going out is left to
+    /// the next start. Blocks for at most 10 s.
     static void uploadHardWare(const std::stop_token& stop = {});
 
 signals:

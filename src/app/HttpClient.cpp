@@ -54,6 +54,11 @@ void HttpCall::start() {
     if (m_request.timeLimit.count() > 0)
         new QReplyTimeout(m_reply, static_cast<int>(m_request.timeLimit.count()));
 
+    // Reported as Qt hands the body to its socket, which is no later than the server can have it.
+    connect(m_reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
+        if (total > 0 && sent == total)
+            m_bodySent = true;
+    });
     connect(m_reply, &QNetworkReply::redirected, this, &HttpCall::onRedirected);
     connect(m_reply, &QNetworkReply::readyRead, this, &HttpCall::drain);
     connect(m_reply, &QNetworkReply::finished, this, &HttpCall::onReplyFinished);
@@ -106,7 +111,7 @@ bool HttpCall::isCutShort() const {
 
 void HttpCall::finish(const QString& error) {
     // Queued, so that a handler may run a dialog or delete the context without Qt's network code on the stack.
-    QTimer::singleShot(0, this, [this, response = HttpResponse{status(), m_body, error}] {
+    QTimer::singleShot(0, this, [this, response = HttpResponse{status(), m_body, error, m_bodySent}] {
         const HttpHandler onFinished = std::exchange(m_onFinished, nullptr);
         deleteLater();
         if (onFinished)
@@ -144,10 +149,12 @@ HttpResponse HttpClient::sendAndWait(HttpRequest request, const std::stop_token&
 
     QEventLoop loop;
     const std::stop_callback onStop(stop, [&loop] { QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection); });
-    send(std::move(request), &loop, [&](const HttpResponse& response) {
+    const QPointer<HttpCall> call = send(std::move(request), &loop, [&](const HttpResponse& response) {
         result = response;
         loop.quit();
     });
     loop.exec();
+    if (call)
+        result.bodySent = call->bodySent();
     return result;
 }

@@ -26,9 +26,10 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-    int status = 0;  ///< 0 when no answer came.
-    QByteArray body; ///< Also of an error status. Empty when it went into the sink.
-    QString error;   ///< Empty exactly when a whole reply with a status from 200 to 299 arrived.
+    int status = 0;        ///< 0 when no answer came.
+    QByteArray body;       ///< Also of an error status. Empty when it went into the sink.
+    QString error;         ///< Empty exactly when a whole reply with a status from 200 to 299 arrived.
+    bool bodySent = false; ///< The request's body went out whole; whatever became of it, the server may have it.
 
     bool ok() const { return error.isEmpty(); }
 };
@@ -45,6 +46,8 @@ public:
 
     /// Ends the call; neither its handler nor its sink is used again.
     void abort();
+
+    bool bodySent() const { return m_bodySent; }
 
 signals:
     /// Of a successful reply only. `total` is -1 while it is unknown.
@@ -65,6 +68,7 @@ private:
     HttpHandler m_onFinished;
     QByteArray m_body;
     qint64 m_receivedBytes = 0;
+    bool m_bodySent = false;
     QPointer<QNetworkReply> m_reply;
 };
 
@@ -78,7 +82,8 @@ bool isAllowed(const QUrl& url);
 /// The handler runs once, later, on the calling thread; unless the call is aborted or `context` is destroyed first.
 HttpCall* send(HttpRequest request, QObject* context, HttpHandler onFinished);
 
-/// Blocks in a local event loop. A stop, requested from any thread, ends it at once with an error.
+/// Blocks in a local event loop. A stop, requested from any thread, ends it at once with an error, and the response
+/// tells whether the body had gone out by then.
 HttpResponse sendAndWait(HttpRequest request, const std::stop_token& stop = {});
 
 } // namespace HttpClient

@@ -18,8 +18,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <mutex>
-
 using namespace std::chrono_literals;
 using namespace test;
 using services::Reply;
@@ -61,29 +59,6 @@ const Form kNewPwd{"Password", make<ChangePasswordWindow>, {"changePwdEdit", "ch
 const Form kNewEmail{"Email", make<ChangeEmailWindow>, {"changeNewEmailEdit", "changePwdEdit"},
                      {"new@example.com", kPassword}, "/gu/changeEmail", "changePwdLabel"};
 // clang-format on
-
-/// Collects the debug log for as long as it lives.
-class Log {
-public:
-    Log() : m_previous(qInstallMessageHandler(add)) {}
-    ~Log() { qInstallMessageHandler(m_previous); }
-    Q_DISABLE_COPY_MOVE(Log)
-
-    static std::string text() {
-        const std::scoped_lock lock(mutex);
-        return lines;
-    }
-
-private:
-    static void add(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& line) {
-        const std::scoped_lock lock(mutex);
-        lines += line.toStdString() + '\n';
-    }
-
-    static inline std::mutex mutex;
-    static inline std::string lines;
-    QtMessageHandler m_previous;
-};
 
 class AuthDialogs : public AccountFixture {
 protected:

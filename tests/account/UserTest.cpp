@@ -1,9 +1,15 @@
 #include "account/AccountFixture.h"
 #include "app/Database.h"
 #include "app/JsonText.h"
+#include "support/Files.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTcpServer>
+
+#include <gmock/gmock.h>
+
+#include <thread>
 
 using namespace std::chrono_literals;
 using namespace test;
@@ -129,6 +135,41 @@ TEST_F(UserTest, TheHardwareIsReportedOnceEvenWhenThatFails) {
     const QJsonObject report = parseJsonObject(QString::fromStdString(last("/dl/uploadLog").body));
     EXPECT_EQ(report.keys(), (QStringList{"application", "cpu", "created_at", "gpu", "os_version", "product", "ram"}));
     EXPECT_TRUE(report["created_at"].toString().endsWith('Z'));
+}
+
+TEST_F(UserTest, AStopBeforeTheReportLeavesItForTheNextStart) {
+    const Log log;
+    std::stop_source stopped;
+    stopped.request_stop();
+    User::uploadHardWare(stopped.get_token());
+    EXPECT_EQ(config().getHardware(), 0);
+    EXPECT_THAT(Log::text(), testing::Not(testing::HasSubstr("importLogFiles")));
+
+    User::uploadHardWare();
+    EXPECT_EQ(count("/dl/uploadLog"), 1u);
+    EXPECT_EQ(config().getHardware(), 1);
+}
+
+TEST_F(UserTest, AStopDuringTheReportMarksItDoneOnlyOnceItHasGoneOut) {
+    ASSERT_EQ(config().getHardware(), 0); // As at start-up, the settings are set up before the report's thread starts.
+    const auto stopOnce = [](const std::function<bool()>& underWay) {
+        std::jthread reporting(&User::uploadHardWare);
+        EXPECT_TRUE(waitUntil(underWay));
+        reporting.request_stop();
+        reporting.join();
+        return config().getHardware();
+    };
+    // It takes the connection and never answers, so the encrypted request cannot go out.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    platform::Deployment deployment = m_services.site().deployment;
+    deployment.api_server = "https://127.0.0.1:" + std::to_string(silent.serverPort());
+    WriteFile(platform::DeploymentFile(), platform::ToJson(deployment));
+    EXPECT_EQ(stopOnce([&] { return silent.hasPendingConnections(); }), 0);
+
+    WriteFile(platform::DeploymentFile(), platform::ToJson(m_services.site().deployment));
+    stall("/dl/uploadLog");
+    EXPECT_EQ(stopOnce([&] { return count("/dl/uploadLog") == 1; }), 1); // The service may have it.
 }
 
 } // namespace

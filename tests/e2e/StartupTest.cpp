@@ -93,6 +93,25 @@ TEST_F(Startup, SilentServicesHoldUpNeitherTheStartNorTheEnd) {
     EXPECT_EQ(sonaro.exitCodeWithin(5s), 0); // The lookup's own limit is further off.
 }
 
+TEST_F(Startup, QuittingDuringTheLocationLookupLeavesTheHardwareReportForTheNextStart) {
+    TestServices services;
+    services.server().Script("/json", {.stall = true});
+    Program& first = startSonaro();
+    ASSERT_TRUE(windowAppears("Sonaro"));
+    ASSERT_TRUE(waitUntil([&] { return !services.server().Requests("/json").empty(); }));
+    quitSonaro();
+    EXPECT_EQ(first.exitCodeWithin(5s), 0);
+    EXPECT_EQ(Config::instance()->getHardware(), 0);
+
+    services.server().ClearFaults();
+    Program& second = startSonaro();
+    ASSERT_TRUE(windowAppears("Sonaro"));
+    ASSERT_TRUE(waitUntil([&] { return services.server().Requests("/dl/uploadLog").size() == 1; }));
+    EXPECT_TRUE(waitUntil([] { return Config::instance()->getHardware() == 1; }));
+    quitSonaro();
+    EXPECT_EQ(second.exitCodeWithin(), 0);
+}
+
 TEST_F(Startup, ACrashLeavesOneReportThatNamesOurFunctions) {
     Program& sonaro = startSonaro();
     ASSERT_TRUE(windowAppears("Sonaro"));
