@@ -52,10 +52,12 @@ void openContactPage() {
 
 } // namespace
 
+/// The choice is shown even when it cannot be stored for the next start.
 void RuvidMainTitleWd::onUseLang(const QString& lan) {
-    const QString stored = StoragePath::language(orEnglish(lan));
-    ZelkTranslatorManage::instance()->loadLanguage(stored);
-    emit sChangeWebLanguage(stored);
+    const QString language = orEnglish(lan);
+    StoragePath::language(language);
+    ZelkTranslatorManage::instance()->loadLanguage(language);
+    emit sChangeWebLanguage(language);
 }
 
 void RuvidMainTitleWd::onOptAbout() {

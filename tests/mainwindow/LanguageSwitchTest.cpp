@@ -1,3 +1,5 @@
+#include "app/StoragePath.h"
+#include "app/ZelkTranslatorManage.h"
 #include "mainwindow/RuvidMainTitleWd.h"
 #include "mainwindow/WindowTest.h"
 #include "models/ModelSelectWd.h"
@@ -5,6 +7,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QSignalSpy>
 
 namespace test {
 namespace {
@@ -50,6 +53,20 @@ protected:
         storeResults(storeSong(writeSong("a.wav"), modelType, 1), modelType, toQString(NewFolder()));
     }
 };
+
+TEST_F(LanguageSwitch, AChoiceThatCannotBeStoredIsShownAllTheSame) {
+    std::filesystem::create_directory(toPath(StoragePath::storageDir() + ".lan")); // No file can take its place.
+    openWindow();
+    auto& title = *window().findChild<RuvidMainTitleWd*>();
+    QSignalSpy webLanguage(&title, &RuvidMainTitleWd::sChangeWebLanguage);
+    title.onUseLang("de");
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_THAT(textsOf(window()), testing::Contains("Datei hierher ziehen"));
+    EXPECT_EQ(ZelkTranslatorManage::instance()->currentLanguage(), "de");
+    EXPECT_EQ(webLanguage.value(0).value(0).toString(), "de");
+    EXPECT_EQ(StoragePath::storedLanguage(), "");
+}
 
 TEST_F(LanguageSwitch, ReachesTheEmptyPageAndTheTray) {
     expectGerman([&]() -> QWidget& { return window(); }, {"Datei hierher ziehen", "Minimieren", "Beenden"});
