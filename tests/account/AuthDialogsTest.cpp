@@ -276,6 +276,8 @@ TEST_P(EveryAuthDialog, IgnoresTheReplyOnceItIsClosed) {
     m_dialog->reject();
     m_services.server().ClearFaults();
     test::letPass(200ms);
+    // Every dialog takes its overlay down when it handles a reply, and the login remembers the account.
+    EXPECT_FALSE(m_dialog->findChild<LoadingWd*>()->isHidden());
     EXPECT_EQ(config().getMemberRememberLoginAccount(), "");
     EXPECT_EQ(count(form.path), 1u);
 }
