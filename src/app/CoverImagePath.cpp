@@ -7,7 +7,7 @@
 
 QString coverImagePath(const QString& filePath) {
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return ensureSubDirPath(dataFolder, "/snapshot/") + md5Hex(filePath) + ".jpg";
+    return ensurePrivateDirPath(dataFolder + "/snapshot/") + md5Hex(filePath) + ".jpg";
 }
 
 QString md5Hex(const QString& text) {

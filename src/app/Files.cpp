@@ -1,5 +1,7 @@
 #include "app/Files.h"
 
+#include "platform/Folders.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,13 +23,13 @@ bool ensureDir(const QString& path) {
     return dirExists(path) || QDir().mkpath(path);
 }
 
-QString ensureDirPath(const QString& path) {
-    ensureDir(path);
-    return path;
+bool ensurePrivateDir(const QString& path) {
+    return platform::MakePrivateFolder(path.toStdString());
 }
 
-QString ensureSubDirPath(const QString& base, const QString& name) {
-    return ensureDirPath(base + name);
+QString ensurePrivateDirPath(const QString& path) {
+    ensurePrivateDir(path);
+    return path;
 }
 
 QString normalizeFolderPath(const QString& path) {

@@ -11,11 +11,11 @@ QString readTextFile(const QString& path);
 /// Creates the folder with its parents. True when it exists afterwards.
 bool ensureDir(const QString& path);
 
-/// Tries to create the folder and returns its path either way.
-QString ensureDirPath(const QString& path);
+/// The same for one of the program's own folders, which only the user may enter (see platform::MakePrivateFolder).
+bool ensurePrivateDir(const QString& path);
 
-/// The same for base + name; no separator is added.
-QString ensureSubDirPath(const QString& base, const QString& name);
+/// Tries to create the private folder and returns its path either way.
+QString ensurePrivateDirPath(const QString& path);
 
 /// With "/" for the native separator, and one at the end. Empty stays empty.
 QString normalizeFolderPath(const QString& path);

@@ -1,9 +1,11 @@
 #include "app/StoragePath.h"
 
+#include "app/AppInfo.h"
 #include "app/Database.h"
 #include "app/Desktop.h"
 #include "app/Files.h"
 #include "app/Languages.h"
+#include "platform/Folders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,7 +21,7 @@ namespace {
 constexpr std::chrono::milliseconds kAnnounceDelay{500};
 
 QString dataSubDir(const QString& name) {
-    return ensureSubDirPath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + '/', name);
+    return ensurePrivateDirPath(StoragePath::dataDir() + name);
 }
 
 QString languageFile() {
@@ -63,6 +65,17 @@ StoragePath::StoragePath() {
     moveToThread(QCoreApplication::instance()->thread());
     const auto [id, path] = Database::instance()->currentLocation().value_or(SaveLocation{0, defaultDownloadDir()});
     useLocation(id, path);
+}
+
+QString StoragePath::dataDir() {
+    return ensurePrivateDirPath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + '/');
+}
+
+void StoragePath::makeOwnFoldersPrivate() {
+    dataDir();
+    const std::string app = AppInfo::instance()->appName().toStdString();
+    platform::MakePrivateFolder(platform::LocalDataFolder() / app);
+    platform::MakePrivateFolder(platform::TemporaryRoot(app));
 }
 
 QString StoragePath::storageDir() {

@@ -13,7 +13,12 @@ public:
     /// The first call restores the save location from the settings database.
     static StoragePath* instance();
 
-    // Each creates its folder.
+    /// Creates the program's own folders, or takes from them the rights of group and others where they exist: the data
+    /// folder, and where LOCALAPPDATA names another place, the program's folder and temporary root there.
+    static void makeOwnFoldersPrivate();
+
+    // Each creates its folder, for the user alone.
+    static QString dataDir();
     static QString storageDir();
     static QString databaseDir();
     static QString databaseFile();

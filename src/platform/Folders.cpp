@@ -3,7 +3,10 @@
 #include "platform/Environment.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace fs = std::filesystem;
 
@@ -15,6 +18,31 @@ fs::path HomeFolder() {
         return home;
     const passwd* user = getpwuid(getuid());
     return user ? user->pw_dir : "/";
+}
+
+constexpr mode_t kOwnerOnly = S_IRWXU;
+
+bool IsFolder(const fs::path& folder) {
+    struct stat status {};
+    return stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+/// mkdir -p, each new folder 0700. The umask can only take rights away from that.
+bool MakeMissingFolders(const fs::path& folder) {
+    if (mkdir(folder.c_str(), kOwnerOnly) == 0)
+        return true;
+    if (errno == EEXIST)
+        return IsFolder(folder);
+    const fs::path parent = folder.parent_path();
+    if (errno != ENOENT || parent.empty() || parent == folder || !MakeMissingFolders(parent))
+        return false;
+    return mkdir(folder.c_str(), kOwnerOnly) == 0 || (errno == EEXIST && IsFolder(folder));
+}
+
+void TakeAwayOthersRights(const fs::path& folder) {
+    struct stat status {};
+    if (stat(folder.c_str(), &status) == 0 && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0 && status.st_uid == geteuid())
+        chmod(folder.c_str(), status.st_mode & kOwnerOnly);
 }
 
 } // namespace
@@ -39,6 +67,14 @@ fs::path TemporaryRoot(std::string_view app_name) {
     if (EnvironmentValue("LOCALAPPDATA").empty())
         return LocalDataFolder() / app_name / "Temp";
     return LocalDataFolder() / "Temp" / app_name;
+}
+
+bool MakePrivateFolder(const fs::path& folder) {
+    const fs::path path = folder.has_filename() ? folder : folder.parent_path(); // "a/b/" is "a/b"
+    if (!MakeMissingFolders(path))
+        return false;
+    TakeAwayOthersRights(path);
+    return true;
 }
 
 } // namespace platform

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
-/// Where things lie on this system. Nothing here creates a folder.
+/// Where things lie on this system. Nothing here creates a folder but MakePrivateFolder.
 namespace platform {
 
 std::filesystem::path ExecutableFolder();
@@ -15,5 +15,10 @@ std::filesystem::path ModelsFolder(std::string_view app_name);
 
 /// Holds the task output folders. Finished stems stay there, so it is private and outlives a restart of the machine.
 std::filesystem::path TemporaryRoot(std::string_view app_name);
+
+/// Makes one of the program's own folders, which nobody but the user may enter: what it creates, parents included, is
+/// 0700, and the folder itself loses every right of group and others when it exists already. Parents that exist stay
+/// as they are, because they may be the user's. True when the folder is there afterwards.
+bool MakePrivateFolder(const std::filesystem::path& folder);
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/WholeFile.h"
 
+#include "platform/Folders.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -42,8 +44,7 @@ std::optional<std::string> ReadWholeFile(const fs::path& file) {
 }
 
 bool ReplacePrivateFile(const fs::path& file, std::string_view bytes) {
-    std::error_code ignored;
-    fs::create_directories(file.parent_path(), ignored);
+    MakePrivateFolder(file.parent_path());
 
     std::string draft = file.string() + ".XXXXXX";
     const int descriptor = mkostemp(draft.data(), O_CLOEXEC);
@@ -52,6 +53,7 @@ bool ReplacePrivateFile(const fs::path& file, std::string_view bytes) {
     const bool written = WriteAll(descriptor, bytes) && fsync(descriptor) == 0;
     if (close(descriptor) == 0 && written && rename(draft.c_str(), file.c_str()) == 0)
         return true;
+    std::error_code ignored;
     fs::remove(draft, ignored);
     return false;
 }

@@ -3,9 +3,9 @@
 #include <QLockFile>
 #include <QSharedMemory>
 
-/// Keeps a user to one running instance. A lock file in the user's data folder decides, because it ends with its
-/// process, however that ends. One byte of shared memory carries the request to come forward: a later start leaves 'o'
-/// in it; the main window polls the byte, shows itself and writes 'c' again.
+/// Keeps a user to one running instance. A lock file in the user's private data folder decides, because it ends with
+/// its process, however that ends; only the user can open it. One byte of shared memory carries the request to come
+/// forward: a later start leaves 'o' in it; the main window polls the byte, shows itself and writes 'c' again.
 class SingleInstanceGuard {
 public:
     explicit SingleInstanceGuard(const QString& appName);
@@ -22,6 +22,7 @@ public:
 private:
     void write(char request);
 
+    QString m_lockPath;
     QLockFile m_lock;
     QSharedMemory m_segment;
 };

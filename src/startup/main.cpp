@@ -89,6 +89,7 @@ int main(int argc, char** argv) {
                               QMessageBox::Ok);
         return kNotStarted;
     }
+    StoragePath::makeOwnFoldersPrivate();
     SingleInstanceGuard guard(AppInfo::instance()->appName());
     if (!guard.claim()) {
         guard.askRunningInstanceToShow();

@@ -1,6 +1,7 @@
 #include "tasks/ModelInstallStore.h"
 
 #include "app/Config.h"
+#include "app/Files.h"
 #include "tasks/MarkerFile.h"
 #include "tasks/ModelTypeInfo.h"
 #include "tasks/Refusal.h"
@@ -78,7 +79,7 @@ QString installCompleteMarkerPath(const QString& folder) {
 bool createModelInstallDir(const QString& folder) {
     if (folder.isEmpty())
         return false;
-    if (QDir().mkpath(folder))
+    if (ensurePrivateDir(folder))
         return true;
     qWarning() << "Failed to create model install dir:" << folder;
     return false;
@@ -187,7 +188,7 @@ bool flattenNestedModelDir(const QString& folder) {
 }
 
 qint64 freeBytesAt(const QString& folder) {
-    QDir().mkpath(folder);
+    ensurePrivateDir(folder);
     const QStorageInfo volume(folder);
     return volume.isValid() && volume.isReady() ? volume.bytesAvailable() : 0;
 }

@@ -2,6 +2,7 @@
 
 #include "app/AppInfo.h"
 #include "app/CoverImagePath.h"
+#include "app/Files.h"
 #include "platform/Folders.h"
 #include "tasks/AudioDealInfo.h"
 #include "tasks/MarkerFile.h"
@@ -21,7 +22,7 @@ QString markerPath(const QString& folder) {
 QString tempRootDir(const QString& sub) {
     const QString root = QString::fromStdString(platform::TemporaryRoot(AppInfo::instance()->appName().toStdString()));
     const QString folder = sub.isEmpty() ? root : QDir(root).filePath(sub);
-    QDir().mkpath(folder);
+    ensurePrivateDir(folder);
     return QDir::toNativeSeparators(folder);
 }
 

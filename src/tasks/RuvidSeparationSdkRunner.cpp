@@ -1,5 +1,6 @@
 #include "tasks/RuvidSeparationSdkRunner.h"
 
+#include "app/Files.h"
 #include "tasks/ModelInstallStore.h"
 #include "tasks/ModelTypeInfo.h"
 #include "tasks/OutputFolders.h"
@@ -102,7 +103,7 @@ bool RuvidSeparationSdkRunner::buildStartRequest(const AudioDealInfo& record, in
 
     const QString root = resolved.outputRoot.isEmpty() ? sdkOutputRoot() : resolved.outputRoot;
     const QString outputDir = makeOutputDirPath(root, record, modelType);
-    QDir().mkpath(outputDir);
+    ensurePrivateDir(outputDir);
     if (request) {
         *request = {.model = model.toStdString(),
                     .input_audio = record.file_path.toStdString(),

@@ -4,6 +4,7 @@
 #include "app/StoragePath.h"
 #include "e2e/DesktopTest.h"
 #include "support/Files.h"
+#include "support/PrivateHome.h"
 #include "support/Qt.h"
 #include "support/TestServices.h"
 
@@ -14,12 +15,20 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <filesystem>
+#include <utility>
 
 namespace test {
 namespace {
 
 using namespace std::chrono_literals;
 using Startup = DesktopTest;
+
+namespace fs = std::filesystem;
+
+fs::perms modeOf(const QString& path) {
+    return fs::status(toPath(path)).permissions();
+}
 
 /// Reads the program's file without setting it up.
 QString storedText(const QString& statement) {
@@ -30,6 +39,7 @@ QString storedText(const QString& statement) {
 TEST_F(Startup, AFirstStartWithoutADeploymentSetsUpTheSettings) {
     Program& sonaro = startSonaro();
     ASSERT_TRUE(windowAppears("Sonaro"));
+    EXPECT_EQ(modeOf(QDir::homePath() + "/.local/share/Sonaro"), fs::perms::owner_all);
 
     EXPECT_EQ(storedText("SELECT value FROM config WHERE param = 'dbversion'"), "18");
     EXPECT_EQ(storedText("SELECT path FROM location WHERE id = 1"), QDir::homePath() + "/Downloads/Sonaro/");
@@ -39,6 +49,30 @@ TEST_F(Startup, AFirstStartWithoutADeploymentSetsUpTheSettings) {
 
     quitSonaro();
     EXPECT_EQ(sonaro.exitCodeWithin(), 0);
+}
+
+/// Another user could read every stem, and lock the program out with a lock on its lock file.
+TEST_F(Startup, TightensItsOwnFoldersAndOnlyThoseWhereTheyWereOpen) {
+    using enum fs::perms;
+    constexpr auto kOpen = owner_all | group_read | group_exec | others_read | others_exec;
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    const QString localAppData = toQString(NewFolder("local"));
+    const ScopedEnvironment local("LOCALAPPDATA", localAppData.toStdString());
+    ASSERT_TRUE(QDir().mkpath(dataHome + "/Sonaro"));
+    for (const QString& folder : {dataHome, dataHome + "/Sonaro", localAppData})
+        fs::permissions(toPath(folder), kOpen);
+
+    startSonaro();
+    ASSERT_TRUE(windowAppears("Sonaro"));
+    for (const auto& [path, mode] : {std::pair{dataHome + "/Sonaro", owner_all},
+                                     {dataHome + "/Sonaro/.instance.lock", owner_read | owner_write},
+                                     {localAppData + "/Sonaro", owner_all},
+                                     {localAppData + "/Temp", owner_all},
+                                     {localAppData + "/Temp/Sonaro", owner_all},
+                                     {dataHome, kOpen},
+                                     {localAppData, kOpen}})
+        EXPECT_EQ(modeOf(path), mode) << path.toStdString();
+    quitSonaro();
 }
 
 TEST_F(Startup, CallsTheServicesOfTheDeployment) {

@@ -1,10 +1,19 @@
 #include "platform/Folders.h"
 
+#include "support/Files.h"
 #include "support/PrivateHome.h"
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
+
+namespace fs = std::filesystem;
+
+fs::perms ModeOf(const fs::path& path) {
+    return fs::status(path).permissions();
+}
 
 TEST(Folders, LocalDataNeverDependsOnTheWorkingFolder) {
     struct Case {
@@ -19,6 +28,29 @@ TEST(Folders, LocalDataNeverDependsOnTheWorkingFolder) {
         const test::ScopedEnvironment data("XDG_DATA_HOME", c.data_home);
         EXPECT_EQ(platform::ModelsFolder("Sonaro"), std::string(c.expected) + "/Sonaro/Models");
     }
+}
+
+/// What the program makes is private; a folder of the user's above it keeps its mode.
+TEST(Folders, APrivateFolderIsTheUsersAloneAndLeavesItsParentsAlone) {
+    constexpr auto kOpen = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec;
+    const fs::path users = test::NewFolder("users");
+    fs::permissions(users, kOpen);
+    struct Case {
+        const char* argument;
+        std::vector<const char*> made_private;
+    };
+    for (const auto& [argument, made_private] :
+         {Case{"new/deeper", {"new", "new/deeper"}}, Case{"made-earlier", {"made-earlier"}},
+          Case{"made-earlier/", {"made-earlier"}}}) {
+        fs::create_directories(users / "made-earlier");
+        fs::permissions(users / "made-earlier", kOpen);
+        ASSERT_TRUE(platform::MakePrivateFolder(users / argument)) << argument;
+        for (const char* folder : made_private)
+            EXPECT_EQ(ModeOf(users / folder), fs::perms::owner_all) << argument << ": " << folder;
+        EXPECT_EQ(ModeOf(users), kOpen) << argument;
+    }
+    EXPECT_FALSE(platform::MakePrivateFolder(test::WriteFile(users / "file", "") / "below"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 
 namespace {
@@ -30,6 +31,23 @@ TEST(SingleInstanceGuard, ASegmentThatIsAlreadyTakenDoesNotKeepTheProgramFromSta
     SingleInstanceGuard guard("Sonaro");
     EXPECT_TRUE(guard.claim());
     EXPECT_EQ(guard.segment(), nullptr);
+}
+
+/// Another user who could open the lock file could hold a lock on it, and no later start could then remove it.
+TEST(SingleInstanceGuard, TheLockAndItsFolderAreTheUsersAloneAlsoWhereTheFolderWasOpen) {
+    namespace fs = std::filesystem;
+    using enum fs::perms;
+    constexpr auto kOpen = owner_all | group_read | group_exec | others_read | others_exec;
+    const fs::path dataHome = qEnvironmentVariable("XDG_DATA_HOME").toStdString();
+    fs::create_directories(dataHome / "Sonaro");
+    for (const fs::path& folder : {dataHome, dataHome / "Sonaro"})
+        fs::permissions(folder, kOpen);
+
+    SingleInstanceGuard guard("Sonaro");
+    ASSERT_TRUE(guard.claim());
+    EXPECT_EQ(fs::status(dataHome / "Sonaro").permissions(), owner_all);
+    EXPECT_EQ(fs::status(dataHome / "Sonaro/.instance.lock").permissions(), owner_read | owner_write);
+    EXPECT_EQ(fs::status(dataHome).permissions(), kOpen);
 }
 
 } // namespace
