@@ -16,6 +16,7 @@ constexpr std::array kFolders{
     std::pair{"XDG_DATA_HOME", "home/.local/share"},
     std::pair{"XDG_CONFIG_HOME", "home/.config"},
     std::pair{"XDG_CACHE_HOME", "home/.cache"},
+    std::pair{"XDG_STATE_HOME", "home/.local/state"},
     std::pair{"XDG_RUNTIME_DIR", "run"},
     std::pair{"TMPDIR", "tmp"},
 };

@@ -7,6 +7,7 @@
 #include "services/Keys.h"
 #include "services/ModelRoutes.h"
 #include "services/StartupRoutes.h"
+#include "services/StateFolder.h"
 #include "services/UpdateRoutes.h"
 
 #include <stdexcept>
@@ -43,6 +44,7 @@ void LocalServices::AddRoutes() {
     AddAccountRoutes(server_, site_);
     AddModelRoutes(server_, site_, platform::ExecutableFolder().parent_path() / "models");
     AddUpdateRoutes(server_, site_);
+    AddInstanceProofRoute(server_, site_.state_folder);
 }
 
 } // namespace services

@@ -1,11 +1,15 @@
 #include "platform/Environment.h"
 #include "services/LocalServices.h"
+#include "services/StateFolder.h"
 
 #include <csignal>
 #include <iostream>
 #include <span>
 
 namespace {
+
+/// The services of the state folder are running already, and have proved to be its own.
+constexpr int kAlreadyRunning = 75;
 
 struct Options {
     std::filesystem::path state_folder;
@@ -42,14 +46,28 @@ void ServeUntilAskedToEnd(const Options& options) {
     sigwait(&ending, &received);
 }
 
+int AnswerForRunningServices(const std::filesystem::path& state_folder) {
+    const std::string why_not = services::WhyNotOwnServices(state_folder);
+    if (why_not.empty())
+        return kAlreadyRunning;
+    std::cerr << "sonaro-services: Another process holds " << (state_folder / "lock").string() << ". " << why_not
+              << '\n';
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
     const auto options = ParseOptions(std::span(argv, argc).subspan(1));
     if (!options) {
-        std::cerr << "Usage: sonaro-services --state DIR [--port N]\n";
+        std::cerr << "Usage: sonaro-services --state DIR [--port N]\n"
+                     "Exits with "
+                  << kAlreadyRunning << " when the services of DIR are running already.\n";
         return 2;
     }
+    const services::StateLock lock(options->state_folder);
+    if (!lock.Held())
+        return AnswerForRunningServices(options->state_folder);
     ServeUntilAskedToEnd(*options);
     return 0;
 } catch (const std::exception& error) {

@@ -1,0 +1,128 @@
+#include "platform/Folders.h"
+#include "services/LocalServices.h"
+#include "services/StateFolder.h"
+#include "support/Files.h"
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+namespace fs = std::filesystem;
+using enum fs::perms;
+using testing::HasSubstr;
+
+constexpr auto kOpen = owner_all | group_read | group_exec | others_read | others_exec;
+
+/// Runs a copy of the script beside the real services and a stand-in for Sonaro, which keeps the deployment it is
+/// given.
+class SonaroLocal : public testing::Test {
+protected:
+    SonaroLocal() {
+        fs::copy_file(platform::ExecutableFolder() / "sonaro-local", bin / "sonaro-local");
+        fs::create_symlink(platform::ExecutableFolder() / "sonaro-services", bin / "sonaro-services");
+        test::WriteFile(bin / "Sonaro", "#!/bin/sh\ncp \"$SONARO_DEPLOYMENT\" \"$(dirname \"$0\")/given.json\"\n");
+        fs::permissions(bin / "Sonaro", owner_all);
+        fs::permissions(state_home, kOpen);
+    }
+
+    /// As an earlier version left it, with the deployment of services that have ended.
+    void LeaveOpenStateFolder(const std::string& remembered_url) {
+        fs::create_directories(state);
+        fs::permissions(state, kOpen);
+        fs::permissions(test::WriteFile(state / "lock", ""), owner_read | owner_write | group_read | others_read);
+        test::WriteFile(state / "port", remembered_url.substr(remembered_url.rfind(':') + 1));
+        test::WriteFile(state / "deployment.json", ToJson(platform::Deployment{
+                                                       .account_server = remembered_url,
+                                                       .api_server = remembered_url,
+                                                       .script_server = remembered_url,
+                                                       .installer_server = remembered_url,
+                                                       .analytics_server = remembered_url,
+                                                       .geolocation_server = remembered_url,
+                                                       .login_key = "the user's login key",
+                                                   }));
+    }
+
+    int RunScript() const {
+        const std::string command = "'" + (bin / "sonaro-local").string() + "' >'" + (bin / "out").string() + "' 2>'" +
+                                    (bin / "err").string() + "'";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    /// Empty when Sonaro was not started.
+    std::string GivenDeployment() const { return test::ReadFile(bin / "given.json"); }
+    std::string Errors() const { return test::ReadFile(bin / "err"); }
+
+    const fs::path bin = test::NewFolder("bin");
+    const fs::path state_home = std::getenv("XDG_STATE_HOME");
+    const fs::path state = state_home / "sonaro-services";
+};
+
+/// Holds a lock on the file as anyone who can open it can, whatever the script and the services do.
+class HeldLock {
+public:
+    explicit HeldLock(const fs::path& file) : descriptor_(open(file.c_str(), O_RDONLY)) {
+        EXPECT_EQ(flock(descriptor_, LOCK_SH), 0);
+    }
+    ~HeldLock() { close(descriptor_); }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+
+private:
+    int descriptor_;
+};
+
+std::string NobodysUrl() {
+    return services::Server().Url();
+}
+
+TEST_F(SonaroLocal, StartsItsOwnServicesInAPrivateFolderAndEndsThemWithSonaro) {
+    services::Server foreign;
+    foreign.Post("*", [](const services::Request&) { return services::Reply::Json("{}"); });
+    LeaveOpenStateFolder(foreign.Url());
+
+    ASSERT_EQ(RunScript(), 0) << Errors();
+    const platform::Deployment given = platform::ReadDeployment(bin / "given.json");
+    EXPECT_EQ(ToJson(given), test::ReadFile(state / "deployment.json"));
+    EXPECT_NE(given.account_server, foreign.Url()); // It listens elsewhere when its port is taken.
+    EXPECT_TRUE(foreign.Requests().empty());
+    EXPECT_FALSE(httplib::Client(given.account_server).Get("/json"));
+
+    EXPECT_EQ(fs::status(state).permissions(), owner_all);
+    EXPECT_EQ(fs::status(state / "lock").permissions(), owner_read | owner_write);
+    EXPECT_EQ(fs::status(state_home).permissions(), kOpen);
+}
+
+TEST_F(SonaroLocal, StartsSonaroWithServicesOfAnEarlierRunThatProveToBeItsOwn) {
+    const services::StateLock lock(state);
+    ASSERT_TRUE(lock.Held());
+    services::LocalServices running(state);
+
+    ASSERT_EQ(RunScript(), 0) << Errors();
+    EXPECT_EQ(platform::ReadDeployment(bin / "given.json").login_key, running.site().deployment.login_key);
+    EXPECT_FALSE(running.server().Requests("/local/instance-proof").empty());
+}
+
+/// Another user who held the lock and listened on the remembered port would receive the login and its key.
+TEST_F(SonaroLocal, RefusesALockedFolderWhoseServicesCannotProveToBeItsOwn) {
+    services::Server foreign;
+    foreign.Post("*", [](const services::Request&) { return services::Reply::Json("{}"); });
+    for (const std::string& remembered : {foreign.Url(), NobodysUrl()}) {
+        LeaveOpenStateFolder(remembered);
+        const HeldLock held(state / "lock");
+
+        EXPECT_EQ(RunScript(), 1) << remembered;
+        EXPECT_EQ(GivenDeployment(), "") << remembered;
+        EXPECT_THAT(Errors(), HasSubstr("Sonaro is not started")) << remembered;
+    }
+}
+
+} // namespace

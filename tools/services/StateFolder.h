@@ -1,0 +1,36 @@
+#pragma once
+
+#include "services/Server.h"
+
+#include <filesystem>
+#include <string>
+
+namespace services {
+
+/// Keeps a state folder to one running set of services: an exclusive lock on its file "lock", which ends with its
+/// process, however that ends. The folder and the file are the user's alone, so nobody else can hold the lock.
+class StateLock {
+public:
+    /// Makes the folder private and takes the lock where it is free. Throws std::runtime_error when the folder or the
+    /// file cannot be made.
+    explicit StateLock(const std::filesystem::path& state_folder);
+    ~StateLock();
+    StateLock(const StateLock&) = delete;
+    StateLock& operator=(const StateLock&) = delete;
+
+    /// False when services of the folder that are already running hold it.
+    bool Held() const { return held_; }
+
+private:
+    int descriptor_;
+    bool held_;
+};
+
+/// Answers a challenge with a signature under the folder's key "instance", which only the user can read.
+void AddInstanceProofRoute(Server& server, const std::filesystem::path& state_folder);
+
+/// Empty when the services that the folder's "deployment.json" points at are running and answer the challenge under
+/// the folder's key; otherwise why they do not count as the folder's own. Whatever listens there learns nothing.
+std::string WhyNotOwnServices(const std::filesystem::path& state_folder);
+
+} // namespace services
