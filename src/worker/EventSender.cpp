@@ -1,5 +1,7 @@
 #include "worker/EventSender.h"
 
+#include "tasks/ipc/EventCodes.h"
+
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -15,10 +17,21 @@ std::string ToLine(const Json& object) {
     return object.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+int CodeOf(AudioSplitterEvent kind) {
+    switch (kind) {
+    case AudioSplitterEvent::error:
+        return ipc::kFailedCode;
+    case AudioSplitterEvent::model_error:
+        return ipc::kModelUnusableCode;
+    default:
+        return 0;
+    }
+}
+
 std::string EventLine(const std::string& session_id, AudioSplitterEvent kind, int progress,
                       const std::string& message) {
-    constexpr std::array kTypes{"started", "progress", "completed", "stopped", "error"};
-    return ToLine({{"code", kind == AudioSplitterEvent::error ? -1 : 0},
+    constexpr std::array kTypes{"started", "progress", "completed", "stopped", "error", "error"};
+    return ToLine({{"code", CodeOf(kind)},
                    {"message", message},
                    {"progress", progress},
                    {"session_id", session_id},

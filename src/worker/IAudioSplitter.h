@@ -5,7 +5,8 @@
 
 namespace zqm {
 
-enum class AudioSplitterEvent { started, progress, completed, stopped, error };
+/// `model_error` is an error caused by the model file (a ModelFileError): the event says so with a code of its own.
+enum class AudioSplitterEvent { started, progress, completed, stopped, error, model_error };
 
 /// Paths are UTF-8.
 struct SplitterParams {

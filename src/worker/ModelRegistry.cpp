@@ -72,7 +72,7 @@ std::optional<ModelKind> FindModelKind(const std::string& name) {
 
 std::string ResolveModelFile(const std::string& location, std::string_view preferred_extension) {
     if (std::error_code ignored; !fs::exists(location, ignored))
-        throw SplitError("Model path does not exist: " + location);
+        throw ModelFileError("Model path does not exist: " + location);
 
     const FilesByExtension files = FilesAt(location);
     for (const std::string_view extension :
@@ -86,26 +86,26 @@ std::string ResolveModelFile(const std::string& location, std::string_view prefe
     }
     if (files.contains(".xml"))
         throw SplitError("OpenVINO .xml models are not supported; an .onnx or .dat model is needed: " + location);
-    throw SplitError("No .onnx or .dat model file in: " + location);
+    throw ModelFileError("No .onnx or .dat model file in: " + location);
 }
 
 std::optional<std::string> ReadEncryptedModel(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file)
-        throw SplitError("Failed to open file: " + path);
+        throw ModelFileError("Failed to open file: " + path);
     if (!EncryptedModelContainer::Recognises(ReadStart(file, EncryptedModelContainer::kHeaderBytes)))
         return std::nullopt;
 
     std::error_code error;
     const std::uintmax_t size = fs::file_size(path, error);
     if (error)
-        throw SplitError("Failed to determine file size: " + path);
+        throw ModelFileError("Failed to determine file size: " + path);
     const std::string key = platform::ReadDeployment().model_key;
     if (key.empty())
         throw SplitError("The model is encrypted, and this installation has no modelKey: " + path);
     std::optional<std::string> model = EncryptedModelContainer::Open(ReadStart(file, size), key);
     if (!model)
-        throw SplitError("Failed to decrypt the model; the file is damaged or the key is wrong: " + path);
+        throw ModelFileError("Failed to decrypt the model; the file is damaged or the key is wrong: " + path);
     return model;
 }
 

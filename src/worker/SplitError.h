@@ -10,6 +10,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The model file is missing, cannot be read or decrypted, or cannot be loaded: the package is unusable.
+class ModelFileError : public SplitError {
+public:
+    using SplitError::SplitError;
+};
+
 /// Unwinds a job that was asked to stop.
 class SplitCanceled : public std::runtime_error {
 public:

@@ -83,8 +83,9 @@ private:
 
     /// Under the session that the line names, and no other: an error under the running job's session would be taken
     /// for that job's final event.
-    void Refuse(const WorkerCommand& command, const std::string& reason) {
-        events_.SendEvent(command.session_id, AudioSplitterEvent::error, 0, reason);
+    void Refuse(const WorkerCommand& command, const std::string& reason,
+                AudioSplitterEvent kind = AudioSplitterEvent::error) {
+        events_.SendEvent(command.session_id, kind, 0, reason);
     }
 
     /// The session that a "stop" ends.
@@ -110,6 +111,9 @@ private:
             if (!job.splitter->SetParams(job.params))
                 throw SplitError(profile_.set_params_failed_text);
             inference_thread_ = std::thread(&WorkerHost::InferenceThreadMain, this, std::move(job.splitter));
+        } catch (const ModelFileError& failure) {
+            log_.Error(failure.what());
+            Refuse(command, failure.what(), AudioSplitterEvent::model_error);
         } catch (const std::exception& failure) {
             log_.Error(failure.what());
             Refuse(command, failure.what());

@@ -60,6 +60,15 @@ ModelOutput CheckedOutput(const Ort::Value& tensor) {
 struct DmlOrtSession::Runtime {
     Runtime(const SessionSetup& setup, const SplitterParams& params)
         : environment(ORT_LOGGING_LEVEL_WARNING, setup.log_id) {
+        try {
+            Load(setup, params);
+        } catch (const Ort::Exception& failure) {
+            throw ModelFileError(failure.what());
+        }
+    }
+
+    /// Whatever the runtime finds wrong here lies in the model file.
+    void Load(const SessionSetup& setup, const SplitterParams& params) {
         if (!PreferDirectMl(params.device) || !TryDirectMl(setup, params)) {
             session = CreateOrtSession(environment, params.model_xml_path, CommonOptions(params.num_threads));
             provider = "CPUExecutionProvider";

@@ -76,6 +76,9 @@ bool DmlSplitterState::Start() {
         EmitSplitterEvent(AudioSplitterEvent::error, run.LastProgress(),
                           error.empty() ? "DirectML " + package_ + " inference failed." : error);
         break;
+    case SplitRunResult::ModelUnusable:
+        EmitSplitterEvent(AudioSplitterEvent::model_error, run.LastProgress(), error);
+        break;
     }
     return result == SplitRunResult::Completed;
 }
@@ -90,6 +93,9 @@ DmlSplitterState::SplitRunResult DmlSplitterState::Run(SplitRun& run, std::strin
         return SplitRunResult::Completed;
     } catch (const SplitCanceled&) {
         return SplitRunResult::Stopped;
+    } catch (const ModelFileError& failure) {
+        error = failure.what();
+        return SplitRunResult::ModelUnusable;
     } catch (const SplitError& failure) {
         error = failure.what();
         return SplitRunResult::Failed;

@@ -57,7 +57,7 @@ protected:
 
 private:
     friend class SplitRun;
-    enum class SplitRunResult { Completed, Stopped, Failed };
+    enum class SplitRunResult { Completed, Stopped, Failed, ModelUnusable };
 
     SplitRunResult Run(SplitRun& run, std::string& error);
     void EmitSplitterEvent(AudioSplitterEvent kind, int progress, const std::string& text) const;

@@ -4,6 +4,7 @@
 #include "support/PrivateHome.h"
 #include "support/Signals.h"
 #include "tasks/client/RuvidSeparationClient.h"
+#include "tasks/ipc/EventCodes.h"
 #include "worker/EncryptedModelContainer.h"
 #include "worker/WorkerProcess.h"
 
@@ -80,7 +81,9 @@ protected:
     std::string StarterBytes() const { return test::ReadFile(test::StarterPackage(package_.name) / "model.onnx"); }
 
     /// The text of the one error event that the job must end in.
-    std::string FailureOf(const json& command) const {
+    std::string FailureOf(const json& command) const { return FailingEvent(command).value("message", ""); }
+
+    json FailingEvent(const json& command) const {
         WorkerProcess worker(GetParam().program);
         worker.Send(command.dump());
         json event = worker.NextEvent();
@@ -91,7 +94,7 @@ protected:
         EXPECT_GE(worker.ExitCode(), 0);
         EXPECT_EQ(event["type"], "error");
         EXPECT_TRUE(!fs::exists(output_) || fs::is_empty(output_));
-        return event.value("message", "");
+        return event;
     }
 
     const Package& package_ = GetParam().package;
@@ -137,20 +140,34 @@ TEST_P(EveryJob, FailsCleanlyOnABadInput) {
     }
 }
 
+/// A model file that cannot be loaded has a code of its own, whatever the runtime's words; one that loads and does
+/// not fit the job has the common one.
 TEST_P(EveryJob, FailsCleanlyOnABadModel) {
     const std::string model = StarterBytes();
     std::string tampered = EncryptedModelContainer::Seal(model, "key");
     tampered[100] ^= 1;
-    const std::pair<fs::path, const char*> cases[] = {
-        {folder_ / "missing", "does not exist"},
-        {test::WriteFile(folder_ / "cut.onnx", model.substr(0, model.size() / 2)), "Protobuf parsing failed"},
-        {test::WriteFile(folder_ / "tampered.dat", tampered), "Failed to decrypt"},
-        {test::WriteFile(folder_ / "foreign.dat", EncryptedModelContainer::Seal(model, "other")), "Failed to decrypt"},
-        {test::TestModel(package_.narrow_model), "Unexpected"},
-        {test::TestModel(package_.name == kNoise.name ? "unit_vocals" : "unit_noise"), "nvalid"},
+    const struct {
+        fs::path location;
+        const char* text;
+        int code;
+    } cases[] = {
+        {folder_ / "missing", "does not exist", ipc::kModelUnusableCode},
+        {test::WriteFile(folder_ / "no model" / "notes.txt", "x"), "No .onnx or .dat", ipc::kModelUnusableCode},
+        {test::WriteFile(folder_ / "cut.onnx", model.substr(0, model.size() / 2)), "Protobuf parsing failed",
+         ipc::kModelUnusableCode},
+        {test::WriteFile(folder_ / "empty" / "model.onnx", ""), "", ipc::kModelUnusableCode},
+        {test::WriteFile(folder_ / "random" / "model.onnx", test::SeededBytes(50'000)), "", ipc::kModelUnusableCode},
+        {test::WriteFile(folder_ / "tampered.dat", tampered), "Failed to decrypt", ipc::kModelUnusableCode},
+        {test::WriteFile(folder_ / "foreign.dat", EncryptedModelContainer::Seal(model, "other")), "Failed to decrypt",
+         ipc::kModelUnusableCode},
+        {test::TestModel(package_.narrow_model), "Unexpected", ipc::kFailedCode},
+        {test::TestModel(package_.name == kNoise.name ? "unit_vocals" : "unit_noise"), "nvalid", ipc::kFailedCode},
     };
-    for (const auto& [location, text] : cases)
-        EXPECT_THAT(FailureOf(Start(location)), HasSubstr(text)) << location;
+    for (const auto& [location, text, code] : cases) {
+        const json event = FailingEvent(Start(location));
+        EXPECT_THAT(event.value("message", ""), HasSubstr(text)) << location;
+        EXPECT_EQ(event.value("code", 0), code) << location << ": " << event.value("message", "");
+    }
 }
 
 TEST_P(EveryJob, FailsCleanlyWhenItCannotWrite) {

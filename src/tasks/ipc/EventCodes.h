@@ -1,0 +1,13 @@
+#pragma once
+
+namespace zqm::ipc {
+
+// The "code" member of a worker's event. 0 for every type but "error".
+
+inline constexpr int kFailedCode = -1;
+
+/// An "error" whose cause is the model file: it is missing, cannot be read or decrypted, or the runtime cannot load
+/// it. Its package has to be installed again, whatever the message says.
+inline constexpr int kModelUnusableCode = -2;
+
+} // namespace zqm::ipc
