@@ -107,6 +107,11 @@ void markModelInstallComplete(const QString& folder) {
     writeInstallMarker(installCompleteMarkerPath(folder));
 }
 
+void withdrawModelInstall(const QString& folder) {
+    if (isRealFolder(QFileInfo(folder)))
+        markModelInstallStarted(folder);
+}
+
 bool isModelFile(const QFileInfo& file, const QString& packageName) {
     if (!file.isFile())
         return false;

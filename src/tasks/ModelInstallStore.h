@@ -26,6 +26,9 @@ bool createModelInstallDir(const QString& folder);
 bool writeInstallMarker(const QString& path);
 void markModelInstallStarted(const QString& folder);
 void markModelInstallComplete(const QString& folder);
+/// The package folder counts as not installed until a download and install complete it again; its files stay. A path
+/// that is no folder is left alone.
+void withdrawModelInstall(const QString& folder);
 
 /// ".dat" for a package that runs on the graphics adapter, otherwise ".onnx" or ".xml".
 bool isModelFile(const QFileInfo& file, const QString& packageName);

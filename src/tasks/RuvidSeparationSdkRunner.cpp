@@ -7,6 +7,7 @@
 #include "tasks/Refusal.h"
 #include "tasks/SonaroDatabase.h"
 #include "tasks/client/IRuvidSeparationClient.h"
+#include "tasks/ipc/EventCodes.h"
 
 #include <QDebug>
 #include <QDir>
@@ -156,7 +157,7 @@ bool RuvidSeparationSdkRunner::launch(const StartRequest& request, TaskInfo& tas
         return refuse(error, tr("Start failed. code=%1, message=%2").arg(status.code).arg(status.message.c_str()));
     }
     task.sessionId = QString::fromStdString(sessionId);
-    m_runs.emplace(runId, Run{task, std::move(client)});
+    m_runs.emplace(runId, Run{task, std::move(client), QString::fromStdString(request.model_dir_or_xml)});
     return true;
 }
 
@@ -216,18 +217,22 @@ void RuvidSeparationSdkRunner::handleSdkEvent(quint64 runId, const Event& event)
     const auto entry = m_runs.find(runId);
     if (entry == m_runs.end())
         return;
-    const TaskInfo task = entry->second.task;
+    Run run = entry->second;
+    const TaskInfo& task = run.task;
     if (event.type == EventType::progress) {
         emit sTaskProgress(task.audioId, task.sessionId, event.progress, QString::fromStdString(event.message));
     } else if (IsFinal(event.type)) {
         // Releasing the client waits for its worker to leave, which the receivers need not do.
-        QTimer::singleShot(0, this, [client = std::move(entry->second.client)]() mutable { client.reset(); });
+        QTimer::singleShot(0, this, [client = std::exchange(run.client, {})]() mutable { client.reset(); });
         m_runs.erase(entry);
-        emitFinalSignal(task, event);
+        emitFinalSignal(run, event);
     }
 }
 
-void RuvidSeparationSdkRunner::emitFinalSignal(const TaskInfo& task, const Event& event) {
+void RuvidSeparationSdkRunner::emitFinalSignal(const Run& run, const Event& event) {
+    const TaskInfo& task = run.task;
+    if (event.type == EventType::failed && event.code == zqm::ipc::kModelUnusableCode)
+        withdrawModelInstall(run.modelPath);
     if (event.type == EventType::completed) {
         removeIncompleteMarker(task.outputDir);
         emit sTaskCompleted(task.audioId, task.modelType, task.sessionId, task.outputDir);

@@ -24,7 +24,8 @@ struct TaskInfo {
 };
 
 /// Runs separation tasks, each with a worker client of its own, and reports their course as signals. Every task that
-/// has started ends in exactly one of the three final signals, unless `shutdown` comes first. GUI thread only.
+/// has started ends in exactly one of the three final signals, unless `shutdown` comes first. A task that failed
+/// because its model could not be loaded leaves the model's package not installed. GUI thread only.
 class RuvidSeparationSdkRunner : public QObject {
     Q_OBJECT
 
@@ -71,6 +72,8 @@ private:
     struct Run {
         TaskInfo task;
         std::shared_ptr<zqm::sdk::IRuvidSeparationClient> client;
+        /// As the worker was given it.
+        QString modelPath;
     };
 
     bool launch(const zqm::sdk::StartRequest& request, TaskInfo& task, QString* error);
@@ -78,7 +81,7 @@ private:
     const Run* findRun(int audioId) const;
     void postSdkEvent(quint64 runId, const zqm::sdk::Event& event);
     void handleSdkEvent(quint64 runId, const zqm::sdk::Event& event);
-    void emitFinalSignal(const TaskInfo& task, const zqm::sdk::Event& event);
+    void emitFinalSignal(const Run& run, const zqm::sdk::Event& event);
 
     ClientFactory m_createClient;
     /// Every client calls its session "1" and a worker may name any, so events are matched by a number of our own.

@@ -63,6 +63,24 @@ TEST(InstallStore, APackageIsUsableFromTheEndOfItsInstallToTheStartOfTheNext) {
     EXPECT_FALSE(isModelTypeInstalled(0));
 }
 
+TEST(InstallStore, AWithdrawnPackageKeepsItsFilesAndIsInstalledAgainByItsNextInstall) {
+    useDevice("cpu");
+    const fs::path folder = test::NewFolder() / "noise-remover";
+    test::WriteFile(folder / "model.onnx", "broken");
+    markModelInstallComplete(test::toQString(folder));
+    withdrawModelInstall(test::toQString(folder));
+    EXPECT_FALSE(isModelInstalled(test::toQString(folder)));
+    EXPECT_EQ(test::ReadFile(folder / "model.onnx"), "broken");
+    markModelInstallComplete(test::toQString(folder));
+    EXPECT_TRUE(isModelInstalled(test::toQString(folder)));
+
+    for (const fs::path& other : {folder / "model.onnx", folder.parent_path() / "missing"}) {
+        withdrawModelInstall(test::toQString(other));
+        EXPECT_TRUE(isModelInstalled(test::toQString(folder))) << other;
+    }
+    EXPECT_FALSE(fs::exists(folder.parent_path() / "missing"));
+}
+
 TEST(InstallStore, FlatteningReplacesLeftoversOfAnEarlierDownload) {
     const fs::path folder = test::NewFolder() / "slug";
     for (const char* file : {"model.onnx", "sub/stale", "was-a-folder/x", "kept"})

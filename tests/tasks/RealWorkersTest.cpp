@@ -114,3 +114,45 @@ INSTANTIATE_TEST_SUITE_P(EveryPackage, RealWorkers, Combine(ValuesIn(kPackages),
 });
 
 } // namespace
+
+namespace {
+
+struct BrokenPackage : Test {
+    BrokenPackage() { markModelInstallComplete(resolveModelPath(kMode)); }
+
+    /// Runs one task through the real worker: the message of its failure, or "" when it did not fail.
+    std::string failureOf(const AudioDealInfo& record) {
+        const QSignalSpy failed(&runner, &Runner::sTaskFailed);
+        QString error;
+        EXPECT_TRUE(runner.startTask(record.id, kMode, &error)) << error;
+        EXPECT_TRUE(test::waitUntil([&] { return !runner.isAudioRunning(record.id); }, std::chrono::minutes(1)));
+        return failed.isEmpty() ? "" : failed.first().value(4).toString().toStdString();
+    }
+
+    static constexpr int kMode = ModelType::NoiseRemover;
+    Runner runner;
+    const fs::path modelFile = test::toPath(resolveModelPath(kMode)) / "model.onnx";
+};
+
+TEST_F(BrokenPackage, IsOfferedForDownloadAgainOnceItsModelFailedToLoad) {
+    installStarterModel(kMode, false);
+    const std::string model = test::ReadFile(modelFile);
+    for (const std::string& broken : {model.substr(0, model.size() / 2), std::string(), test::SeededBytes(40'000)}) {
+        test::WriteFile(modelFile, broken);
+        markModelInstallComplete(resolveModelPath(kMode));
+        ASSERT_TRUE(isModelTypeInstalled(kMode));
+        EXPECT_THAT(failureOf(*addSong()), Not(IsEmpty()));
+        EXPECT_FALSE(isModelTypeInstalled(kMode)) << broken.size() << " bytes";
+        EXPECT_EQ(test::ReadFile(modelFile), broken) << "the files stay";
+    }
+}
+
+TEST_F(BrokenPackage, StaysInstalledWhenTheSongIsWhatFailed) {
+    installStarterModel(kMode, false);
+    AudioDealInfo* record = addSong();
+    test::WriteFile(test::toPath(record->file_path), "These are not the bytes of a song.");
+    EXPECT_THAT(failureOf(*record), HasSubstr("input audio"));
+    EXPECT_TRUE(isModelTypeInstalled(kMode));
+}
+
+} // namespace
