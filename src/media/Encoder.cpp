@@ -2,10 +2,12 @@
 
 #include "media/Ffmpeg.h"
 #include "media/Resampler.h"
+#include "platform/DraftFile.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <memory>
 
 namespace fs = std::filesystem;
 
@@ -14,36 +16,26 @@ namespace {
 
 constexpr int kBlockFrames = 4096;
 
-/// Removes the file unless it has been published.
+/// The file in which the target grows, created when it is opened; removed unless it has been published.
 class Draft {
 public:
-    explicit Draft(const fs::path& target) : target_(target), path_(target.string() + ".part") {}
-    Draft(const Draft&) = delete;
-    Draft& operator=(const Draft&) = delete;
-
-    ~Draft() {
-        if (std::error_code ignored; open_)
-            fs::remove(path_, ignored);
-    }
+    explicit Draft(const fs::path& target) : target_(target) {}
 
     void Open(AVIOContext** io) {
-        Check(avio_open(io, FileUrl(path_).c_str(), AVIO_FLAG_WRITE));
-        open_ = true;
+        try {
+            const fs::path folder = target_.parent_path();
+            file_ = std::make_unique<platform::DraftFile>(folder.empty() ? fs::path(".") : folder);
+        } catch (const std::system_error& failure) {
+            Check(AVERROR(failure.code().value()));
+        }
+        Check(avio_open(io, FileUrl(file_->Path()).c_str(), AVIO_FLAG_WRITE));
     }
 
-    void Publish(bool may_replace) {
-        std::error_code error;
-        if (!may_replace && fs::exists(fs::symlink_status(target_, error)))
-            Check(AVERROR(EEXIST));
-        fs::rename(path_, target_, error);
-        Check(AVERROR(error.value()));
-        open_ = false;
-    }
+    void Publish(bool may_replace) { Check(AVERROR(file_->Publish(target_, may_replace).value())); }
 
 private:
     fs::path target_;
-    fs::path path_;
-    bool open_ = false;
+    std::unique_ptr<platform::DraftFile> file_;
 };
 
 OutputPtr NewOutput(const fs::path& file) {

@@ -20,7 +20,8 @@ struct EncoderOptions {
 /// Streams samples into a file whose container and codec follow from its extension; a large WAV becomes RF64.
 /// Where the codec cannot take the format, the nearest rate that it can is used, and stereo for MP3.
 ///
-/// The file grows under its name plus ".part" and gets its own name in Finish, so it is either whole or absent.
+/// The file grows as a draft beside it (platform::DraftFile) and gets its own name in Finish, so it is either whole or
+/// absent.
 class Encoder {
 public:
     Encoder(const std::filesystem::path& file, AudioFormat format, const EncoderOptions& options = {});

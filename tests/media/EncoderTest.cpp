@@ -54,4 +54,17 @@ TEST(Encoder, AFailureLeavesTheFolderAsItWas) {
     EXPECT_EQ(ReadFile(taken), "mine");
 }
 
+TEST(Encoder, GrowsUnderANameThatNoFileOfTheUserBears) {
+    const auto folder = NewFolder();
+    WriteFile(folder / "song.wav.part", "mine");
+    Encoder encoder(folder / "song.wav", {44100, 2});
+    encoder.Write(SeededNoise(1000));
+    EXPECT_THAT(NamesIn(folder), testing::ElementsAre(testing::StartsWith(".sonaro-draft-"), "song.wav.part"));
+    encoder.Finish();
+
+    EXPECT_THAT(NamesIn(folder), testing::ElementsAre("song.wav", "song.wav.part"));
+    EXPECT_EQ(ReadFile(folder / "song.wav.part"), "mine");
+    EXPECT_EQ(ReadAudio(folder / "song.wav").size(), 2000U);
+}
+
 } // namespace

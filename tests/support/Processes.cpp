@@ -1,11 +1,17 @@
 #include "support/Processes.h"
 
+#include "platform/DraftFile.h"
+
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 namespace test {
@@ -34,6 +40,43 @@ int FindChildProcess(int parent, const std::string& name) {
             return pid;
     }
     return 0;
+}
+
+DraftWriter::DraftWriter(const std::filesystem::path& folder) {
+    std::array<int, 2> pipe_ends{};
+    if (pipe(pipe_ends.data()) != 0)
+        throw std::runtime_error("pipe failed");
+    pid_ = fork();
+    if (pid_ == 0) {
+        close(pipe_ends[0]);
+        try {
+            const platform::DraftFile draft(folder);
+            const std::string path = draft.Path().string() + '\n';
+            if (write(pipe_ends[1], path.data(), path.size()) == static_cast<ssize_t>(path.size()))
+                pause();
+        } catch (...) {
+        }
+        _exit(1);
+    }
+    close(pipe_ends[1]);
+    std::string path;
+    for (char letter = 0; read(pipe_ends[0], &letter, 1) == 1 && letter != '\n';)
+        path += letter;
+    close(pipe_ends[0]);
+    draft_ = path;
+    if (pid_ < 0 || path.empty())
+        throw std::runtime_error("the draft writer did not start");
+}
+
+DraftWriter::~DraftWriter() {
+    Kill();
+}
+
+void DraftWriter::Kill() {
+    if (pid_ <= 0 || waitpid(pid_, nullptr, WNOHANG) != 0)
+        return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
 }
 
 } // namespace test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -17,5 +18,24 @@ std::optional<ProcessState> RunningProcess(int pid);
 
 /// The id of a running child of that name; 0 when there is none.
 int FindChildProcess(int parent, const std::string& name);
+
+/// A child process that holds a draft (platform::DraftFile) open in a folder, as an export does, until it is killed.
+class DraftWriter {
+public:
+    explicit DraftWriter(const std::filesystem::path& folder);
+    DraftWriter(const DraftWriter&) = delete;
+    DraftWriter& operator=(const DraftWriter&) = delete;
+    ~DraftWriter();
+
+    const std::filesystem::path& Draft() const { return draft_; }
+    int Pid() const { return pid_; }
+
+    /// With SIGKILL, which leaves the draft behind; reaps the child.
+    void Kill();
+
+private:
+    int pid_ = 0;
+    std::filesystem::path draft_;
+};
 
 } // namespace test
