@@ -2,6 +2,7 @@
 
 #include "app/Config.h"
 #include "app/Files.h"
+#include "platform/DraftFile.h"
 #include "results/export/ExportFileNames.h"
 #include "results/export/SixStems.h"
 #include "results/export/Transcoder.h"
@@ -113,6 +114,8 @@ bool AudioExporter::exportFile(const Track& track, QString* outPath, QString* er
 bool AudioExporter::chooseTarget(const QString& label, QString* target, QString* error) const {
     if (!ensureDir(songFolder()))
         return refuse(error, QObject::tr("Failed to create the download folder."));
+    // Drafts of an export that was killed, or crashed, in this folder.
+    platform::RemoveAbandonedDrafts(songFolder().toStdString());
     const QString safeLabel = sanitizeFileName(label);
     const QString baseName = songName() + '_' + (safeLabel.isEmpty() ? "Track" : safeLabel);
     *target = uniqueFilePath(songFolder(), baseName, targetExtension());

@@ -6,6 +6,7 @@
 #include "results/export/Transcoder.h"
 #include "support/AudioFiles.h"
 #include "support/Files.h"
+#include "support/Processes.h"
 #include "support/Qt.h"
 #include "support/Signals.h"
 #include "tasks/ModelType.h"
@@ -105,6 +106,24 @@ TEST_F(AudioExporterTest, ASecondExportLeavesTheFirstAlone) {
     EXPECT_FALSE(exporter().exportStems({"drums"}, &path, &error));
     EXPECT_EQ(ReadFile(songFolder / "a%20b_Drums.wav"), "mine");
     EXPECT_EQ(ReadFile(songFolder / "a%20b_Drums (9999).wav"), "");
+}
+
+TEST_F(AudioExporterTest, RemovesTheDraftsThatAKilledExportLeftInItsFolder) {
+    const std::filesystem::path otherSong = saveFolder / "other";
+    std::filesystem::create_directories(songFolder);
+    std::filesystem::create_directories(otherSong);
+    DraftWriter killed(songFolder);
+    DraftWriter killedElsewhere(otherSong);
+    const DraftWriter running(songFolder);
+    killed.Kill();
+    killedElsewhere.Kill();
+    WriteFile(songFolder / "a%20b_Vocals_ Lead_.wav.part", "mine");
+
+    ASSERT_TRUE(exporter().exportTrack(&path, &error)) << error;
+    EXPECT_THAT(NamesIn(songFolder),
+                ElementsAre(running.Draft().filename(), "a%20b_Vocals_ Lead_.wav", "a%20b_Vocals_ Lead_.wav.part"));
+    EXPECT_EQ(ReadFile(songFolder / "a%20b_Vocals_ Lead_.wav.part"), "mine");
+    EXPECT_THAT(NamesIn(otherSong), ElementsAre(killedElsewhere.Draft().filename()));
 }
 
 TEST_F(AudioExporterTest, TheMixFollowsTheVolumesAndLastsAsLongAsItsLongestStem) {
