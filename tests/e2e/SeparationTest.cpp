@@ -3,6 +3,7 @@
 #include "support/Files.h"
 #include "support/Processes.h"
 #include "support/Qt.h"
+#include "tasks/ModelInstallStore.h"
 #include "tasks/ModelType.h"
 #include "tasks/OutputFolders.h"
 
@@ -48,6 +49,23 @@ TEST_F(Separation, KillingTheProgramEndsTheWorkerAndLeavesARowToRetry) {
     EXPECT_EQ(statusData(0, kStatusRole), TaskFailed);
     EXPECT_TRUE(NamesIn(toPath(sdkOutputRoot())).empty());
     screen.click(cell(0, StatusColumn));
+    EXPECT_TRUE(rowBecomes(0, TaskDone));
+}
+
+TEST_F(Separation, APackageWhoseModelCannotBeLoadedIsOfferedForDownloadAgain) {
+    const std::filesystem::path package = toPath(resolveModelPath(ModelType::NoiseRemover));
+    WriteFile(package / "model.onnx", "These are not the bytes of a model.");
+    WriteFile(package / ".model_install_complete_cpu", "");
+    startSonaro();
+    addSongs({writeSong("song.wav", 1)});
+    startMode(ModelType::NoiseRemover);
+    ASSERT_TRUE(rowBecomes(0, TaskFailed));
+
+    addSongs({writeSong("other.wav", 1)});
+    chooseMode(ModelType::NoiseRemover);
+    screen.click({"model_download_required", "tryBtn"});
+    ASSERT_TRUE(waitUntil([] { return isModelTypeInstalled(ModelType::NoiseRemover); }));
+    screen.click({"ModelSelectWd", "startBtn"});
     EXPECT_TRUE(rowBecomes(0, TaskDone));
 }
 
