@@ -96,11 +96,13 @@ AudioDealInfo* storeNewTask(const AudioInfo& song, int modelType, qint64 order) 
     if (!database->upsertRecord(&record))
         return nullptr;
 
-    if (known)
+    if (known) {
         *known = record;
-    else
-        database->cacheRecord(new AudioDealInfo(record));
-    return findSong(record.id);
+        return known;
+    }
+    auto* added = new AudioDealInfo(record);
+    database->cacheRecord(added);
+    return added;
 }
 
 bool storeTaskResults(AudioDealInfo& record, int modelType, const QString& outputDir) {

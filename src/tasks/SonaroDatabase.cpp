@@ -91,15 +91,29 @@ void SonaroDatabase::cacheRecord(AudioDealInfo* record) {
     const QMutexLocker lock(&m_mutex);
     if (auto& cached = m_cache[record->file_path]; cached.get() != record)
         cached.reset(record);
+    if (QString& indexed = m_pathById[record->id]; indexed.isEmpty() || record->file_path < indexed)
+        indexed = record->file_path;
 }
 
 AudioDealInfo* SonaroDatabase::findRecordById(int id) {
     const QMutexLocker lock(&m_mutex);
+    if (AudioDealInfo* record = findIndexedById(id))
+        return record;
     for (const auto& [path, record] : m_cache) {
-        if (record->id == id)
+        if (record->id == id) {
+            m_pathById[id] = path;
             return record.get();
+        }
     }
     return nullptr;
+}
+
+AudioDealInfo* SonaroDatabase::findIndexedById(int id) {
+    const auto indexed = m_pathById.constFind(id);
+    if (indexed == m_pathById.cend())
+        return nullptr;
+    const auto entry = m_cache.find(*indexed);
+    return entry != m_cache.end() && entry->second->id == id ? entry->second.get() : nullptr;
 }
 
 AudioDealInfo* SonaroDatabase::findRecordByPath(const QString& filePath) {
@@ -128,8 +142,14 @@ int SonaroDatabase::recordCount() {
 }
 
 const SonaroDatabase::RecordsByPath& SonaroDatabase::loadedCache() {
-    if (m_cache.empty())
-        m_cache = selectAllRecords();
+    if (!m_cache.empty())
+        return m_cache;
+    m_cache = selectAllRecords();
+    m_pathById.clear();
+    for (const auto& [path, record] : m_cache) {
+        if (!m_pathById.contains(record->id))
+            m_pathById.insert(record->id, path);
+    }
     return m_cache;
 }
 
@@ -144,6 +164,7 @@ void SonaroDatabase::removeRecord(const QString& filePath) {
 void SonaroDatabase::clearCache() {
     const QMutexLocker lock(&m_mutex);
     m_cache.clear();
+    m_pathById.clear();
 }
 
 bool SonaroDatabase::clearAllRecords() {

@@ -4,6 +4,7 @@
 #include "tasks/AudioDealInfo.h"
 #include "tasks/StemDownloadSettings.h"
 
+#include <QHash>
 #include <QMutex>
 
 #include <functional>
@@ -60,6 +61,12 @@ private:
     /// The caller holds the mutex.
     const RecordsByPath& loadedCache();
 
+    /// The caller holds the mutex.
+    AudioDealInfo* findIndexedById(int id);
+
     QMutex m_mutex;
     RecordsByPath m_cache;
+    /// The path of the first cached record, in path order, known to hold the id. A lookup checks it, because a record
+    /// may change its id through a pointer, and searches the cache when it no longer holds.
+    QHash<int, QString> m_pathById;
 };

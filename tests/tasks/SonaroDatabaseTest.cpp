@@ -143,6 +143,22 @@ TEST_F(SongDatabase, RemembersTheExportChooser) {
     }
 }
 
+TEST_F(SongDatabase, AnIdChangedThroughItsRecordIsFoundUnderItsNewValue) {
+    restart();
+    AudioDealInfo* record = add("a.mp3");
+    add("b.mp3");
+    const int before = record->id;
+    record->id = 100;
+    EXPECT_EQ(database.findRecordById(100), record);
+    EXPECT_EQ(database.findRecordById(before), nullptr);
+
+    auto* first = new AudioDealInfo{.file_path = "a0"};
+    auto* second = new AudioDealInfo{.file_path = "0a"};
+    database.cacheRecord(first);
+    database.cacheRecord(second);
+    EXPECT_EQ(database.findRecordById(-1), second) << "of two with one id, the one with the smaller path";
+}
+
 TEST_F(SongDatabase, WithoutItsTablesEveryOperationFailsPlainly) {
     AudioDealInfo record = fullRecord();
     EXPECT_FALSE(database.hasTable("sonaro_files"));
