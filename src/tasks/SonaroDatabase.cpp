@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThreadStorage>
 
 #include <algorithm>
 
@@ -33,6 +34,18 @@ bool execBound(QSqlQuery& query, const QString& statement, const std::function<v
     return query.exec();
 }
 
+/// Each thread writes through a connection of its own.
+QThreadStorage<QSqlError> lastWriteErrors;
+
+/// False, and the error kept, when the statement fails.
+bool execKeepingError(const QString& statement) {
+    QSqlQuery query(Database::acquireConnection());
+    if (query.exec(statement))
+        return true;
+    lastWriteErrors.setLocalData(query.lastError());
+    return false;
+}
+
 void adoptSnapshotAsCover(AudioDealInfo& record) {
     if (!record.cover.isEmpty())
         return;
@@ -41,6 +54,30 @@ void adoptSnapshotAsCover(AudioDealInfo& record) {
 }
 
 } // namespace
+
+WriteFailure writeFailureOf(const QSqlError& error) {
+    // SQLite's primary result codes, which are the low byte of its extended ones.
+    constexpr int kPermission = 3;
+    constexpr int kReadOnly = 8;
+    constexpr int kInputOutput = 10;
+    constexpr int kFull = 13;
+    constexpr int kCannotOpen = 14;
+    bool isNumber = false;
+    const int code = error.nativeErrorCode().toInt(&isNumber) & 0xFF;
+    if (!isNumber)
+        return WriteFailure::Other;
+    switch (code) {
+    case kFull:
+        return WriteFailure::DiskFull;
+    case kPermission:
+    case kReadOnly:
+    case kInputOutput:
+    case kCannotOpen:
+        return WriteFailure::NotWritable;
+    default:
+        return WriteFailure::Other;
+    }
+}
 
 SonaroDatabase* SonaroDatabase::instance() {
     static SonaroDatabase database;
@@ -69,12 +106,15 @@ void SonaroDatabase::initSchema() {
 bool SonaroDatabase::upsertRecord(AudioDealInfo* record) {
     const QMutexLocker lock(&m_mutex);
     const QSqlDatabase connection = acquireConnection();
-    if (!connection.isOpen() || !record || record->file_path.isEmpty())
+    if (!connection.isOpen() || !record || record->file_path.isEmpty()) {
+        lastWriteErrors.setLocalData(connection.lastError());
         return false;
+    }
 
     QSqlQuery query(connection);
     if (!execBound(query, upsertStatement(), [&] { bindRecordValues(query, *record); })) {
         qWarning() << "Upsert sonaro record failed:" << query.lastError().text();
+        lastWriteErrors.setLocalData(query.lastError());
         return false;
     }
     const auto ids = rows(onRecords("SELECT id FROM %1 WHERE file_path = ?"), {record->file_path});
@@ -83,6 +123,20 @@ bool SonaroDatabase::upsertRecord(AudioDealInfo* record) {
     else
         record->id = ids.first().first().toInt();
     return true;
+}
+
+bool SonaroDatabase::writeTogether(const std::function<bool()>& work) {
+    if (!execKeepingError("BEGIN"))
+        return false;
+    if (work() && execKeepingError("COMMIT"))
+        return true;
+    // A full disk may have ended the transaction already.
+    QSqlQuery(acquireConnection()).exec("ROLLBACK");
+    return false;
+}
+
+QSqlError SonaroDatabase::lastWriteError() const {
+    return lastWriteErrors.localData();
 }
 
 void SonaroDatabase::cacheRecord(AudioDealInfo* record) {

@@ -6,10 +6,16 @@
 
 #include <QHash>
 #include <QMutex>
+#include <QSqlError>
 
 #include <functional>
 #include <map>
 #include <memory>
+
+enum class WriteFailure { DiskFull, NotWritable, Other };
+
+/// What stopped a write to the settings file, as far as the user can do something about it.
+WriteFailure writeFailureOf(const QSqlError& error);
 
 /// Keeps the song records and the export chooser's state in the settings file.
 ///
@@ -26,6 +32,13 @@ public:
 
     /// Writes the row of the record's file path and gives the record that row's id. Leaves the cache alone.
     bool upsertRecord(AudioDealInfo* record);
+
+    /// Runs `work` in one transaction of this thread's connection, and keeps what it wrote only when it returns true
+    /// and the commit succeeds: one commit for many records, and all of them or none. Not nested.
+    bool writeTogether(const std::function<bool()>& work);
+
+    /// Why the last failed `upsertRecord` or `writeTogether` of this thread failed.
+    QSqlError lastWriteError() const;
 
     /// Takes the record over, unless it has no file path, and deletes any other that was cached for the path.
     void cacheRecord(AudioDealInfo* record);

@@ -159,6 +159,48 @@ TEST_F(SongDatabase, AnIdChangedThroughItsRecordIsFoundUnderItsNewValue) {
     EXPECT_EQ(database.findRecordById(-1), second) << "of two with one id, the one with the smaller path";
 }
 
+TEST_F(SongDatabase, RecordsWrittenTogetherAreKeptAllOrNone) {
+    restart();
+    AudioDealInfo first{.file_path = "first"};
+    AudioDealInfo second{.file_path = "second"};
+    EXPECT_FALSE(database.writeTogether([&] { return database.upsertRecord(&first) && !"a later step failed"; }));
+    EXPECT_EQ(database.rowCount(), 0);
+    EXPECT_TRUE(
+        database.writeTogether([&] { return database.upsertRecord(&first) && database.upsertRecord(&second); }));
+    EXPECT_EQ(database.rowCount(), 2);
+    EXPECT_NE(first.id, second.id);
+}
+
+/// As the user is told of it, for faults that SQLite itself reports.
+TEST_F(SongDatabase, AFailedWriteTellsWhatStoppedIt) {
+    struct Case {
+        const char* fault;
+        const char* undo;
+        WriteFailure expected;
+    };
+    const std::string huge(200'000, 'x');
+    for (const auto& [fault, undo, expected] :
+         {Case{"PRAGMA max_page_count = 1", "PRAGMA max_page_count = 1073741823", WriteFailure::DiskFull},
+          Case{"PRAGMA query_only = 1", "PRAGMA query_only = 0", WriteFailure::NotWritable},
+          Case{"ALTER TABLE sonaro_files RENAME TO elsewhere", "ALTER TABLE elsewhere RENAME TO sonaro_files",
+               WriteFailure::Other}}) {
+        restart();
+        AudioDealInfo record{.file_path = "song", .title = QString::fromStdString(huge)};
+        ASSERT_TRUE(database.exec(fault));
+        EXPECT_FALSE(database.upsertRecord(&record)) << fault;
+        EXPECT_EQ(writeFailureOf(database.lastWriteError()), expected) << fault;
+        EXPECT_FALSE(database.writeTogether([&] { return database.upsertRecord(&record); })) << fault;
+        EXPECT_EQ(writeFailureOf(database.lastWriteError()), expected) << fault;
+        ASSERT_TRUE(database.exec(undo));
+    }
+    {
+        const test::FileSizeLimit fullDisk(0);
+        AudioDealInfo record{.file_path = "song"};
+        EXPECT_FALSE(database.upsertRecord(&record));
+    }
+    EXPECT_EQ(writeFailureOf(database.lastWriteError()), WriteFailure::NotWritable) << "an I/O error";
+}
+
 TEST_F(SongDatabase, WithoutItsTablesEveryOperationFailsPlainly) {
     AudioDealInfo record = fullRecord();
     EXPECT_FALSE(database.hasTable("sonaro_files"));
