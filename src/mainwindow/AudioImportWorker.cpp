@@ -3,6 +3,7 @@
 #include "app/CoverImagePath.h"
 #include "app/TimeText.h"
 #include "media/Probe.h"
+#include "platform/NonTextNames.h"
 
 #include <QDirIterator>
 #include <QSaveFile>
@@ -71,7 +72,20 @@ void AudioImportWorker::processFiles(const QStringList& fileNames) {
     const int total = countImportableFiles(fileNames);
     int count = 0;
     forEachFile(fileNames, [&](const QString& path) { processPath(path, count, total); });
+    reportNonTextNames(fileNames);
     emit finished();
+}
+
+/// The walk by name cannot reach these, nor could anything after it open them.
+void AudioImportWorker::reportNonTextNames(const QStringList& paths) {
+    for (const QString& path : paths) {
+        if (!QFileInfo(path).isDir())
+            continue;
+        const auto files = platform::FilesWithNonTextNames(QFile::encodeName(path).toStdString(),
+                                                           [this] { return m_cancelled.load(); });
+        for (const auto& file : files)
+            emit unsupportedFileEncountered(QFile::decodeName(file.c_str()));
+    }
 }
 
 /// Ends early on a cancel. Hidden entries are left out and linked folders are not entered, so a cycle does no harm.

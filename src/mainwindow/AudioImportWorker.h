@@ -44,6 +44,7 @@ private:
     void forEachFile(const QStringList& paths, const std::function<void(const QString&)>& visit) const;
     int countImportableFiles(const QStringList& paths) const;
     void processPath(const QString& path, int& count, int total);
+    void reportNonTextNames(const QStringList& paths);
 
     std::atomic<bool> m_cancelled = false;
     QElapsedTimer m_progressClock;

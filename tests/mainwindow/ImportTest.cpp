@@ -21,7 +21,7 @@ namespace {
 
 using Import = WindowTest;
 
-/// Three songs, five files to skip, and entries that are not even counted.
+/// Three songs, seven files to skip, and entries that are not even counted.
 QString mixedFolder() {
     const fs::path folder = NewFolder();
     fs::create_directories(folder / "disc 2");
@@ -34,6 +34,10 @@ QString mixedFolder() {
     WriteFile(folder / "empty.flac", "");
     WriteFile(folder / "notes.txt", "words");
     fs::copy(folder / "c.wav", folder / "c.aif");
+    // Names that are not UTF-8: no text can name these songs, so they cannot be imported.
+    fs::copy(folder / "c.wav", folder / "Lat\xE9.wav");
+    fs::create_directories(folder / "disc \xFF");
+    fs::copy(folder / "c.wav", folder / "disc \xFF" / "d.wav");
 
     fs::copy(folder / "c.wav", folder / ".hidden.wav");
     fs::create_directory_symlink(folder, folder / "disc 2" / "cycle");
@@ -53,7 +57,7 @@ TEST_F(Import, ADroppedFolderIsSummedUpBeforeTheModeIsAskedFor) {
     EXPECT_TRUE(shows("maskWidget"));
 
     ASSERT_TRUE(waitUntil([&] { return asked && !summary.isEmpty(); }));
-    EXPECT_EQ(summary, "3 files added. 5 files skipped (unsupported format or invalid).");
+    EXPECT_EQ(summary, "3 files added. 7 files skipped (unsupported format or invalid).");
     EXPECT_THAT(sentEvents(), testing::IsSupersetOf({"add_files_drag", "file_import", "add_files_format_limit"}));
     EXPECT_FALSE(shows("maskWidget"));
     EXPECT_TRUE(shows("homeWdPage"));
