@@ -26,6 +26,9 @@ namespace {
 /// Lets the import's summary be seen before the model dialog opens.
 constexpr int kSummaryHeadStartMs = 520;
 
+/// Each is one transaction and a small part of a second.
+constexpr int kSongsPerSlice = 100;
+
 } // namespace
 
 void RuvidRemoveMainWindow::startImportThread() {
@@ -137,25 +140,34 @@ void RuvidRemoveMainWindow::onOpenwModelSelectDialog() {
         pendingImports.clear();
 }
 
+/// The batch waits for those before it, so that its order values come after theirs.
 void RuvidRemoveMainWindow::createTasks(const QList<AudioInfo>& songs, int modelType) {
-    const auto isNew = [&](const AudioInfo& song) { return !hasStoredTask(song.filePath, modelType); };
-    qint64 order = newTaskOrderBase(static_cast<int>(std::ranges::count_if(songs, isNew)));
-    bool metKnownTask = false;
-    for (const AudioInfo& song : songs) {
-        const bool known = !isNew(song);
-        metKnownTask = metKnownTask || known;
-        const AudioDealInfo* record = known ? SonaroDatabase::instance()->findRecordByPath(song.filePath)
-                                            : storeNewTask(song, modelType, order++);
-        if (!record) {
-            qWarning() << "Failed to store the task of" << song.filePath;
-            continue;
-        }
+    taskBatches.emplace_back(songs, modelType);
+    if (taskBatches.size() == 1)
+        createTaskSlice();
+}
+
+/// A few songs are done at once; many take turns with the events that came in meanwhile.
+void RuvidRemoveMainWindow::createTaskSlice() {
+    NewTaskBatch& batch = taskBatches.front();
+    for (const AudioDealInfo* record : batch.storeSlice(kSongsPerSlice)) {
         if (ui->stackedWd->currentWidget() == ui->homeWdPage)
             showQueuePage();
-        emit sShowAddSong(record->id, modelType, false);
-        enqueueTask({record->id, modelType});
+        emit sShowAddSong(record->id, batch.modelType(), false);
+        enqueueTask({record->id, batch.modelType()});
     }
-    if (metKnownTask)
+    if (batch.done()) {
+        reportNewTasks(batch);
+        taskBatches.pop_front();
+    }
+    if (!taskBatches.empty())
+        QTimer::singleShot(0, this, &RuvidRemoveMainWindow::createTaskSlice);
+}
+
+void RuvidRemoveMainWindow::reportNewTasks(const NewTaskBatch& batch) {
+    if (batch.unstoredCount() > 0)
+        qWarning() << "Failed to store the tasks of" << batch.unstoredCount() << "songs:" << batch.failure().text();
+    if (batch.metKnownTask())
         showNotice(tr("This file has already been processed.You can find it in your task list."));
 }
 

@@ -2,12 +2,14 @@
 
 #include "mainwindow/AudioInfo.h"
 #include "mainwindow/TaskKey.h"
+#include "mainwindow/TaskRecords.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+#include <deque>
 #include <memory>
 #include <optional>
 
@@ -82,6 +84,8 @@ private:
     void ensureModelSelectDialog();
     void onOpenwModelSelectDialog();
     void createTasks(const QList<AudioInfo>& songs, int modelType);
+    void createTaskSlice();
+    void reportNewTasks(const NewTaskBatch& batch);
     void showNotice(const QString& text);
 
     // The task queue: MainWindowTasks.cpp
@@ -159,6 +163,7 @@ private:
     bool importCancelled = false;
     std::unique_ptr<curl_downloader::IDownloadManager> downloadManager;
     QPointer<ModelSelectWd> modelSelectDialog;
+    std::deque<NewTaskBatch> taskBatches; ///< The first is being stored.
 
     RuvidSeparationSdkRunner* sdkRunner;
     QList<TaskKey> pendingTasks;

@@ -12,6 +12,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -103,6 +104,56 @@ AudioDealInfo* storeNewTask(const AudioInfo& song, int modelType, qint64 order) 
     auto* added = new AudioDealInfo(record);
     database->cacheRecord(added);
     return added;
+}
+
+NewTaskBatch::NewTaskBatch(QList<AudioInfo> songs, int modelType) : m_songs(std::move(songs)), m_modelType(modelType) {}
+
+std::vector<AudioDealInfo*> NewTaskBatch::storeSlice(int songCount) {
+    SonaroDatabase* database = SonaroDatabase::instance();
+    if (!m_nextOrder) {
+        const auto isNew = [&](const AudioInfo& song) { return !hasStoredTask(song.filePath, m_modelType); };
+        m_nextOrder = newTaskOrderBase(static_cast<int>(std::ranges::count_if(m_songs, isNew)));
+    }
+    const QList<AudioInfo> slice = m_songs.mid(m_nextSong, songCount);
+    m_nextSong += slice.size();
+
+    std::vector<AudioDealInfo*> tasks;
+    std::vector<std::pair<QString, std::optional<AudioDealInfo>>> before;
+    const bool stored = database->writeTogether([&] {
+        for (const AudioInfo& song : slice) {
+            AudioDealInfo* known = database->findRecordByPath(song.filePath);
+            if (known && known->hasModelType(m_modelType)) {
+                m_metKnownTask = true;
+                tasks.push_back(known);
+                continue;
+            }
+            before.emplace_back(song.filePath, known ? std::optional(*known) : std::nullopt);
+            AudioDealInfo* record = storeNewTask(song, m_modelType, (*m_nextOrder)++);
+            if (!record)
+                return false;
+            tasks.push_back(record);
+        }
+        return true;
+    });
+    if (stored)
+        return tasks;
+
+    // Nothing of the slice is in the table: the cache follows it.
+    m_failure = database->lastWriteError();
+    for (auto undo = before.rbegin(); undo != before.rend(); ++undo) {
+        if (undo->second)
+            *database->findRecordByPath(undo->first) = *undo->second;
+        else
+            database->removeRecord(undo->first);
+    }
+    tasks.clear();
+    for (const AudioInfo& song : slice) {
+        if (hasStoredTask(song.filePath, m_modelType))
+            tasks.push_back(database->findRecordByPath(song.filePath));
+        else
+            ++m_unstoredCount;
+    }
+    return tasks;
 }
 
 bool storeTaskResults(AudioDealInfo& record, int modelType, const QString& outputDir) {

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "mainwindow/AudioInfo.h"
 #include "mainwindow/TaskKey.h"
 
+#include <QList>
+#include <QSqlError>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class AudioDealInfo;
-struct AudioInfo;
 
 // What creating, completing and deleting a task does to its song's record and to the disk.
 
@@ -31,6 +34,34 @@ bool hasStoredTask(const QString& filePath, int modelType);
 
 /// Gives the song, which may be new, a task of that mode. Null, and nothing has changed, when that cannot be stored.
 AudioDealInfo* storeNewTask(const AudioInfo& song, int modelType, qint64 order);
+
+/// Gives imported songs tasks of one mode, a slice at a time, so that the window can answer in between. Each slice is
+/// one transaction: all of its new tasks are stored, or none. The order values are taken when the first slice is.
+class NewTaskBatch {
+public:
+    NewTaskBatch(QList<AudioInfo> songs, int modelType);
+
+    /// The records of the next songs that have a task of the mode now, in import order, also those that had it before.
+    std::vector<AudioDealInfo*> storeSlice(int songCount);
+
+    bool done() const { return m_nextSong >= m_songs.size(); }
+    int modelType() const { return m_modelType; }
+    /// A song had a task of the mode before.
+    bool metKnownTask() const { return m_metKnownTask; }
+    /// Songs that got no task, because it could not be stored.
+    int unstoredCount() const { return m_unstoredCount; }
+    /// Why the last slice that failed did.
+    const QSqlError& failure() const { return m_failure; }
+
+private:
+    QList<AudioInfo> m_songs;
+    int m_modelType;
+    int m_nextSong = 0;
+    std::optional<qint64> m_nextOrder;
+    bool m_metKnownTask = false;
+    int m_unstoredCount = 0;
+    QSqlError m_failure;
+};
 
 /// Stores the results in a completed task's folder. On failure the record is as before and the folder is deleted.
 /// The folder of an earlier run goes at the next start.

@@ -135,6 +135,27 @@ TEST_F(TaskFlow, WhatCannotBeStoredIsNeitherShownAsDoneNorAdded) {
     EXPECT_FALSE(HasChildProcess());
 }
 
+/// Many songs are stored and shown a slice at a time, and the window answers in between.
+TEST_F(TaskFlow, ManySongsReachTheQueueInImportOrderWhileTheWindowGoesOnAnswering) {
+    constexpr int kSongs = 250;
+    const std::filesystem::path folder = NewFolder();
+    QStringList paths;
+    QStringList names;
+    for (int song = 0; song < kSongs; ++song) {
+        names << QString("%1.wav").arg(kSongs - song, 3, 10, QChar('0'));
+        paths << toQString(folder / toPath(names.back()));
+        std::filesystem::create_hard_link(toPath(songs[0]), toPath(paths.back()));
+    }
+    QList<int> rowsSeen;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] { rowsSeen << table().rowCount(); });
+    watch.start(0);
+    addAndStart(paths);
+    ASSERT_TRUE(waitUntil([&] { return table().rowCount() == kSongs; }));
+    EXPECT_EQ(titles(), names);
+    EXPECT_THAT(rowsSeen, testing::Contains(testing::AllOf(testing::Gt(0), testing::Lt(kSongs))));
+}
+
 TEST_F(TaskFlow, ClosingStopsTheWorkerAndUnfinishedTasksReturnAsFailed) {
     addAndStart(songs);
     Config::instance()->setSettingHideCloseTipDialog(true);
