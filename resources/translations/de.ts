@@ -1661,6 +1661,22 @@ Netzwerkverbindung.</translation>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>%1 songs could not be stored and were not added to the task list. %2</source>
+        <translation>Nicht gespeicherte Songs: %1 (nicht zur Aufgabenliste hinzugefügt). %2</translation>
+    </message>
+    <message>
+        <source>The disk that holds the data folder is full.</source>
+        <translation>Der Datenträger mit dem Datenordner ist voll.</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be written to.</source>
+        <translation>In den Datenordner kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The song list reported: %1</source>
+        <translation>Meldung der Songliste: %1</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

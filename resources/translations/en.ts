@@ -1661,6 +1661,22 @@ connection.</translation>
         <source>Exit</source>
         <translation>Exit</translation>
     </message>
+    <message>
+        <source>%1 songs could not be stored and were not added to the task list. %2</source>
+        <translation>%1 songs could not be stored and were not added to the task list. %2</translation>
+    </message>
+    <message>
+        <source>The disk that holds the data folder is full.</source>
+        <translation>The disk that holds the data folder is full.</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be written to.</source>
+        <translation>The data folder cannot be written to.</translation>
+    </message>
+    <message>
+        <source>The song list reported: %1</source>
+        <translation>The song list reported: %1</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

@@ -1661,6 +1661,22 @@ conexión de red.</translation>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
+    <message>
+        <source>%1 songs could not be stored and were not added to the task list. %2</source>
+        <translation>Canciones no guardadas: %1 (no se añadieron a la lista de tareas). %2</translation>
+    </message>
+    <message>
+        <source>The disk that holds the data folder is full.</source>
+        <translation>El disco que contiene la carpeta de datos está lleno.</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be written to.</source>
+        <translation>No se puede escribir en la carpeta de datos.</translation>
+    </message>
+    <message>
+        <source>The song list reported: %1</source>
+        <translation>La lista de canciones informó: %1</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

@@ -1661,6 +1661,22 @@ connexion réseau.</translation>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <source>%1 songs could not be stored and were not added to the task list. %2</source>
+        <translation>Titres non enregistrés : %1 (non ajoutés à la liste de tâches). %2</translation>
+    </message>
+    <message>
+        <source>The disk that holds the data folder is full.</source>
+        <translation>Le disque qui contient le dossier de données est plein.</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be written to.</source>
+        <translation>Impossible d’écrire dans le dossier de données.</translation>
+    </message>
+    <message>
+        <source>The song list reported: %1</source>
+        <translation>La liste des titres a signalé : %1</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

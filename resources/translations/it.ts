@@ -1661,6 +1661,22 @@ connessione di rete.</translation>
         <source>Exit</source>
         <translation>Esci</translation>
     </message>
+    <message>
+        <source>%1 songs could not be stored and were not added to the task list. %2</source>
+        <translation>Brani non salvati: %1 (non aggiunti all’elenco delle attività). %2</translation>
+    </message>
+    <message>
+        <source>The disk that holds the data folder is full.</source>
+        <translation>Il disco che contiene la cartella dei dati è pieno.</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be written to.</source>
+        <translation>Impossibile scrivere nella cartella dei dati.</translation>
+    </message>
+    <message>
+        <source>The song list reported: %1</source>
+        <translation>L’elenco dei brani ha segnalato: %1</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

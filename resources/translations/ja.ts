@@ -1661,6 +1661,22 @@ connection.</source>
         <source>Exit</source>
         <translation>終了</translation>
     </message>
+    <message>
+        <source>%1 songs could not be stored and were not added to the task list. %2</source>
+        <translation>%1 曲を保存できなかったため、タスク一覧に追加しませんでした。%2</translation>
+    </message>
+    <message>
+        <source>The disk that holds the data folder is full.</source>
+        <translation>データフォルダーのあるディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be written to.</source>
+        <translation>データフォルダーに書き込めません。</translation>
+    </message>
+    <message>
+        <source>The song list reported: %1</source>
+        <translation>曲リストからの報告：%1</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

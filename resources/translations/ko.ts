@@ -1661,6 +1661,22 @@ connection.</source>
         <source>Exit</source>
         <translation>종료</translation>
     </message>
+    <message>
+        <source>%1 songs could not be stored and were not added to the task list. %2</source>
+        <translation>%1곡을 저장하지 못해 작업 목록에 추가하지 않았습니다. %2</translation>
+    </message>
+    <message>
+        <source>The disk that holds the data folder is full.</source>
+        <translation>데이터 폴더가 있는 디스크가 가득 찼습니다.</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be written to.</source>
+        <translation>데이터 폴더에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The song list reported: %1</source>
+        <translation>곡 목록 오류: %1</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

@@ -1661,6 +1661,22 @@ netwerkverbinding.</translation>
         <source>Exit</source>
         <translation>Afsluiten</translation>
     </message>
+    <message>
+        <source>%1 songs could not be stored and were not added to the task list. %2</source>
+        <translation>Niet opgeslagen nummers: %1 (niet aan de takenlijst toegevoegd). %2</translation>
+    </message>
+    <message>
+        <source>The disk that holds the data folder is full.</source>
+        <translation>De schijf met de gegevensmap is vol.</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be written to.</source>
+        <translation>Er kan niet naar de gegevensmap worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The song list reported: %1</source>
+        <translation>De nummerlijst meldde: %1</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

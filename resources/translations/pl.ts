@@ -1661,6 +1661,22 @@ z siecią.</translation>
         <source>Exit</source>
         <translation>Zakończ</translation>
     </message>
+    <message>
+        <source>%1 songs could not be stored and were not added to the task list. %2</source>
+        <translation>Niezapisane utwory: %1 (nie dodano ich do listy zadań). %2</translation>
+    </message>
+    <message>
+        <source>The disk that holds the data folder is full.</source>
+        <translation>Dysk z folderem danych jest pełny.</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be written to.</source>
+        <translation>Nie można zapisywać w folderze danych.</translation>
+    </message>
+    <message>
+        <source>The song list reported: %1</source>
+        <translation>Lista utworów zgłosiła: %1</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

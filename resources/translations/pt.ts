@@ -1661,6 +1661,22 @@ conexão de rede.</translation>
         <source>Exit</source>
         <translation>Sair</translation>
     </message>
+    <message>
+        <source>%1 songs could not be stored and were not added to the task list. %2</source>
+        <translation>Músicas não salvas: %1 (não foram adicionadas à lista de tarefas). %2</translation>
+    </message>
+    <message>
+        <source>The disk that holds the data folder is full.</source>
+        <translation>O disco que contém a pasta de dados está cheio.</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be written to.</source>
+        <translation>Não é possível gravar na pasta de dados.</translation>
+    </message>
+    <message>
+        <source>The song list reported: %1</source>
+        <translation>A lista de músicas informou: %1</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

@@ -1661,6 +1661,22 @@ nätverksanslutning.</translation>
         <source>Exit</source>
         <translation>Avsluta</translation>
     </message>
+    <message>
+        <source>%1 songs could not be stored and were not added to the task list. %2</source>
+        <translation>Låtar som inte kunde sparas: %1 (lades inte till i uppgiftslistan). %2</translation>
+    </message>
+    <message>
+        <source>The disk that holds the data folder is full.</source>
+        <translation>Disken med datamappen är full.</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be written to.</source>
+        <translation>Det går inte att skriva till datamappen.</translation>
+    </message>
+    <message>
+        <source>The song list reported: %1</source>
+        <translation>Låtlistan rapporterade: %1</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

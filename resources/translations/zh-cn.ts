@@ -1661,6 +1661,22 @@ connection.</source>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
+    <message>
+        <source>%1 songs could not be stored and were not added to the task list. %2</source>
+        <translation>%1 首歌曲无法保存，未添加到任务列表。%2</translation>
+    </message>
+    <message>
+        <source>The disk that holds the data folder is full.</source>
+        <translation>数据文件夹所在的磁盘已满。</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be written to.</source>
+        <translation>无法写入数据文件夹。</translation>
+    </message>
+    <message>
+        <source>The song list reported: %1</source>
+        <translation>歌曲列表报告：%1</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

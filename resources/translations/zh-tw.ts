@@ -1661,6 +1661,22 @@ connection.</source>
         <source>Exit</source>
         <translation>結束</translation>
     </message>
+    <message>
+        <source>%1 songs could not be stored and were not added to the task list. %2</source>
+        <translation>%1 首歌曲無法儲存，未新增到任務清單。%2</translation>
+    </message>
+    <message>
+        <source>The disk that holds the data folder is full.</source>
+        <translation>存放資料的資料夾所在磁碟已滿。</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be written to.</source>
+        <translation>無法寫入存放資料的資料夾。</translation>
+    </message>
+    <message>
+        <source>The song list reported: %1</source>
+        <translation>歌曲清單回報：%1</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

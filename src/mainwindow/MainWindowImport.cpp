@@ -9,6 +9,7 @@
 #include "models/ModelSelectWd.h"
 #include "models/downloader/DownloadManager.h"
 #include "tasks/SonaroDatabase.h"
+#include "widgets/AutoCloseFailedBox.h"
 #include "widgets/AutoCloseMessageBox.h"
 #include "widgets/FileDialogs.h"
 #include "widgets/WindowPlacement.h"
@@ -165,10 +166,27 @@ void RuvidRemoveMainWindow::createTaskSlice() {
 }
 
 void RuvidRemoveMainWindow::reportNewTasks(const NewTaskBatch& batch) {
-    if (batch.unstoredCount() > 0)
+    if (batch.unstoredCount() > 0) {
         qWarning() << "Failed to store the tasks of" << batch.unstoredCount() << "songs:" << batch.failure().text();
-    if (batch.metKnownTask())
+        AutoCloseFailedBox::showMessage(tr("%1 songs could not be stored and were not added to the task list. %2")
+                                            .arg(batch.unstoredCount())
+                                            .arg(storeFailureReason(batch.failure())),
+                                        geometry(), this, false);
+    } else if (batch.metKnownTask()) {
         showNotice(tr("This file has already been processed.You can find it in your task list."));
+    }
+}
+
+QString RuvidRemoveMainWindow::storeFailureReason(const QSqlError& error) {
+    switch (writeFailureOf(error)) {
+    case WriteFailure::DiskFull:
+        return tr("The disk that holds the data folder is full.");
+    case WriteFailure::NotWritable:
+        return tr("The data folder cannot be written to.");
+    case WriteFailure::Other:
+        break;
+    }
+    return tr("The song list reported: %1").arg(error.databaseText());
 }
 
 void RuvidRemoveMainWindow::showNotice(const QString& text) {

@@ -86,6 +86,7 @@ private:
     void createTasks(const QList<AudioInfo>& songs, int modelType);
     void createTaskSlice();
     void reportNewTasks(const NewTaskBatch& batch);
+    static QString storeFailureReason(const QSqlError& error);
     void showNotice(const QString& text);
 
     // The task queue: MainWindowTasks.cpp

@@ -10,6 +10,7 @@
 #include "tasks/OutputFolders.h"
 #include "tasks/RuvidSeparationSdkRunner.h"
 #include "tasks/SonaroDatabase.h"
+#include "widgets/AutoCloseFailedBox.h"
 #include "widgets/AutoCloseMessageBox.h"
 #include "widgets/BubbleTipsWidget.h"
 
@@ -17,6 +18,7 @@
 #include <QLabel>
 
 #include <csignal>
+#include <optional>
 
 namespace test {
 namespace {
@@ -39,9 +41,12 @@ protected:
                          });
     }
 
-    void addAndStart(const QStringList& paths) {
+    /// `beforeStart` runs as the mode is chosen.
+    void addAndStart(
+        const QStringList& paths, const std::function<void()>& beforeStart = [] {}) {
         bool started = false;
         whenShown<ModelSelectWd>([&](QWidget& dialog) {
+            beforeStart();
             click(dialog, "startBtn");
             started = true;
         });
@@ -59,6 +64,16 @@ protected:
     }
 
     static std::vector<std::string> outputFolders() { return NamesIn(toPath(sdkOutputRoot())); }
+
+    /// The texts of the failure toasts on screen.
+    static QStringList failureToasts() {
+        QStringList texts;
+        for (QWidget* toast : QApplication::topLevelWidgets()) {
+            if (qobject_cast<AutoCloseFailedBox*>(toast) && toast->isVisible())
+                texts << child<QLabel>(*toast, "msgText").text();
+        }
+        return texts;
+    }
 
     const QStringList songs{writeSong("a.wav", 10), writeSong("b.wav", 10), writeSong("c.wav", 10)};
 
@@ -133,6 +148,20 @@ TEST_F(TaskFlow, WhatCannotBeStoredIsNeitherShownAsDoneNorAdded) {
     addAndStart({songs[1]});
     EXPECT_THAT(titles(), ElementsAre("a.wav"));
     EXPECT_FALSE(HasChildProcess());
+    EXPECT_THAT(failureToasts(),
+                ElementsAre("1 songs could not be stored and were not added to the task list. The song "
+                            "list reported: no such table: sonaro_files"));
+}
+
+TEST_F(TaskFlow, SongsThatCannotBeStoredAreToldOfOnceWithTheirNumberAndWhy) {
+    std::optional<FileSizeLimit> fullDisk;
+    addAndStart(songs, [&] { fullDisk.emplace(0); });
+    fullDisk.reset();
+    EXPECT_THAT(failureToasts(), ElementsAre("3 songs could not be stored and were not added to the task list. The "
+                                             "data folder cannot be written to."));
+    EXPECT_EQ(table().rowCount(), 0);
+    EXPECT_FALSE(HasChildProcess());
+    EXPECT_EQ(SonaroDatabase::instance()->recordCount(), 0);
 }
 
 /// Many songs are stored and shown a slice at a time, and the window answers in between.
