@@ -20,7 +20,7 @@
 #include <QMimeData>
 #include <QThread>
 
-#include <algorithm>
+#include <utility>
 
 namespace {
 

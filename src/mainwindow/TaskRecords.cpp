@@ -148,10 +148,12 @@ std::vector<AudioDealInfo*> NewTaskBatch::storeSlice(int songCount) {
     }
     tasks.clear();
     for (const AudioInfo& song : slice) {
-        if (hasStoredTask(song.filePath, m_modelType))
+        if (hasStoredTask(song.filePath, m_modelType)) {
+            m_metKnownTask = true;
             tasks.push_back(database->findRecordByPath(song.filePath));
-        else
+        } else {
             ++m_unstoredCount;
+        }
     }
     return tasks;
 }
