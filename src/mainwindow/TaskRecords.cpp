@@ -141,8 +141,9 @@ std::vector<AudioDealInfo*> NewTaskBatch::storeSlice(int songCount) {
     // Nothing of the slice is in the table: the cache follows it.
     m_failure = database->lastWriteError();
     for (auto undo = before.rbegin(); undo != before.rend(); ++undo) {
-        if (undo->second)
-            *database->findRecordByPath(undo->first) = *undo->second;
+        const std::optional<AudioDealInfo>& earlier = undo->second;
+        if (earlier)
+            *database->findRecordByPath(undo->first) = *earlier;
         else
             database->removeRecord(undo->first);
     }
