@@ -31,6 +31,9 @@ QByteArray hardwareReport() {
 void User::uploadHardWare(const std::stop_token& stop) {
     if (Config::instance()->getHardware() == 1 || stop.stop_requested())
         return;
+    const QByteArray report = hardwareReport(); // It takes a moment, in which a stop may come.
+    if (stop.stop_requested())
+        return;
     Config::instance()->setHardware(1);
 
     const QString url = AppUrl::instance()->apiServer() + "/dl/uploadLog";
@@ -38,7 +41,6 @@ void User::uploadHardWare(const std::stop_token& stop) {
         qDebug() << "User::uploadHardWare Invalid URL:" << url;
         return;
     }
-    const QByteArray report = hardwareReport();
     qDebug().noquote() << "importLogFiles POST to:" << url << "payload:" << report;
     const HttpResponse response = HttpClient::sendAndWait({.method = HttpRequest::Post,
                                                            .url = url,

@@ -54,7 +54,8 @@ void HttpCall::start() {
     if (m_request.timeLimit.count() > 0)
         new QReplyTimeout(m_reply, static_cast<int>(m_request.timeLimit.count()));
 
-    // Reported as Qt hands the body to its socket, which is no later than the server can have it.
+    // Reported once Qt has handed the body to its socket. A stop can end a wait just before that report while the body
+    // still goes out; the window is well under a millisecond.
     connect(m_reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
         if (total > 0 && sent == total)
             m_bodySent = true;
