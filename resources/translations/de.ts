@@ -1661,9 +1661,12 @@ Netzwerkverbindung.</translation>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
-    <message>
-        <source>%1 songs could not be stored and were not added to the task list. %2</source>
-        <translation>Nicht gespeicherte Songs: %1 (nicht zur Aufgabenliste hinzugefügt). %2</translation>
+    <message numerus="yes">
+        <source>%n song(s) could not be stored and were not added to the task list. %1</source>
+        <translation>
+            <numerusform>Nicht gespeicherte Songs: %n (nicht zur Aufgabenliste hinzugefügt). %1</numerusform>
+            <numerusform>Nicht gespeicherte Songs: %n (nicht zur Aufgabenliste hinzugefügt). %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>The disk that holds the data folder is full.</source>

@@ -1661,9 +1661,12 @@ connection.</translation>
         <source>Exit</source>
         <translation>Exit</translation>
     </message>
-    <message>
-        <source>%1 songs could not be stored and were not added to the task list. %2</source>
-        <translation>%1 songs could not be stored and were not added to the task list. %2</translation>
+    <message numerus="yes">
+        <source>%n song(s) could not be stored and were not added to the task list. %1</source>
+        <translation>
+            <numerusform>%n song could not be stored and was not added to the task list. %1</numerusform>
+            <numerusform>%n songs could not be stored and were not added to the task list. %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>The disk that holds the data folder is full.</source>

@@ -1661,9 +1661,12 @@ conexión de red.</translation>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
-    <message>
-        <source>%1 songs could not be stored and were not added to the task list. %2</source>
-        <translation>Canciones no guardadas: %1 (no se añadieron a la lista de tareas). %2</translation>
+    <message numerus="yes">
+        <source>%n song(s) could not be stored and were not added to the task list. %1</source>
+        <translation>
+            <numerusform>Canciones no guardadas: %n (no se añadieron a la lista de tareas). %1</numerusform>
+            <numerusform>Canciones no guardadas: %n (no se añadieron a la lista de tareas). %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>The disk that holds the data folder is full.</source>

@@ -1661,9 +1661,12 @@ connexion réseau.</translation>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
-    <message>
-        <source>%1 songs could not be stored and were not added to the task list. %2</source>
-        <translation>Titres non enregistrés : %1 (non ajoutés à la liste de tâches). %2</translation>
+    <message numerus="yes">
+        <source>%n song(s) could not be stored and were not added to the task list. %1</source>
+        <translation>
+            <numerusform>Titres non enregistrés : %n (non ajoutés à la liste de tâches). %1</numerusform>
+            <numerusform>Titres non enregistrés : %n (non ajoutés à la liste de tâches). %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>The disk that holds the data folder is full.</source>

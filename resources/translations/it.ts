@@ -1661,9 +1661,12 @@ connessione di rete.</translation>
         <source>Exit</source>
         <translation>Esci</translation>
     </message>
-    <message>
-        <source>%1 songs could not be stored and were not added to the task list. %2</source>
-        <translation>Brani non salvati: %1 (non aggiunti all’elenco delle attività). %2</translation>
+    <message numerus="yes">
+        <source>%n song(s) could not be stored and were not added to the task list. %1</source>
+        <translation>
+            <numerusform>Brani non salvati: %n (non aggiunti all’elenco delle attività). %1</numerusform>
+            <numerusform>Brani non salvati: %n (non aggiunti all’elenco delle attività). %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>The disk that holds the data folder is full.</source>

@@ -1661,9 +1661,11 @@ connection.</source>
         <source>Exit</source>
         <translation>종료</translation>
     </message>
-    <message>
-        <source>%1 songs could not be stored and were not added to the task list. %2</source>
-        <translation>%1곡을 저장하지 못해 작업 목록에 추가하지 않았습니다. %2</translation>
+    <message numerus="yes">
+        <source>%n song(s) could not be stored and were not added to the task list. %1</source>
+        <translation>
+            <numerusform>%n곡을 저장하지 못해 작업 목록에 추가하지 않았습니다. %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>The disk that holds the data folder is full.</source>

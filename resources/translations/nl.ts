@@ -1661,9 +1661,12 @@ netwerkverbinding.</translation>
         <source>Exit</source>
         <translation>Afsluiten</translation>
     </message>
-    <message>
-        <source>%1 songs could not be stored and were not added to the task list. %2</source>
-        <translation>Niet opgeslagen nummers: %1 (niet aan de takenlijst toegevoegd). %2</translation>
+    <message numerus="yes">
+        <source>%n song(s) could not be stored and were not added to the task list. %1</source>
+        <translation>
+            <numerusform>Niet opgeslagen nummers: %n (niet aan de takenlijst toegevoegd). %1</numerusform>
+            <numerusform>Niet opgeslagen nummers: %n (niet aan de takenlijst toegevoegd). %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>The disk that holds the data folder is full.</source>

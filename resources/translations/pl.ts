@@ -1661,9 +1661,13 @@ z siecią.</translation>
         <source>Exit</source>
         <translation>Zakończ</translation>
     </message>
-    <message>
-        <source>%1 songs could not be stored and were not added to the task list. %2</source>
-        <translation>Niezapisane utwory: %1 (nie dodano ich do listy zadań). %2</translation>
+    <message numerus="yes">
+        <source>%n song(s) could not be stored and were not added to the task list. %1</source>
+        <translation>
+            <numerusform>Niezapisane utwory: %n (nie dodano ich do listy zadań). %1</numerusform>
+            <numerusform>Niezapisane utwory: %n (nie dodano ich do listy zadań). %1</numerusform>
+            <numerusform>Niezapisane utwory: %n (nie dodano ich do listy zadań). %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>The disk that holds the data folder is full.</source>

@@ -1661,9 +1661,12 @@ conexão de rede.</translation>
         <source>Exit</source>
         <translation>Sair</translation>
     </message>
-    <message>
-        <source>%1 songs could not be stored and were not added to the task list. %2</source>
-        <translation>Músicas não salvas: %1 (não foram adicionadas à lista de tarefas). %2</translation>
+    <message numerus="yes">
+        <source>%n song(s) could not be stored and were not added to the task list. %1</source>
+        <translation>
+            <numerusform>Músicas não salvas: %n (não foram adicionadas à lista de tarefas). %1</numerusform>
+            <numerusform>Músicas não salvas: %n (não foram adicionadas à lista de tarefas). %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>The disk that holds the data folder is full.</source>

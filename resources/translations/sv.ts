@@ -1661,9 +1661,12 @@ nätverksanslutning.</translation>
         <source>Exit</source>
         <translation>Avsluta</translation>
     </message>
-    <message>
-        <source>%1 songs could not be stored and were not added to the task list. %2</source>
-        <translation>Låtar som inte kunde sparas: %1 (lades inte till i uppgiftslistan). %2</translation>
+    <message numerus="yes">
+        <source>%n song(s) could not be stored and were not added to the task list. %1</source>
+        <translation>
+            <numerusform>Låtar som inte kunde sparas: %n (lades inte till i uppgiftslistan). %1</numerusform>
+            <numerusform>Låtar som inte kunde sparas: %n (lades inte till i uppgiftslistan). %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>The disk that holds the data folder is full.</source>

@@ -1661,9 +1661,11 @@ connection.</source>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
-    <message>
-        <source>%1 songs could not be stored and were not added to the task list. %2</source>
-        <translation>%1 首歌曲无法保存，未添加到任务列表。%2</translation>
+    <message numerus="yes">
+        <source>%n song(s) could not be stored and were not added to the task list. %1</source>
+        <translation>
+            <numerusform>%n 首歌曲无法保存，未添加到任务列表。%1</numerusform>
+        </translation>
     </message>
     <message>
         <source>The disk that holds the data folder is full.</source>

@@ -1661,9 +1661,11 @@ connection.</source>
         <source>Exit</source>
         <translation>結束</translation>
     </message>
-    <message>
-        <source>%1 songs could not be stored and were not added to the task list. %2</source>
-        <translation>%1 首歌曲無法儲存，未新增到任務清單。%2</translation>
+    <message numerus="yes">
+        <source>%n song(s) could not be stored and were not added to the task list. %1</source>
+        <translation>
+            <numerusform>%n 首歌曲無法儲存，未新增到任務清單。%1</numerusform>
+        </translation>
     </message>
     <message>
         <source>The disk that holds the data folder is full.</source>

@@ -168,10 +168,10 @@ void RuvidRemoveMainWindow::createTaskSlice() {
 void RuvidRemoveMainWindow::reportNewTasks(const NewTaskBatch& batch) {
     if (batch.unstoredCount() > 0) {
         qWarning() << "Failed to store the tasks of" << batch.unstoredCount() << "songs:" << batch.failure().text();
-        AutoCloseFailedBox::showMessage(tr("%1 songs could not be stored and were not added to the task list. %2")
-                                            .arg(batch.unstoredCount())
-                                            .arg(storeFailureReason(batch.failure())),
-                                        geometry(), this, false);
+        AutoCloseFailedBox::showMessage(
+            tr("%n song(s) could not be stored and were not added to the task list. %1", nullptr, batch.unstoredCount())
+                .arg(storeFailureReason(batch.failure())),
+            geometry(), this, false);
     } else if (batch.metKnownTask()) {
         showNotice(tr("This file has already been processed.You can find it in your task list."));
     }

@@ -148,9 +148,8 @@ TEST_F(TaskFlow, WhatCannotBeStoredIsNeitherShownAsDoneNorAdded) {
     addAndStart({songs[1]});
     EXPECT_THAT(titles(), ElementsAre("a.wav"));
     EXPECT_FALSE(HasChildProcess());
-    EXPECT_THAT(failureToasts(),
-                ElementsAre("1 songs could not be stored and were not added to the task list. The song "
-                            "list reported: no such table: sonaro_files"));
+    EXPECT_THAT(failureToasts(), ElementsAre("1 song could not be stored and was not added to the task list. The song "
+                                             "list reported: no such table: sonaro_files"));
 }
 
 TEST_F(TaskFlow, SongsThatCannotBeStoredAreToldOfOnceWithTheirNumberAndWhy) {
