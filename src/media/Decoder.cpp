@@ -125,12 +125,19 @@ std::size_t Decoder::Read(std::span<float> samples) {
     return stream_->Read(samples);
 }
 
-std::vector<float> Decoder::ReadToEnd() {
-    const int channels = Format().channels;
+std::vector<float> Decoder::ReadToEnd(std::size_t frame_limit) {
+    constexpr std::size_t kBlockFrames = 8192;
+    const std::size_t channels = Format().channels;
     std::vector<float> samples;
-    std::vector<float> block(8192 * channels);
-    while (const std::size_t frames = Read(block))
+    std::vector<float> block(kBlockFrames * channels);
+    for (std::size_t read = 0; read < frame_limit;) {
+        const std::size_t wanted = std::min(kBlockFrames, frame_limit - read);
+        const std::size_t frames = Read(std::span(block).first(wanted * channels));
+        if (frames == 0)
+            break;
         samples.insert(samples.end(), block.data(), block.data() + frames * channels);
+        read += frames;
+    }
     return samples;
 }
 

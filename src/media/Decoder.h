@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <span>
 #include <vector>
@@ -26,7 +27,9 @@ public:
     /// Fills `samples` and returns the number of frames, which falls short only at the end of the stream.
     std::size_t Read(std::span<float> samples);
 
-    std::vector<float> ReadToEnd();
+    /// Up to the end of the stream, or to its first `frame_limit` frames, so that a file cannot claim a memory of
+    /// its own choosing.
+    std::vector<float> ReadToEnd(std::size_t frame_limit = std::numeric_limits<std::size_t>::max());
 
     /// The next Read delivers what reading straight through would from this frame on. Beyond the end, nothing.
     void Seek(std::int64_t frame);

@@ -37,8 +37,11 @@ std::optional<double> ProbeAudioSeconds(const std::string& path) {
     return Attempt([&] { return std::max(0.0, media::Probe(path).duration_seconds.value_or(0)); });
 }
 
-std::optional<InterleavedAudio> DecodeAudioFile(const std::string& path, int sample_rate) {
-    auto samples = Attempt([&] { return media::Decoder(path, {sample_rate, kStereo}).ReadToEnd(); });
+std::optional<InterleavedAudio> DecodeAudioFile(const std::string& path, int sample_rate, std::int64_t frame_limit) {
+    auto samples = Attempt([&] {
+        return media::Decoder(path, {sample_rate, kStereo})
+            .ReadToEnd(static_cast<std::size_t>(std::max<std::int64_t>(0, frame_limit)));
+    });
     if (!samples || samples->empty())
         return std::nullopt;
     return InterleavedAudio{std::move(*samples), sample_rate};

@@ -3,6 +3,7 @@
 #include "media/Decoder.h"
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,8 +31,9 @@ struct InterleavedAudio {
 /// The length that the file claims, which may be far from what decodes; 0 when it claims none.
 std::optional<double> ProbeAudioSeconds(const std::string& path);
 
-/// Nothing for a file without a single frame, too.
-std::optional<InterleavedAudio> DecodeAudioFile(const std::string& path, int sample_rate);
+/// Nothing for a file without a single frame, too. Reading stops after `frame_limit` frames.
+std::optional<InterleavedAudio> DecodeAudioFile(const std::string& path, int sample_rate,
+                                                std::int64_t frame_limit = std::numeric_limits<std::int64_t>::max());
 
 /// One channel at another rate, without delay, cut or padded to `length` samples.
 std::vector<float> Resample(std::span<const float> samples, int from_rate, int to_rate, std::int64_t length);

@@ -1,7 +1,6 @@
 #include "worker_dml/DmlMemoryPlan.h"
 
 #include "platform/Memory.h"
-#include "worker/AudioInput.h"
 #include "worker/SplitError.h"
 #include "worker/WorkerLog.h"
 
@@ -56,17 +55,32 @@ DmlMemoryPlan PlanDmlMemory(const std::string& package, const MemoryAppetite& ap
     return plan;
 }
 
-void RequireWholeSongFits(const MemoryAppetite& appetite, const SplitterParams& params) {
+DmlMemoryPlan RequireWholeSongFits(const MemoryAppetite& appetite, const SplitterParams& params) {
     const std::optional<double> seconds = ProbeAudioSeconds(params.input_audio);
+    const DmlMemoryPlan plan = PlanWholeSong(appetite, seconds.value_or(0));
     if (!seconds)
-        return;
-    const DmlMemoryPlan plan = PlanWholeSong(appetite, *seconds);
+        return plan;
     LogDmlMemoryPlan(plan);
     if (plan.estimate_mib > plan.budget_mib) {
         throw SplitError(fmt::format("The recording is too long for the available memory: its {:.0f} s need about "
                                      "{:.0f} MiB, and only {:.0f} MiB can be used.",
                                      plan.input_duration, plan.estimate_mib, plan.budget_mib));
     }
+    return plan;
+}
+
+std::optional<InterleavedAudio> DecodeWholeSongThatFits(const MemoryAppetite& appetite, const SplitterParams& params,
+                                                        int sample_rate) {
+    const DmlMemoryPlan plan = RequireWholeSongFits(appetite, params);
+    const double seconds = std::max(0.0, (plan.budget_mib - appetite.fixed_mib) / appetite.mib_per_second);
+    const auto frames = static_cast<std::int64_t>(seconds * sample_rate);
+    std::optional<InterleavedAudio> song = DecodeAudioFile(params.input_audio, sample_rate, frames + 1);
+    if (song && StereoFrames(song->samples) > frames) {
+        throw SplitError(fmt::format("The recording is too long for the available memory: more than {:.0f} s need "
+                                     "more than the {:.0f} MiB that can be used.",
+                                     seconds, plan.budget_mib));
+    }
+    return song;
 }
 
 void LogDmlMemoryPlan(const DmlMemoryPlan& plan) {

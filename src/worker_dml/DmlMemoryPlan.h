@@ -1,8 +1,10 @@
 #pragma once
 
+#include "worker/AudioInput.h"
 #include "worker/IAudioSplitter.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace zqm::dml {
@@ -34,9 +36,14 @@ struct DmlMemoryPlan {
 DmlMemoryPlan PlanDmlMemory(const std::string& package, const MemoryAppetite& appetite, const SplitterParams& params);
 
 /// For a splitter that can only take the whole song: throws a SplitError that says the recording is too long for the
-/// available memory when its estimate exceeds 55 % of that. A song whose length cannot be probed is left for the
-/// decoder to refuse.
-void RequireWholeSongFits(const MemoryAppetite& appetite, const SplitterParams& params);
+/// available memory when its estimate exceeds 55 % of that. A file may claim no length or less than it holds, so
+/// what the plan's budget allows holds for the decoding, too (DecodeWholeSongThatFits).
+DmlMemoryPlan RequireWholeSongFits(const MemoryAppetite& appetite, const SplitterParams& params);
+
+/// The whole song, decoded no further than the budget allows: past that, the same SplitError. Nothing when it cannot
+/// be decoded.
+std::optional<InterleavedAudio> DecodeWholeSongThatFits(const MemoryAppetite& appetite, const SplitterParams& params,
+                                                        int sample_rate);
 
 void LogDmlMemoryPlan(const DmlMemoryPlan& plan);
 

@@ -32,9 +32,8 @@ UvrSeparation RunReverbRemoverModel(SplitRun& run) {
     run.Report(3, "Loading DirectML model.");
     DmlOrtSession session({.log_id = "ZqmReverbRemoverDml"}, run.Params());
     run.CheckStop();
-    RequireWholeSongFits(kReverbRemoverAppetite, run.Params());
-
-    std::optional<InterleavedAudio> song = DecodeAudioFile(run.Params().input_audio, kOptions.sample_rate);
+    std::optional<InterleavedAudio> song =
+        DecodeWholeSongThatFits(kReverbRemoverAppetite, run.Params(), kOptions.sample_rate);
     if (!song)
         throw SplitError("Failed to decode input audio for DirectML reverb-remover.");
     run.Report(5, "Audio decoded.");

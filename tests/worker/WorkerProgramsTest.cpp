@@ -243,26 +243,42 @@ TEST_P(EitherWorker, AClosedCommandPipeEndsAnInferringJobWithinTheClientsGrace) 
     EXPECT_THAT(worker_.LogMessages(), Contains(StartsWith(GetParam().channel_closed)));
 }
 
-TEST_P(EitherWorker, RefusesBeforeDecodingAWholeSongTooLongForTheMemory) {
+/// A FLAC file that claims no length, as one written through a pipe does.
+fs::path WithoutLength(const fs::path& flac) {
+    std::string bytes = test::ReadFile(flac);
+    // The stream's sample count, 36 bits, ends its information block's first 18 bytes, after "fLaC" and a header.
+    bytes[21] = static_cast<char>(bytes[21] & 0xf0);
+    std::fill_n(bytes.begin() + 22, 4, '\0');
+    return test::WriteFile(flac, bytes);
+}
+
+TEST_P(EitherWorker, RefusesAWholeSongTooLongForTheMemoryBeforeOrWhileDecoding) {
     const test::ScopedEnvironment memory("SONARO_AVAILABLE_RAM_MB", "300");
-    const auto remove_reverb = [&](int seconds) {
+    const auto remove_reverb = [&](const fs::path& song) {
         WorkerProcess worker(GetParam().name);
-        const fs::path song = test::WriteLongSong(folder_ / (std::to_string(seconds) + ".flac"), seconds);
         worker.Send(test::StartCommand("uvr_dereverb", test::StarterPackage(kReverb.name), song, output_).dump());
         std::vector<json> events = worker.RemainingEvents();
         return std::pair{events, worker.ExitCode()};
     };
 
-    const auto [refused, refused_exit_code] = remove_reverb(60);
-    ASSERT_FALSE(refused.empty());
-    EXPECT_EQ(refused.back()["progress"], 3);
-    EXPECT_EQ(refused.back()["type"], "error");
-    EXPECT_THAT(refused.back().value("message", ""), StartsWith("The recording is too long for the available memory"));
-    EXPECT_EQ(std::ranges::count_if(refused, [](const json& event) { return event["type"] != "progress"; }), 2);
-    EXPECT_EQ(refused_exit_code, GetParam().failed_job_exit_code);
-    EXPECT_FALSE(fs::exists(output_));
+    const fs::path long_song = test::WriteLongSong(folder_ / "60.flac", 60);
+    for (const auto& [song, text] :
+         {std::pair{long_song, "The recording is too long for the available memory: its 60 s need about "},
+          {WithoutLength(test::WriteLongSong(folder_ / "60 without length.flac", 60)),
+           "The recording is too long for the available memory: more than 26 s need more than the 165 MiB that can "
+           "be used."}}) {
+        const auto [refused, refused_exit_code] = remove_reverb(song);
+        ASSERT_FALSE(refused.empty()) << song;
+        EXPECT_EQ(refused.back()["progress"], 3);
+        EXPECT_EQ(refused.back()["type"], "error");
+        EXPECT_THAT(refused.back().value("message", ""), StartsWith(text));
+        EXPECT_EQ(std::ranges::count_if(refused, [](const json& event) { return event["type"] != "progress"; }), 2);
+        EXPECT_EQ(refused_exit_code, GetParam().failed_job_exit_code);
+        EXPECT_FALSE(fs::exists(output_));
+    }
 
-    const auto [short_song, exit_code] = remove_reverb(10);
+    const auto [short_song, exit_code] =
+        remove_reverb(WithoutLength(test::WriteLongSong(folder_ / "10 without length.flac", 10)));
     EXPECT_EQ(short_song.back(), Event("completed", 100, "Audio splitting completed."));
     EXPECT_EQ(exit_code, 0);
 }
