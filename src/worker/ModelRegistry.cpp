@@ -93,13 +93,15 @@ std::optional<std::string> ReadEncryptedModel(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file)
         throw ModelFileError("Failed to open file: " + path);
-    if (!EncryptedModelContainer::Recognises(ReadStart(file, EncryptedModelContainer::kHeaderBytes)))
-        return std::nullopt;
-
     std::error_code error;
     const std::uintmax_t size = fs::file_size(path, error);
     if (error)
         throw ModelFileError("Failed to determine file size: " + path);
+    if (size == 0)
+        throw ModelFileError("The model file is empty: " + path);
+    if (!EncryptedModelContainer::Recognises(ReadStart(file, EncryptedModelContainer::kHeaderBytes)))
+        return std::nullopt;
+
     const std::string key = platform::ReadDeployment().model_key;
     if (key.empty())
         throw SplitError("The model is encrypted, and this installation has no modelKey: " + path);

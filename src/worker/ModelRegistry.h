@@ -17,7 +17,7 @@ std::optional<ModelKind> FindModelKind(const std::string& name);
 std::string ResolveModelFile(const std::string& location, std::string_view preferred_extension);
 
 /// The plain bytes of an encrypted model; nothing for any other file, which is loaded by its path. Throws a
-/// ModelFileError when the file cannot be read or decrypted, a SplitError when there is no key.
+/// ModelFileError when the file is empty or cannot be read or decrypted, a SplitError when there is no key.
 std::optional<std::string> ReadEncryptedModel(const std::string& path);
 
 } // namespace zqm

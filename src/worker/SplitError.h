@@ -10,7 +10,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// The model file is missing, cannot be read or decrypted, or cannot be loaded: the package is unusable.
+/// The model file is missing, empty, cannot be read or decrypted, or is no model that the runtime can parse: the
+/// package is unusable.
 class ModelFileError : public SplitError {
 public:
     using SplitError::SplitError;

@@ -63,11 +63,12 @@ struct DmlOrtSession::Runtime {
         try {
             Load(setup, params);
         } catch (const Ort::Exception& failure) {
-            throw ModelFileError(failure.what());
+            if (IsModelFileFault(failure.GetOrtErrorCode()))
+                throw ModelFileError(failure.what());
+            throw SplitError(failure.what());
         }
     }
 
-    /// Whatever the runtime finds wrong here lies in the model file.
     void Load(const SessionSetup& setup, const SplitterParams& params) {
         if (!PreferDirectMl(params.device) || !TryDirectMl(setup, params)) {
             session = CreateOrtSession(environment, params.model_xml_path, CommonOptions(params.num_threads));
@@ -103,6 +104,12 @@ struct DmlOrtSession::Runtime {
 bool PreferDirectMl(const std::string& device) {
     const std::string name = platform::ToLowerCopy(device);
     return name.empty() || name == "dml" || name == "gpu" || name == "auto";
+}
+
+bool IsModelFileFault(int ort_error_code) {
+    // An empty file is refused before it reaches the runtime, which calls that a general failure.
+    return ort_error_code == ORT_NO_SUCHFILE || ort_error_code == ORT_NO_MODEL ||
+           ort_error_code == ORT_INVALID_PROTOBUF;
 }
 
 DmlOrtSession::DmlOrtSession(const SessionSetup& setup, const SplitterParams& params) {

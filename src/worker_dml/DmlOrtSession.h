@@ -28,8 +28,13 @@ struct ModelOutput {
 
 bool PreferDirectMl(const std::string& device);
 
+/// Whether the runtime's error code (an OrtErrorCode) for a model that failed to load blames the file itself, so
+/// that another copy may load: it is missing or no model at all. An operator, opset or version that the runtime lacks,
+/// a lack of memory or a bad option are not the file's fault.
+bool IsModelFileFault(int ort_error_code);
+
 /// A model, loaded into ONNX Runtime: on DirectML when the device asks for it and that works, else on the CPU.
-/// Every failure is a SplitError. One thread at a time.
+/// Every failure is a SplitError, a ModelFileError where the model file cannot be loaded. One thread at a time.
 class DmlOrtSession {
 public:
     DmlOrtSession(const SessionSetup& setup, const SplitterParams& params);

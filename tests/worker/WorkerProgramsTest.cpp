@@ -140,8 +140,8 @@ TEST_P(EveryJob, FailsCleanlyOnABadInput) {
     }
 }
 
-/// A model file that cannot be loaded has a code of its own, whatever the runtime's words; one that loads and does
-/// not fit the job has the common one.
+/// A model file that cannot be loaded has a code of its own, whatever the runtime's words; one that the runtime cannot
+/// run, or that loads and does not fit the job, has the common one.
 TEST_P(EveryJob, FailsCleanlyOnABadModel) {
     const std::string model = StarterBytes();
     std::string tampered = EncryptedModelContainer::Seal(model, "key");
@@ -160,6 +160,8 @@ TEST_P(EveryJob, FailsCleanlyOnABadModel) {
         {test::WriteFile(folder_ / "tampered.dat", tampered), "Failed to decrypt", ipc::kModelUnusableCode},
         {test::WriteFile(folder_ / "foreign.dat", EncryptedModelContainer::Seal(model, "other")), "Failed to decrypt",
          ipc::kModelUnusableCode},
+        {test::TestModel("unknown_operator"), "NoSuchOperator", ipc::kFailedCode},
+        {test::TestModel("future_opset"), "", ipc::kFailedCode},
         {test::TestModel(package_.narrow_model), "Unexpected", ipc::kFailedCode},
         {test::TestModel(package_.name == kNoise.name ? "unit_vocals" : "unit_noise"), "nvalid", ipc::kFailedCode},
     };

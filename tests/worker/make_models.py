@@ -7,7 +7,9 @@ import sys
 from pathlib import Path
 
 import numpy as np
+import onnx
 from graph import Graph, save
+from onnx import TensorProto, helper
 
 WIDTH = 4100
 GATHERED = 7916
@@ -54,6 +56,17 @@ def noise_without_edges():
     return masks * ((starts + 1920 > 24000) & (starts < 168000)), shape
 
 
+def save_unsupported(path, op_type, opset):
+    """A well-formed model of one node that the runtime cannot run."""
+    graph = helper.make_graph(
+        [helper.make_node(op_type, ["input"], ["masks"])],
+        "separation",
+        [helper.make_tensor_value_info("input", TensorProto.FLOAT, None)],
+        [helper.make_tensor_value_info("masks", TensorProto.FLOAT, None)],
+    )
+    onnx.save(helper.make_model(graph, opset_imports=[helper.make_opsetid("", opset)]), str(path))
+
+
 MODELS = {
     "constant_stems": constant_stems(),
     "varying_stems": varying_stems(),
@@ -75,3 +88,5 @@ MODELS = {
 
 for name, model in MODELS.items():
     save(*model, Path(sys.argv[1], name + ".onnx"))
+save_unsupported(Path(sys.argv[1], "unknown_operator.onnx"), "NoSuchOperator", 13)
+save_unsupported(Path(sys.argv[1], "future_opset.onnx"), "Identity", 99)

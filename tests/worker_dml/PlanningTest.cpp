@@ -9,6 +9,7 @@
 #include "worker_dml/DmlWorker.h"
 
 #include <gmock/gmock.h>
+#include <onnxruntime_c_api.h>
 
 namespace zqm::dml {
 namespace {
@@ -70,6 +71,14 @@ TEST(DmlOrtSession, FallsBackToTheCpuWhereThereIsNoDirectMl) {
     const DmlOrtSession session({.log_id = "test"},
                                 {.model_xml_path = test::TestModel("unit_vocals"), .device = "DML"});
     EXPECT_EQ(session.Provider(), "CPUExecutionProvider");
+}
+
+TEST(DmlOrtSession, BlamesTheModelFileOnlyForWhatAnotherCopyMayMend) {
+    for (const OrtErrorCode code : {ORT_NO_SUCHFILE, ORT_NO_MODEL, ORT_INVALID_PROTOBUF})
+        EXPECT_TRUE(IsModelFileFault(code)) << code;
+    for (const OrtErrorCode code : {ORT_OK, ORT_FAIL, ORT_INVALID_ARGUMENT, ORT_ENGINE_ERROR, ORT_RUNTIME_EXCEPTION,
+                                    ORT_MODEL_LOADED, ORT_NOT_IMPLEMENTED, ORT_INVALID_GRAPH, ORT_EP_FAIL})
+        EXPECT_FALSE(IsModelFileFault(code)) << code;
 }
 
 } // namespace

@@ -6,8 +6,8 @@ namespace zqm::ipc {
 
 inline constexpr int kFailedCode = -1;
 
-/// An "error" whose cause is the model file: it is missing, cannot be read or decrypted, or the runtime cannot load
-/// it. Its package has to be installed again, whatever the message says.
+/// An "error" whose cause is the model file: it is missing, empty, cannot be read or decrypted, or is no model that
+/// the runtime can parse. Its package has to be installed again, whatever the message says.
 inline constexpr int kModelUnusableCode = -2;
 
 } // namespace zqm::ipc
