@@ -1572,6 +1572,10 @@ Netzwerkverbindung.</translation>
         <source>Unsupported export format.</source>
         <translation>Exportformat nicht unterstützt.</translation>
     </message>
+    <message>
+        <source>The folder %1 cannot be made, or another user owns it.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden, oder er gehört einem anderen Benutzer.</translation>
+    </message>
 </context>
 <context>
     <name>QueueSongWd</name>

@@ -1572,6 +1572,10 @@ connection.</translation>
         <source>Unsupported export format.</source>
         <translation>Unsupported export format.</translation>
     </message>
+    <message>
+        <source>The folder %1 cannot be made, or another user owns it.</source>
+        <translation>The folder %1 cannot be made, or another user owns it.</translation>
+    </message>
 </context>
 <context>
     <name>QueueSongWd</name>

@@ -1572,6 +1572,10 @@ conexión de red.</translation>
         <source>Unsupported export format.</source>
         <translation>Formato de exportación no compatible.</translation>
     </message>
+    <message>
+        <source>The folder %1 cannot be made, or another user owns it.</source>
+        <translation>No se puede crear la carpeta %1, o pertenece a otro usuario.</translation>
+    </message>
 </context>
 <context>
     <name>QueueSongWd</name>

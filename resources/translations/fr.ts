@@ -1572,6 +1572,10 @@ connexion réseau.</translation>
         <source>Unsupported export format.</source>
         <translation>Format d’export non pris en charge.</translation>
     </message>
+    <message>
+        <source>The folder %1 cannot be made, or another user owns it.</source>
+        <translation>Le dossier %1 ne peut pas être créé, ou il appartient à un autre utilisateur.</translation>
+    </message>
 </context>
 <context>
     <name>QueueSongWd</name>

@@ -1572,6 +1572,10 @@ connessione di rete.</translation>
         <source>Unsupported export format.</source>
         <translation>Formato di esportazione non supportato.</translation>
     </message>
+    <message>
+        <source>The folder %1 cannot be made, or another user owns it.</source>
+        <translation>Impossibile creare la cartella %1, oppure appartiene a un altro utente.</translation>
+    </message>
 </context>
 <context>
     <name>QueueSongWd</name>

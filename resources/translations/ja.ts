@@ -1572,6 +1572,10 @@ connection.</source>
         <source>Unsupported export format.</source>
         <translation>対応していない書き出し形式です。</translation>
     </message>
+    <message>
+        <source>The folder %1 cannot be made, or another user owns it.</source>
+        <translation>フォルダー %1 を作成できないか、別のユーザーが所有しています。</translation>
+    </message>
 </context>
 <context>
     <name>QueueSongWd</name>

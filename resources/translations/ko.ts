@@ -1572,6 +1572,10 @@ connection.</source>
         <source>Unsupported export format.</source>
         <translation>지원하지 않는 내보내기 형식입니다.</translation>
     </message>
+    <message>
+        <source>The folder %1 cannot be made, or another user owns it.</source>
+        <translation>%1 폴더를 만들 수 없거나 다른 사용자가 소유하고 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QueueSongWd</name>

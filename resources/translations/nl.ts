@@ -1572,6 +1572,10 @@ netwerkverbinding.</translation>
         <source>Unsupported export format.</source>
         <translation>Exportformaat niet ondersteund.</translation>
     </message>
+    <message>
+        <source>The folder %1 cannot be made, or another user owns it.</source>
+        <translation>De map %1 kan niet worden gemaakt, of is van een andere gebruiker.</translation>
+    </message>
 </context>
 <context>
     <name>QueueSongWd</name>

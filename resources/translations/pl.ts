@@ -1572,6 +1572,10 @@ z siecią.</translation>
         <source>Unsupported export format.</source>
         <translation>Nieobsługiwany format eksportu.</translation>
     </message>
+    <message>
+        <source>The folder %1 cannot be made, or another user owns it.</source>
+        <translation>Nie można utworzyć folderu %1 albo należy on do innego użytkownika.</translation>
+    </message>
 </context>
 <context>
     <name>QueueSongWd</name>

@@ -1572,6 +1572,10 @@ conexão de rede.</translation>
         <source>Unsupported export format.</source>
         <translation>Formato de exportação incompatível.</translation>
     </message>
+    <message>
+        <source>The folder %1 cannot be made, or another user owns it.</source>
+        <translation>Não é possível criar a pasta %1, ou ela pertence a outro utilizador.</translation>
+    </message>
 </context>
 <context>
     <name>QueueSongWd</name>

@@ -1572,6 +1572,10 @@ nätverksanslutning.</translation>
         <source>Unsupported export format.</source>
         <translation>Exportformatet stöds inte.</translation>
     </message>
+    <message>
+        <source>The folder %1 cannot be made, or another user owns it.</source>
+        <translation>Mappen %1 kan inte skapas, eller så ägs den av en annan användare.</translation>
+    </message>
 </context>
 <context>
     <name>QueueSongWd</name>

@@ -1572,6 +1572,10 @@ connection.</source>
         <source>Unsupported export format.</source>
         <translation>不支持的导出格式。</translation>
     </message>
+    <message>
+        <source>The folder %1 cannot be made, or another user owns it.</source>
+        <translation>无法创建文件夹 %1，或者它属于其他用户。</translation>
+    </message>
 </context>
 <context>
     <name>QueueSongWd</name>

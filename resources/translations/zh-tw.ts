@@ -1572,6 +1572,10 @@ connection.</source>
         <source>Unsupported export format.</source>
         <translation>不支援的匯出格式。</translation>
     </message>
+    <message>
+        <source>The folder %1 cannot be made, or another user owns it.</source>
+        <translation>無法建立資料夾 %1，或者它屬於其他使用者。</translation>
+    </message>
 </context>
 <context>
     <name>QueueSongWd</name>

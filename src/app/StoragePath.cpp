@@ -71,11 +71,15 @@ QString StoragePath::dataDir() {
     return ensurePrivateDirPath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + '/');
 }
 
-void StoragePath::makeOwnFoldersPrivate() {
-    dataDir();
+QString StoragePath::makeOwnFoldersPrivate() {
     const std::string app = AppInfo::instance()->appName().toStdString();
-    platform::MakePrivateFolder(platform::LocalDataFolder() / app);
-    platform::MakePrivateFolder(platform::TemporaryRoot(app));
+    for (const QString& folder : {QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation),
+                                  QString::fromStdString((platform::LocalDataFolder() / app).string()),
+                                  QString::fromStdString(platform::TemporaryRoot(app).string())}) {
+        if (!ensurePrivateDir(folder))
+            return folder;
+    }
+    return {};
 }
 
 QString StoragePath::storageDir() {

@@ -14,8 +14,9 @@ public:
     static StoragePath* instance();
 
     /// Creates the program's own folders, or takes from them the rights of group and others where they exist: the data
-    /// folder, and where LOCALAPPDATA names another place, the program's folder and temporary root there.
-    static void makeOwnFoldersPrivate();
+    /// folder, and where LOCALAPPDATA names another place, the program's folder and temporary root there. Empty when
+    /// they are the user's alone; otherwise the first that cannot be made or that another user owns.
+    static QString makeOwnFoldersPrivate();
 
     // Each creates its folder, for the user alone.
     static QString dataDir();

@@ -39,9 +39,17 @@ bool MakeMissingFolders(const fs::path& folder) {
     return mkdir(folder.c_str(), kOwnerOnly) == 0 || (errno == EEXIST && IsFolder(folder));
 }
 
+/// False when the folder, or a link at its place, is not the effective user's: whoever owns it decides who enters it.
+bool IsOwnFolder(const fs::path& folder) {
+    struct stat place {};
+    struct stat status {};
+    return lstat(folder.c_str(), &place) == 0 && place.st_uid == geteuid() && stat(folder.c_str(), &status) == 0 &&
+           S_ISDIR(status.st_mode) && status.st_uid == geteuid();
+}
+
 void TakeAwayOthersRights(const fs::path& folder) {
     struct stat status {};
-    if (stat(folder.c_str(), &status) == 0 && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0 && status.st_uid == geteuid())
+    if (stat(folder.c_str(), &status) == 0 && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0)
         chmod(folder.c_str(), status.st_mode & kOwnerOnly);
 }
 
@@ -71,7 +79,7 @@ fs::path TemporaryRoot(std::string_view app_name) {
 
 bool MakePrivateFolder(const fs::path& folder) {
     const fs::path path = folder.has_filename() ? folder : folder.parent_path(); // "a/b/" is "a/b"
-    if (!MakeMissingFolders(path))
+    if (!MakeMissingFolders(path) || !IsOwnFolder(path))
         return false;
     TakeAwayOthersRights(path);
     return true;

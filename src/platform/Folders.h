@@ -18,7 +18,8 @@ std::filesystem::path TemporaryRoot(std::string_view app_name);
 
 /// Makes one of the program's own folders, which nobody but the user may enter: what it creates, parents included, is
 /// 0700, and the folder itself loses every right of group and others when it exists already. Parents that exist stay
-/// as they are, because they may be the user's. True when the folder is there afterwards.
+/// as they are, because they may be the user's. True when the folder is there afterwards, private and the effective
+/// user's own (a folder or a link at its place that another user made is not).
 bool MakePrivateFolder(const std::filesystem::path& folder);
 
 } // namespace platform

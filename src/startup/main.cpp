@@ -14,7 +14,9 @@
 #include "startup/SingleInstanceGuard.h"
 #include "startup/StartupTask.h"
 
+#include <QDir>
 #include <QIcon>
+#include <QLocale>
 #include <QMessageBox>
 #include <QShortcut>
 #include <QUuid>
@@ -54,6 +56,16 @@ void startAnalytics() {
     analytics->setLogLevel(0);
 }
 
+/// The stored language lies in the data folder, which a start error may keep the program from reading.
+QString systemLanguage() {
+    const QString name = QLocale::system().name().toLower().replace('_', '-');
+    return name.left(name.startsWith("zh") ? 5 : 2);
+}
+
+void showStartError(const QString& text) {
+    QMessageBox::critical(nullptr, "Error", text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
 bool hasHiddenStartSwitch() {
     return QCoreApplication::arguments().contains("-m");
 }
@@ -85,11 +97,16 @@ int main(int argc, char** argv) {
     GlobalApplication application(argc, argv);
 
     if (!loadEditionConfig()) {
-        QMessageBox::critical(nullptr, "Error", "Something lost, please reinstall software.", QMessageBox::Ok,
-                              QMessageBox::Ok);
+        showStartError("Something lost, please reinstall software.");
         return kNotStarted;
     }
-    StoragePath::makeOwnFoldersPrivate();
+    // Another user who made one of these folders decides who reads the stems and who holds the instance lock.
+    if (const QString folder = StoragePath::makeOwnFoldersPrivate(); !folder.isEmpty()) {
+        ZelkTranslatorManage::instance()->loadLanguage(systemLanguage());
+        showStartError(QObject::tr("The folder %1 cannot be made, or another user owns it.")
+                           .arg(QDir::toNativeSeparators(folder)));
+        return kNotStarted;
+    }
     SingleInstanceGuard guard(AppInfo::instance()->appName());
     if (!guard.claim()) {
         guard.askRunningInstanceToShow();

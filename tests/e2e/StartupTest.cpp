@@ -13,6 +13,7 @@
 #include <QUuid>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -73,6 +74,20 @@ TEST_F(Startup, TightensItsOwnFoldersAndOnlyThoseWhereTheyWereOpen) {
                                      {localAppData, kOpen}})
         EXPECT_EQ(modeOf(path), mode) << path.toStdString();
     quitSonaro();
+}
+
+/// Whoever made the data folder decides who reads what the program keeps there.
+TEST_F(Startup, RefusesADataFolderThatAnotherUserOwns) {
+    constexpr uid_t kNobody = 65534;
+    const fs::path folder = toPath(qEnvironmentVariable("XDG_DATA_HOME") + "/Sonaro");
+    fs::create_directories(folder);
+    ASSERT_EQ(chown(folder.c_str(), kNobody, kNobody), 0);
+
+    Program& sonaro = startSonaro();
+    ASSERT_TRUE(windowAppears("Error"));
+    closeWindow("Error");
+    EXPECT_EQ(sonaro.exitCodeWithin(), 255);
+    EXPECT_THAT(NamesIn(folder), testing::IsEmpty());
 }
 
 TEST_F(Startup, CallsTheServicesOfTheDeployment) {

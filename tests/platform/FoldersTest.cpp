@@ -4,6 +4,7 @@
 #include "support/PrivateHome.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <vector>
 
@@ -51,6 +52,33 @@ TEST(Folders, APrivateFolderIsTheUsersAloneAndLeavesItsParentsAlone) {
         EXPECT_EQ(ModeOf(users), kOpen) << argument;
     }
     EXPECT_FALSE(platform::MakePrivateFolder(test::WriteFile(users / "file", "") / "below"));
+}
+
+/// Whoever owns the folder, or the link at its place, decides who enters it: such a folder is not the program's own.
+TEST(Folders, AFolderOrALinkThatAnotherUserMadeIsRefused) {
+    constexpr uid_t kNobody = 65534;
+    constexpr auto kOpen = fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all;
+    ASSERT_NE(geteuid(), kNobody);
+    const fs::path users = test::NewFolder("shared");
+    const auto folderOf = [&](const char* name, uid_t owner) {
+        fs::create_directories(users / name);
+        fs::permissions(users / name, kOpen);
+        EXPECT_EQ(lchown((users / name).c_str(), owner, owner), 0) << name;
+        return users / name;
+    };
+    const auto linkTo = [&](const char* name, const fs::path& target, uid_t owner) {
+        fs::create_directory_symlink(target, users / name);
+        EXPECT_EQ(lchown((users / name).c_str(), owner, owner), 0) << name;
+        return users / name;
+    };
+    const fs::path theirs = folderOf("theirs", kNobody);
+    const fs::path mine = folderOf("mine", geteuid());
+    for (const fs::path& refused : {theirs, linkTo("their-link", mine, kNobody), linkTo("my-link", theirs, geteuid())})
+        EXPECT_FALSE(platform::MakePrivateFolder(refused)) << refused;
+    EXPECT_EQ(ModeOf(theirs), kOpen);
+
+    EXPECT_TRUE(platform::MakePrivateFolder(linkTo("my-own-link", mine, geteuid())));
+    EXPECT_EQ(ModeOf(mine), fs::perms::owner_all);
 }
 
 } // namespace

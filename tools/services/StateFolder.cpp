@@ -34,7 +34,7 @@ std::string InstanceKey(const fs::path& state_folder) {
 
 int OpenPrivateLockFile(const fs::path& state_folder) {
     if (!platform::MakePrivateFolder(state_folder))
-        throw std::runtime_error("Cannot make the folder " + state_folder.string());
+        throw std::runtime_error("Cannot make the folder " + state_folder.string() + ", or another user owns it.");
     const fs::path file = state_folder / "lock";
     const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (descriptor < 0 || fchmod(descriptor, S_IRUSR | S_IWUSR) != 0) // An older file may be open to others.
