@@ -111,6 +111,24 @@ TEST_F(SonaroLocal, StartsSonaroWithServicesOfAnEarlierRunThatProveToBeItsOwn) {
     EXPECT_FALSE(running.server().Requests("/local/instance-proof").empty());
 }
 
+/// Two first starts at once: a key that the checking one made would differ from the one the running services hold.
+TEST_F(SonaroLocal, TheProofOnlyReadsTheFoldersKey) {
+    services::LocalServices running(state);
+    const fs::path key = state / "keys/instance";
+    const std::string kept = test::ReadFile(key);
+    ASSERT_EQ(services::WhyNotOwnServices(state), "");
+
+    fs::remove(key);
+    EXPECT_THAT(services::WhyNotOwnServices(state), HasSubstr("cannot be read"));
+    EXPECT_FALSE(fs::exists(key));
+    test::WriteFile(key, "short");
+    EXPECT_THAT(services::WhyNotOwnServices(state), HasSubstr("cannot be read"));
+    EXPECT_EQ(test::ReadFile(key), "short");
+
+    test::WriteFile(key, kept);
+    EXPECT_EQ(services::WhyNotOwnServices(state), "");
+}
+
 /// Another user who held the lock and listened on the remembered port would receive the login and its key.
 TEST_F(SonaroLocal, RefusesALockedFolderWhoseServicesCannotProveToBeItsOwn) {
     services::Server foreign;

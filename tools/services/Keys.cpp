@@ -9,11 +9,27 @@ namespace fs = std::filesystem;
 
 namespace services {
 
+namespace {
+
+constexpr std::size_t kKeyBytes = 32;
+
+fs::path KeyFile(const fs::path& state_folder, const std::string& name) {
+    return state_folder / "keys" / name;
+}
+
+} // namespace
+
+std::optional<std::string> ReadKeptKey(const fs::path& state_folder, const std::string& name) {
+    auto kept = platform::ReadWholeFile(KeyFile(state_folder, name));
+    if (!kept || kept->size() != kKeyBytes)
+        return std::nullopt;
+    return kept;
+}
+
 std::string KeptKey(const fs::path& state_folder, const std::string& name) {
-    constexpr std::size_t kKeyBytes = 32;
-    const fs::path file = state_folder / "keys" / name;
-    if (auto kept = platform::ReadWholeFile(file); kept && kept->size() == kKeyBytes)
+    if (auto kept = ReadKeptKey(state_folder, name))
         return std::move(*kept);
+    const fs::path file = KeyFile(state_folder, name);
     std::string key = platform::RandomBytes(kKeyBytes);
     if (!platform::ReplacePrivateFile(file, key))
         throw std::runtime_error("Cannot write " + file.string());

@@ -28,9 +28,7 @@ constexpr char kProofContext[] = "sonaro-services instance proof ";
 constexpr std::size_t kChallengeBytes = 32;
 constexpr auto kProofTimeout = 2s;
 
-std::string InstanceKey(const fs::path& state_folder) {
-    return KeptKey(state_folder, "instance");
-}
+constexpr char kInstanceKey[] = "instance";
 
 int OpenPrivateLockFile(const fs::path& state_folder) {
     if (!platform::MakePrivateFolder(state_folder))
@@ -68,7 +66,7 @@ StateLock::~StateLock() {
 }
 
 void AddInstanceProofRoute(Server& server, const fs::path& state_folder) {
-    server.Post(kProofPath, [key = InstanceKey(state_folder)](const Request& request) {
+    server.Post(kProofPath, [key = KeptKey(state_folder, kInstanceKey)](const Request& request) {
         const auto challenge = platform::FromBase64(request.body);
         if (!challenge || challenge->size() != kChallengeBytes)
             return Reply::Status(400);
@@ -82,6 +80,9 @@ std::string WhyNotOwnServices(const fs::path& state_folder) {
     const std::string address = SingleAddress(platform::ReadDeployment(file));
     if (address.empty())
         return file.string() + " names no single server.";
+    const std::optional<std::string> key = ReadKeptKey(state_folder, kInstanceKey);
+    if (!key)
+        return "The folder's key " + (state_folder / "keys" / kInstanceKey).string() + " cannot be read.";
 
     httplib::Client client(address);
     client.set_connection_timeout(kProofTimeout);
@@ -90,7 +91,7 @@ std::string WhyNotOwnServices(const fs::path& state_folder) {
     const std::string challenge = platform::RandomBytes(kChallengeBytes);
     const auto reply = client.Post(kProofPath, platform::ToBase64(challenge), "text/plain");
     const auto signature = reply && reply->status == 200 ? platform::FromBase64(reply->body) : std::nullopt;
-    const std::string public_key = platform::PublicKeyOf(InstanceKey(state_folder));
+    const std::string public_key = platform::PublicKeyOf(*key);
     if (!signature || !platform::VerifySignature(public_key, kProofContext + challenge, *signature))
         return "What listens at " + address + " does not prove to be the services of this folder.";
     return {};
