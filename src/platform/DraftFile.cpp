@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -75,6 +76,27 @@ void RemoveUnlessLocked(const fs::path& draft) {
     close(descriptor);
 }
 
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+/// For file systems that cannot rename without replacing: the link takes the name only where it is free.
+std::error_code LinkToFreeName(const fs::path& from, const fs::path& to) {
+    if (link(from.c_str(), to.c_str()) != 0)
+        return LastError();
+    unlink(from.c_str()); // Should the draft's name stay, the next sweep removes it; the target keeps the file.
+    return {};
+}
+
+/// Takes the name in one step, so that two writers who finish the same name at once cannot both have it.
+std::error_code RenameToFreeName(const fs::path& from, const fs::path& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return {};
+    if (errno == EINVAL || errno == ENOSYS)
+        return LinkToFreeName(from, to);
+    return LastError();
+}
+
 } // namespace
 
 DraftFile::DraftFile(const fs::path& folder) {
@@ -102,9 +124,10 @@ DraftFile::~DraftFile() {
 
 std::error_code DraftFile::Publish(const fs::path& target, bool may_replace) {
     std::error_code error;
-    if (!may_replace && fs::exists(fs::symlink_status(target, error)))
-        return std::make_error_code(std::errc::file_exists);
-    fs::rename(path_, target, error);
+    if (may_replace)
+        fs::rename(path_, target, error);
+    else
+        error = RenameToFreeName(path_, target);
     if (!error)
         Close();
     return error;

@@ -18,7 +18,8 @@ public:
 
     const std::filesystem::path& Path() const { return path_; }
 
-    /// Gives the file the target's name. Without `may_replace`, a target that exists is an error (EEXIST).
+    /// Gives the file the target's name. Without `may_replace`, a target that exists is an error (EEXIST), also one
+    /// that another writer makes at the same instant.
     std::error_code Publish(const std::filesystem::path& target, bool may_replace);
 
 private:

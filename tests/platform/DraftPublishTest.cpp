@@ -1,0 +1,82 @@
+#include "platform/DraftFile.h"
+#include "support/Files.h"
+
+#include <dlfcn.h>
+#include <gmock/gmock.h>
+#include <stdio.h>
+
+#include <cerrno>
+#include <optional>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace test;
+
+/// What the next rename of this process meets, once: another writer that finishes the same name just before it, or
+/// a file system that cannot rename without replacing.
+enum class Next { kRivalTakesTheName, kNoReplaceUnsupported };
+std::optional<Next> next;
+
+template <class Function> Function* Real(const char* name) {
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+/// False when the call is to fail as the file system would.
+bool MeetWhatComesNext(const char* target) {
+    const std::optional<Next> met = std::exchange(next, std::nullopt);
+    if (met == Next::kRivalTakesTheName)
+        WriteFile(target, "the rival's");
+    if (met != Next::kNoReplaceUnsupported)
+        return true;
+    errno = EINVAL;
+    return false;
+}
+
+} // namespace
+
+// This binary's own definitions come first, also for the standard library's calls.
+extern "C" int rename(const char* from, const char* to) noexcept {
+    return MeetWhatComesNext(to) ? Real<int(const char*, const char*)>("rename")(from, to) : -1;
+}
+
+extern "C" int renameat2(int from_folder, const char* from, int to_folder, const char* to, unsigned flags) noexcept {
+    using Function = int(int, const char*, int, const char*, unsigned);
+    return MeetWhatComesNext(to) ? Real<Function>("renameat2")(from_folder, from, to_folder, to, flags) : -1;
+}
+
+namespace {
+
+struct Publishing {
+    std::optional<Next> next;
+    const char* target_before; ///< Null when the name is free.
+    std::errc error;           ///< None when the draft gets the name.
+    const char* target_after;
+};
+
+TEST(DraftFile, TakesOnlyAFreeNameAlsoWhenARivalOrTheFileSystemStandsInTheWay) {
+    for (const auto& [met, before, error, after] :
+         {Publishing{std::nullopt, "mine", std::errc::file_exists, "mine"},
+          Publishing{Next::kRivalTakesTheName, nullptr, std::errc::file_exists, "the rival's"},
+          Publishing{Next::kNoReplaceUnsupported, nullptr, std::errc(), "draft"},
+          Publishing{Next::kNoReplaceUnsupported, "mine", std::errc::file_exists, "mine"}}) {
+        const fs::path folder = NewFolder();
+        const fs::path target = folder / "Song_Vocals.wav";
+        if (before)
+            WriteFile(target, before);
+        platform::DraftFile draft(folder);
+        WriteFile(draft.Path(), "draft");
+
+        next = met;
+        const std::error_code published = draft.Publish(target, false);
+        EXPECT_EQ(published.value(), static_cast<int>(error)) << published.message();
+        EXPECT_EQ(ReadFile(target), after);
+        EXPECT_EQ(fs::exists(draft.Path()), published.operator bool()) << after;
+        if (published) {
+            EXPECT_EQ(ReadFile(draft.Path()), "draft");
+        }
+    }
+    next = std::nullopt;
+}
+
+} // namespace
