@@ -31,20 +31,61 @@ fs::path outermostMissing(const fs::path& folder) {
     return outermost;
 }
 
+constexpr std::string_view kAsidePrefix = ".sonaro-unpack-";
+constexpr std::size_t kAsideDigits = 16;
+constexpr int kAsideAttempts = 4;
+
 /// Random, so that no entry of an archive can be made to bear it.
-std::string randomSuffix() {
+std::string asideFolderName() {
     std::random_device source;
     const std::uint64_t bits = (std::uint64_t{source()} << 32) | source();
-    std::array<char, 16> digits{};
-    return ".replaced-" +
-           std::string(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), bits, 16).ptr);
+    std::array<char, kAsideDigits> digits{};
+    const std::string_view hex(digits.data(), std::to_chars(digits.begin(), digits.end(), bits, 16).ptr);
+    return std::string(kAsidePrefix) + std::string(kAsideDigits - hex.size(), '0') + std::string(hex);
+}
+
+bool isAsideFolderName(std::string_view name) {
+    if (!name.starts_with(kAsidePrefix))
+        return false;
+    name.remove_prefix(kAsidePrefix.size());
+    return name.size() == kAsideDigits && name.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+/// What an extraction that was killed had set aside: the finished one that it was replacing won.
+void removeAbandonedAsideFolders(const fs::path& destination) {
+    std::error_code error;
+    for (fs::directory_iterator entry(destination, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        if (isAsideFolderName(entry->path().filename().string()) && entry->is_directory(ignored) &&
+            !entry->is_symlink(ignored))
+            fs::remove_all(entry->path(), ignored);
+    }
 }
 
 } // namespace
 
+ExtractionJournal::ExtractionJournal(const fs::path& destination) : destination_(destination) {
+    removeAbandonedAsideFolders(destination);
+}
+
 ExtractionJournal::~ExtractionJournal() {
     if (!committed_)
         Undo();
+}
+
+bool ExtractionJournal::MakeAsideFolder(std::error_code& error) {
+    for (int attempt = 0; aside_folder_.empty() && attempt < kAsideAttempts; ++attempt) {
+        const fs::path folder = destination_ / asideFolderName();
+        if (fs::create_directory(folder, error))
+            aside_folder_ = folder;
+        else if (error)
+            return false;
+    }
+    if (aside_folder_.empty())
+        error = std::make_error_code(std::errc::file_exists);
+    else
+        fs::permissions(aside_folder_, fs::perms::owner_all, error);
+    return !error;
 }
 
 bool ExtractionJournal::CreateFolders(const fs::path& folder, std::string& error) {
@@ -65,9 +106,9 @@ bool ExtractionJournal::MakeWayForFile(const fs::path& file, std::string& error)
         return true;
     }
 
-    if (aside_suffix_.empty())
-        aside_suffix_ = randomSuffix();
-    const fs::path aside = file.parent_path() / ("." + file.filename().string() + aside_suffix_);
+    if (aside_folder_.empty() && !MakeAsideFolder(code))
+        return failOnPath(error, "Failed to create extracted file: ", file, code);
+    const fs::path aside = aside_folder_ / std::to_string(set_aside_.size());
     fs::rename(file, aside, code);
     if (code)
         return failOnPath(error, "Failed to create extracted file: ", file, code);
@@ -79,8 +120,8 @@ bool ExtractionJournal::MakeWayForFile(const fs::path& file, std::string& error)
 void ExtractionJournal::Commit() {
     committed_ = true;
     std::error_code ignored;
-    for (const auto& [place, aside] : set_aside_)
-        fs::remove(aside, ignored);
+    if (!aside_folder_.empty())
+        fs::remove_all(aside_folder_, ignored);
 }
 
 bool ExtractionJournal::IsNew(const fs::path& path) const {
@@ -96,6 +137,8 @@ void ExtractionJournal::Undo() {
         fs::remove_all(folder, ignored);
     for (const auto& [place, aside] : set_aside_)
         fs::rename(aside, place, ignored);
+    if (!aside_folder_.empty())
+        fs::remove_all(aside_folder_, ignored);
 }
 
 } // namespace curl_downloader

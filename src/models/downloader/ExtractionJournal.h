@@ -12,7 +12,8 @@ namespace curl_downloader {
 /// Paths are kept as they are spelled: the extraction names each place the same way every time. One thread.
 class ExtractionJournal {
 public:
-    ExtractionJournal() = default;
+    /// Removes what extractions into the destination that were killed had set aside.
+    explicit ExtractionJournal(const std::filesystem::path& destination);
     /// Undoes every change unless `Commit` was called.
     ~ExtractionJournal();
     ExtractionJournal(const ExtractionJournal&) = delete;
@@ -20,20 +21,23 @@ public:
 
     /// Creates the folder and its missing parents, which an undo removes with all they hold.
     bool CreateFolders(const std::filesystem::path& folder, std::string& error);
-    /// Sets aside what lies where a file is about to be written, unless the extraction put it there. A folder stays,
-    /// so that writing the file fails as it would have.
+    /// Sets aside what lies where a file is about to be written, unless the extraction put it there, into a hidden
+    /// folder of the journal's own in the destination, ".sonaro-unpack-<16 hex digits>". A folder stays, so that
+    /// writing the file fails as it would have.
     bool MakeWayForFile(const std::filesystem::path& file, std::string& error);
     /// Keeps the changes and deletes what was set aside.
     void Commit();
 
 private:
+    bool MakeAsideFolder(std::error_code& error);
     bool IsNew(const std::filesystem::path& path) const;
     void Undo();
 
     std::vector<std::filesystem::path> new_folders_; ///< The outermost of them: each holds only what is new.
     std::set<std::filesystem::path> new_files_;      ///< In folders that were there before.
     std::vector<std::pair<std::filesystem::path, std::filesystem::path>> set_aside_; ///< Place, and where it went.
-    std::string aside_suffix_;
+    std::filesystem::path destination_;
+    std::filesystem::path aside_folder_; ///< Empty until something is set aside.
     bool committed_ = false;
 };
 

@@ -159,7 +159,7 @@ fs::path sanitizeZipEntryPath(const std::string& name) {
 
 bool extractZipArchive(const fs::path& zip_path, const fs::path& destination, std::string& error,
                        std::int64_t max_unpacked_bytes) {
-    ExtractionJournal journal;
+    ExtractionJournal journal(destination);
     if (!journal.CreateFolders(destination, error) ||
         !unpack(zip_path, destination, max_unpacked_bytes, journal, error))
         return false;

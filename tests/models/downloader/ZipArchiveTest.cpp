@@ -97,6 +97,29 @@ TEST_F(ZipArchive, ReplacesFilesOnlyWhenItSucceeds) {
     EXPECT_EQ(test::ReadFile(destination / "models/m.onnx"), "new");
 }
 
+/// A kill during an unpacking over an installed model leaves the replaced files in a hidden folder of the journal's.
+TEST_F(ZipArchive, RemovesWhatAKilledExtractionHadSetAsideAndNothingElse) {
+    const std::string left = ".sonaro-unpack-00000000000000aa";
+    test::WriteFile(destination / left / "0", "the model a killed extraction replaced");
+    const fs::path outside = test::WriteFile(test::NewFolder() / "mine", "mine").parent_path();
+    std::vector<std::string> kept = {".sonaro-unpack-00000000000000AA", ".sonaro-unpack-00000000000000a",
+                                     ".sonaro-unpack-00000000000000aaa", "sonaro-unpack-00000000000000aa"};
+    for (const std::string& name : kept)
+        fs::create_directory(destination / name);
+    kept.push_back(test::WriteFile(destination / ".sonaro-unpack-00000000000000bb", "a file").filename());
+    fs::create_directory_symlink(outside, destination / ".sonaro-unpack-00000000000000cc");
+    kept.push_back(".sonaro-unpack-00000000000000cc");
+    test::WriteFile(destination / "models/m.onnx", "old");
+
+    services::WriteZip(archive, {{"models/m.onnx", "new"}});
+    EXPECT_EQ(Extract(), "");
+    kept.push_back("models");
+    std::ranges::sort(kept);
+    EXPECT_THAT(test::NamesIn(destination), testing::ElementsAreArray(kept));
+    EXPECT_EQ(test::ReadFile(destination / "models/m.onnx"), "new");
+    EXPECT_EQ(test::ReadFile(outside / "mine"), "mine");
+}
+
 TEST_F(ZipArchive, UnpacksNoMoreThanItMayOrThanItDeclares) {
     const std::string zeros(1 << 20, '\0'); // A thousand to one.
     services::WriteZip(archive, {{"a", zeros}, {"b", zeros}});
