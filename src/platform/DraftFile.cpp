@@ -80,10 +80,20 @@ std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
+/// For file systems that have neither a rename without replacing nor links: a rival that takes the name between the
+/// two steps loses its file, as it did before those calls.
+std::error_code MoveToFreeName(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(to, error)))
+        return std::make_error_code(std::errc::file_exists);
+    fs::rename(from, to, error);
+    return error;
+}
+
 /// For file systems that cannot rename without replacing: the link takes the name only where it is free.
 std::error_code LinkToFreeName(const fs::path& from, const fs::path& to) {
     if (link(from.c_str(), to.c_str()) != 0)
-        return LastError();
+        return errno == EPERM || errno == EOPNOTSUPP ? MoveToFreeName(from, to) : LastError();
     unlink(from.c_str()); // Should the draft's name stay, the next sweep removes it; the target keeps the file.
     return {};
 }

@@ -13,9 +13,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace test;
 
-/// What the next rename of this process meets, once: another writer that finishes the same name just before it, or
-/// a file system that cannot rename without replacing.
-enum class Next { kRivalTakesTheName, kNoReplaceUnsupported };
+/// What the next rename of this process meets, once: another writer that finishes the same name just before it, a
+/// file system that cannot rename without replacing, or one that can neither do that nor link.
+enum class Next { kRivalTakesTheName, kNoReplaceUnsupported, kNoReplaceNorLinks };
 std::optional<Next> next;
 
 template <class Function> Function* Real(const char* name) {
@@ -27,7 +27,9 @@ bool MeetWhatComesNext(const char* target) {
     const std::optional<Next> met = std::exchange(next, std::nullopt);
     if (met == Next::kRivalTakesTheName)
         WriteFile(target, "the rival's");
-    if (met != Next::kNoReplaceUnsupported)
+    if (met == Next::kNoReplaceNorLinks)
+        next = met; // The link that follows fails too.
+    if (met != Next::kNoReplaceUnsupported && met != Next::kNoReplaceNorLinks)
         return true;
     errno = EINVAL;
     return false;
@@ -45,6 +47,14 @@ extern "C" int renameat2(int from_folder, const char* from, int to_folder, const
     return MeetWhatComesNext(to) ? Real<Function>("renameat2")(from_folder, from, to_folder, to, flags) : -1;
 }
 
+extern "C" int link(const char* from, const char* to) noexcept {
+    if (std::exchange(next, std::nullopt) == Next::kNoReplaceNorLinks) {
+        errno = EPERM;
+        return -1;
+    }
+    return Real<int(const char*, const char*)>("link")(from, to);
+}
+
 namespace {
 
 struct Publishing {
@@ -59,7 +69,9 @@ TEST(DraftFile, TakesOnlyAFreeNameAlsoWhenARivalOrTheFileSystemStandsInTheWay) {
          {Publishing{std::nullopt, "mine", std::errc::file_exists, "mine"},
           Publishing{Next::kRivalTakesTheName, nullptr, std::errc::file_exists, "the rival's"},
           Publishing{Next::kNoReplaceUnsupported, nullptr, std::errc(), "draft"},
-          Publishing{Next::kNoReplaceUnsupported, "mine", std::errc::file_exists, "mine"}}) {
+          Publishing{Next::kNoReplaceUnsupported, "mine", std::errc::file_exists, "mine"},
+          Publishing{Next::kNoReplaceNorLinks, nullptr, std::errc(), "draft"},
+          Publishing{Next::kNoReplaceNorLinks, "mine", std::errc::file_exists, "mine"}}) {
         const fs::path folder = NewFolder();
         const fs::path target = folder / "Song_Vocals.wav";
         if (before)
