@@ -31,7 +31,7 @@ std::vector<float> Song(int seconds) {
 
 fs::path Transcoded(const std::vector<float>& song, const std::string& name, const std::string& options = "") {
     WriteAudio("source.wav", song);
-    EXPECT_EQ(std::system(("ffmpeg -v error -nostdin -i source.wav " + options + " " + name).c_str()), 0);
+    EXPECT_EQ(std::system(("ffmpeg -y -v error -nostdin -i source.wav " + options + " " + name).c_str()), 0);
     return name;
 }
 
