@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 namespace fs = std::filesystem;
@@ -16,26 +17,81 @@ namespace {
 
 constexpr int kBlockFrames = 4096;
 
-/// The file in which the target grows, created when it is opened; removed unless it has been published.
+constexpr int kIoBufferBytes = 1 << 16;
+constexpr int kNameAttempts = 16;
+
+struct FreeIo {
+    void operator()(AVIOContext* io) const {
+        av_freep(&io->buffer);
+        avio_context_free(&io);
+    }
+};
+using IoPtr = std::unique_ptr<AVIOContext, FreeIo>;
+
+/// FFmpeg's code for a failure of the file.
+int CodeOf(const std::error_code& error) {
+    return AVERROR(error ? error.value() : EIO);
+}
+
+/// FFmpeg's writes and seeks, on the file itself. The generic parameter fits both the older and the newer form of
+/// the write callback.
+IoPtr NewIo(platform::DraftFile& file) {
+    auto* buffer =
+        static_cast<unsigned char*>(Require(av_malloc(kIoBufferBytes), "Failed to create the audio stream."));
+    const auto write = [](void* opaque, auto* data, int size) -> int {
+        const std::error_code error = static_cast<platform::DraftFile*>(opaque)->Write(
+            std::span(reinterpret_cast<const std::uint8_t*>(data), static_cast<std::size_t>(size)));
+        return error ? CodeOf(error) : size;
+    };
+    const auto seek = [](void* opaque, std::int64_t offset, int whence) -> std::int64_t {
+        auto& draft = *static_cast<platform::DraftFile*>(opaque);
+        std::error_code error;
+        const std::int64_t position =
+            whence & AVSEEK_SIZE ? draft.Size(error) : draft.Seek(offset, whence & ~AVSEEK_FORCE, error);
+        return position < 0 ? CodeOf(error) : position;
+    };
+    AVIOContext* io = avio_alloc_context(buffer, kIoBufferBytes, 1, &file, nullptr, write, seek);
+    if (!io)
+        av_free(buffer);
+    return IoPtr(Require(io, "Failed to create the audio stream."));
+}
+
+/// The file in which the target grows, made when it is opened and written only through FFmpeg's context on it;
+/// removed unless it has been published.
 class Draft {
 public:
     explicit Draft(const fs::path& target) : target_(target) {}
 
-    void Open(AVIOContext** io) {
+    AVIOContext* Open() {
         try {
             const fs::path folder = target_.parent_path();
             file_ = std::make_unique<platform::DraftFile>(folder.empty() ? fs::path(".") : folder);
         } catch (const std::system_error& failure) {
             Check(AVERROR(failure.code().value()));
         }
-        Check(avio_open(io, FileUrl(file_->Path()).c_str(), AVIO_FLAG_WRITE));
+        io_ = NewIo(*file_);
+        return io_.get();
     }
 
-    void Publish(bool may_replace) { Check(AVERROR(file_->Publish(target_, may_replace).value())); }
+    /// The name that the file took.
+    fs::path Publish(bool may_replace, const std::function<fs::path()>& next_free_name) {
+        fs::path name = target_;
+        for (int attempt = 1;; ++attempt) {
+            const std::error_code error = file_->Publish(name, may_replace);
+            if (!error)
+                return name;
+            const bool retry = error == std::errc::file_exists && next_free_name && attempt < kNameAttempts;
+            if (retry)
+                name = next_free_name();
+            if (!retry || name.empty())
+                Check(CodeOf(error));
+        }
+    }
 
 private:
     fs::path target_;
     std::unique_ptr<platform::DraftFile> file_;
+    IoPtr io_; // Last, so that it goes before its file.
 };
 
 OutputPtr NewOutput(const fs::path& file) {
@@ -104,6 +160,7 @@ public:
     Stream(const fs::path& file, AudioFormat format, const EncoderOptions& options)
         : draft_(file),
           may_replace_(options.may_replace),
+          next_free_name_(options.next_free_name),
           output_(NewOutput(file)),
           codec_(OpenEncoder(*output_, format, options)),
           stored_{codec_->sample_rate, codec_->ch_layout.nb_channels},
@@ -123,15 +180,14 @@ public:
         }
     }
 
-    void Finish() {
+    fs::path Finish() {
         resampler_.Flush(pending_);
         EncodePending(1);
         Send(nullptr);
         Check(av_write_trailer(output_.get()));
         avio_flush(output_->pb);
         Check(output_->pb->error);
-        Check(avio_closep(&output_->pb));
-        draft_.Publish(may_replace_);
+        return draft_.Publish(may_replace_, next_free_name_);
     }
 
 private:
@@ -151,7 +207,8 @@ private:
         stream->time_base = codec_->time_base;
         if (IsWav(*output_))
             Check(av_opt_set(output_->priv_data, "rf64", "auto", 0));
-        draft_.Open(&output_->pb);
+        output_->pb = draft_.Open();
+        output_->flags |= AVFMT_FLAG_CUSTOM_IO;
         Check(avformat_write_header(output_.get(), nullptr));
     }
 
@@ -187,8 +244,9 @@ private:
         }
     }
 
-    Draft draft_; // First, so that the file is closed before it is removed.
+    Draft draft_; // First, so that FFmpeg lets go of the file before it is closed.
     bool may_replace_;
+    std::function<fs::path()> next_free_name_;
     OutputPtr output_;
     CodecPtr codec_;
     AudioFormat stored_;
@@ -212,8 +270,8 @@ void Encoder::Write(std::span<const float> samples) {
     stream_->Write(samples);
 }
 
-void Encoder::Finish() {
-    stream_->Finish();
+fs::path Encoder::Finish() {
+    return stream_->Finish();
 }
 
 } // namespace media

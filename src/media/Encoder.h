@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -14,14 +15,17 @@ enum class WavEncoding { kPcm16, kPcm24, kFloat };
 struct EncoderOptions {
     WavEncoding wav_encoding = WavEncoding::kFloat;
     std::int64_t bit_rate = 0; ///< Bits a second of a lossy codec; 0 leaves it to the codec.
-    bool may_replace = true;   ///< Otherwise Finish fails when the name has been taken.
+    bool may_replace = true;   ///< Otherwise a name that has been taken is not replaced.
+    /// Without `may_replace`, a name that was taken meanwhile gives way to the one that this returns, in turn; where
+    /// there is none, or it is empty, Finish fails.
+    std::function<std::filesystem::path()> next_free_name;
 };
 
 /// Streams samples into a file whose container and codec follow from its extension; a large WAV becomes RF64.
 /// Where the codec cannot take the format, the nearest rate that it can is used, and stereo for MP3.
 ///
-/// The file grows as a draft beside it (platform::DraftFile) and gets its own name in Finish, so it is either whole or
-/// absent.
+/// The file grows as a draft beside it (platform::DraftFile), written through the descriptor that made it, and gets its
+/// own name in Finish, so it is either whole or absent.
 class Encoder {
 public:
     Encoder(const std::filesystem::path& file, AudioFormat format, const EncoderOptions& options = {});
@@ -30,7 +34,8 @@ public:
     ~Encoder();
 
     void Write(std::span<const float> samples);
-    void Finish();
+    /// The name that the file took.
+    std::filesystem::path Finish();
 
 private:
     class Stream;

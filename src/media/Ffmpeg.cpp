@@ -6,7 +6,8 @@
 namespace media {
 
 void CloseOutput::operator()(AVFormatContext* output) const {
-    avio_closep(&output->pb);
+    if (!(output->flags & AVFMT_FLAG_CUSTOM_IO))
+        avio_closep(&output->pb);
     avformat_free_context(output);
 }
 

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <stdio.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -107,48 +109,143 @@ std::error_code RenameToFreeName(const fs::path& from, const fs::path& to) {
     return LastError();
 }
 
-} // namespace
-
-DraftFile::DraftFile(const fs::path& folder) {
+/// Makes a file under a fresh draft name in the folder with `make`, which fails with EEXIST where the name is taken,
+/// and counts the name among this process's drafts.
+template <class Make> std::error_code MakeUnderDraftName(const fs::path& folder, fs::path& name, Make make) {
     OwnDrafts& own = ownDrafts();
     const std::lock_guard lock(own.mutex);
     for (int attempt = 1;; ++attempt) {
-        path_ = folder / NewDraftName();
-        descriptor_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (descriptor_ >= 0)
-            break;
-        if (errno != EEXIST || attempt == kNameAttempts)
-            throw std::system_error(errno, std::generic_category(), path_.string());
+        name = folder / NewDraftName();
+        const std::error_code error = make(name);
+        if (!error) {
+            own.names.insert(name.filename().native());
+            return {};
+        }
+        if (error != std::errc::file_exists || attempt == kNameAttempts) {
+            name.clear();
+            return error;
+        }
     }
-    own.names.insert(path_.filename().native());
-    // Waits only while a sweep in another process looks at the new file.
+}
+
+void ForgetDraftName(const fs::path& name) {
+    OwnDrafts& own = ownDrafts();
+    const std::lock_guard lock(own.mutex);
+    own.names.erase(name.filename().native());
+}
+
+/// Where these come, the file system cannot make a file without a name.
+bool LacksUnnamedFiles(int error) {
+    return error == EOPNOTSUPP || error == EISDIR;
+}
+
+std::error_code NameTaken() {
+    return std::make_error_code(std::errc::no_such_file_or_directory);
+}
+
+} // namespace
+
+DraftFile::DraftFile(const fs::path& folder) : folder_(folder) {
+    descriptor_ = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (descriptor_ < 0 && !LacksUnnamedFiles(errno))
+        throw std::system_error(errno, std::generic_category(), folder.string());
+    if (descriptor_ < 0) {
+        const std::error_code error = MakeUnderDraftName(folder, path_, [this](const fs::path& name) {
+            descriptor_ = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+            return descriptor_ >= 0 ? std::error_code() : LastError();
+        });
+        if (error)
+            throw std::system_error(error, folder.string());
+    }
+    // Waits only while a sweep in another process looks at the file under a name.
     while (flock(descriptor_, LOCK_EX) != 0 && errno == EINTR) {
     }
 }
 
 DraftFile::~DraftFile() {
-    if (descriptor_ >= 0)
+    if (descriptor_ >= 0 && !path_.empty() && Holds(path_))
         unlink(path_.c_str());
     Close();
 }
 
 std::error_code DraftFile::Publish(const fs::path& target, bool may_replace) {
     std::error_code error;
-    if (may_replace)
-        fs::rename(path_, target, error);
-    else
-        error = RenameToFreeName(path_, target);
+    // Linking never replaces, so an unnamed file that is to replace its target takes a name of its own first.
+    if (path_.empty() && may_replace)
+        error = MakeUnderDraftName(folder_, path_, [this](const fs::path& name) { return LinkUnder(name); });
+    if (!error)
+        error = path_.empty() ? LinkUnder(target) : MoveTo(target, may_replace);
     if (!error)
         Close();
     return error;
 }
 
+std::error_code DraftFile::Write(std::span<const std::uint8_t> bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor_, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return written < 0 ? LastError() : std::make_error_code(std::errc::io_error);
+        bytes = bytes.subspan(static_cast<std::size_t>(written));
+    }
+    return {};
+}
+
+std::int64_t DraftFile::Seek(std::int64_t offset, int origin, std::error_code& error) {
+    const off_t position = lseek(descriptor_, offset, origin);
+    if (position < 0)
+        error = LastError();
+    return position;
+}
+
+std::int64_t DraftFile::Size(std::error_code& error) const {
+    struct stat file {};
+    if (fstat(descriptor_, &file) == 0)
+        return file.st_size;
+    error = LastError();
+    return -1;
+}
+
+std::error_code DraftFile::LinkUnder(const fs::path& name) const {
+    if (linkat(descriptor_, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0)
+        return {};
+    if (errno != ENOENT && errno != EPERM)
+        return LastError();
+    // Without the right to link a descriptor itself, its entry in the process's own table links the same file.
+    const std::string entry = "/proc/self/fd/" + std::to_string(descriptor_);
+    return linkat(AT_FDCWD, entry.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? std::error_code()
+                                                                                           : LastError();
+}
+
+/// Another user who can write the folder may put something else under the draft's name at any moment; the checks
+/// around the rename see whether what took the target's name is the file that was written.
+std::error_code DraftFile::MoveTo(const fs::path& target, bool may_replace) {
+    if (!Holds(path_))
+        return NameTaken();
+    std::error_code error;
+    if (may_replace)
+        fs::rename(path_, target, error);
+    else
+        error = RenameToFreeName(path_, target);
+    if (error)
+        return error;
+    ForgetDraftName(std::exchange(path_, fs::path()));
+    return Holds(target) ? std::error_code() : NameTaken();
+}
+
+bool DraftFile::Holds(const fs::path& name) const {
+    struct stat named {};
+    struct stat written {};
+    return lstat(name.c_str(), &named) == 0 && fstat(descriptor_, &written) == 0 && S_ISREG(named.st_mode) &&
+           named.st_dev == written.st_dev && named.st_ino == written.st_ino;
+}
+
 void DraftFile::Close() {
     if (descriptor_ < 0)
         return;
-    OwnDrafts& own = ownDrafts();
-    const std::lock_guard lock(own.mutex);
-    own.names.erase(path_.filename().native());
+    if (!path_.empty())
+        ForgetDraftName(path_);
     close(descriptor_);
     descriptor_ = -1;
 }

@@ -1,13 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <span>
 #include <system_error>
 
 namespace platform {
 
-/// A file that grows beside its target under a hidden name of its own, ".sonaro-draft-<pid>-<random>", which no file
-/// of ours bears otherwise. It is created exclusively, and while it lives this process holds a lock on it, so that
-/// `RemoveAbandonedDrafts` tells it from one whose writer has ended. Removed on destruction unless published.
+/// A file that grows in its target's folder and is written only through its descriptor, never opened by name.
+///
+/// Where the file system can, the file has no name until it is published, so that nobody can take its place and a
+/// killed writer leaves nothing. Elsewhere it grows under a hidden name of its own, ".sonaro-draft-<pid>-<random>",
+/// which no file of ours bears otherwise; it is created exclusively, and while it lives this process holds a lock on
+/// it, so that `RemoveAbandonedDrafts` tells it from one whose writer has ended. Removed on destruction unless
+/// published.
 class DraftFile {
 public:
     /// Throws std::system_error.
@@ -16,15 +22,31 @@ public:
     DraftFile& operator=(const DraftFile&) = delete;
     ~DraftFile();
 
+    /// Writes all of the bytes at the current position.
+    std::error_code Write(std::span<const std::uint8_t> bytes);
+
+    /// Moves the position from the start, the position or the end (SEEK_SET, SEEK_CUR, SEEK_END); the new position,
+    /// or -1 with `error` set.
+    std::int64_t Seek(std::int64_t offset, int origin, std::error_code& error);
+
+    /// In bytes; -1 with `error` set.
+    std::int64_t Size(std::error_code& error) const;
+
+    /// Empty while the file has no name.
     const std::filesystem::path& Path() const { return path_; }
 
-    /// Gives the file the target's name. Without `may_replace`, a target that exists is an error (EEXIST), also one
-    /// that another writer makes at the same instant.
+    /// Gives the file the target's name, in one step. Without `may_replace`, a target that exists is an error (EEXIST),
+    /// also one that another writer makes at the same instant. Where the file had to grow under a name, that name and
+    /// then the target's are checked to hold the file that was written; when either does not, the result is ENOENT.
     std::error_code Publish(const std::filesystem::path& target, bool may_replace);
 
 private:
+    std::error_code LinkUnder(const std::filesystem::path& name) const;
+    std::error_code MoveTo(const std::filesystem::path& target, bool may_replace);
+    bool Holds(const std::filesystem::path& name) const;
     void Close();
 
+    std::filesystem::path folder_;
     std::filesystem::path path_;
     int descriptor_ = -1;
 };

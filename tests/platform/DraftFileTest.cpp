@@ -1,5 +1,6 @@
 #include "platform/DraftFile.h"
 
+#include "support/DraftRival.h"
 #include "support/Files.h"
 #include "support/Processes.h"
 
@@ -7,6 +8,9 @@
 #include <gmock/gmock.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+#include <span>
+#include <string_view>
 
 namespace {
 
@@ -20,20 +24,67 @@ std::string draftName(int pid, const std::string& token = "0123456789abcdef") {
     return ".sonaro-draft-" + std::to_string(pid) + "-" + token;
 }
 
-TEST(DraftFile, HasANameOfItsOwnAndNoneOnceItIsPublishedOrGone) {
-    const fs::path folder = NewFolder();
-    WriteFile(folder / "song.wav.part", "mine");
-    {
-        platform::DraftFile draft(folder);
-        EXPECT_THAT(draft.Path().filename().string(),
-                    MatchesRegex("\\.sonaro-draft-" + std::to_string(getpid()) + "-[0-9a-f]{16}"));
-        EXPECT_EQ(draft.Publish(folder / "song.wav.part", false), std::errc::file_exists);
-        EXPECT_FALSE(draft.Publish(folder / "song.wav", false));
+std::span<const std::uint8_t> Bytes(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+TEST(DraftFile, HasNoNameOrOneOfItsOwnAndNoneOnceItIsPublishedOrGone) {
+    for (const bool unnamed : {true, false}) {
+        const WithoutUnnamedFiles named(!unnamed);
+        const fs::path folder = NewFolder();
+        WriteFile(folder / "song.wav.part", "mine");
+        {
+            platform::DraftFile draft(folder);
+            EXPECT_THAT(draft.Path().filename().string(),
+                        MatchesRegex(unnamed ? "" : "\\.sonaro-draft-" + std::to_string(getpid()) + "-[0-9a-f]{16}"));
+            EXPECT_FALSE(draft.Write(Bytes("draft")));
+            EXPECT_EQ(draft.Publish(folder / "song.wav.part", false), std::errc::file_exists);
+            EXPECT_FALSE(draft.Publish(folder / "song.wav", false));
+        }
+        { const platform::DraftFile abandoned(folder); }
+        EXPECT_THAT(NamesIn(folder), ElementsAre("song.wav", "song.wav.part")) << unnamed;
+        EXPECT_EQ(ReadFile(folder / "song.wav.part"), "mine");
+        EXPECT_EQ(ReadFile(folder / "song.wav"), "draft");
+        EXPECT_THROW(platform::DraftFile(folder / "missing"), std::system_error);
     }
-    { const platform::DraftFile abandoned(folder); }
-    EXPECT_THAT(NamesIn(folder), ElementsAre("song.wav", "song.wav.part"));
-    EXPECT_EQ(ReadFile(folder / "song.wav.part"), "mine");
-    EXPECT_THROW(platform::DraftFile(folder / "missing"), std::system_error);
+}
+
+TEST(DraftFile, WritesAndSeeksThroughItsDescriptor) {
+    platform::DraftFile draft(NewFolder());
+    std::error_code error;
+    EXPECT_FALSE(draft.Write(Bytes("RIFF....WAVE")));
+    EXPECT_EQ(draft.Seek(4, SEEK_SET, error), 4);
+    EXPECT_FALSE(draft.Write(Bytes("size")));
+    EXPECT_EQ(draft.Size(error), 12);
+    EXPECT_EQ(draft.Seek(-1, SEEK_SET, error), -1);
+    EXPECT_EQ(error, std::errc::invalid_argument);
+    const fs::path target = NewFolder() / "song.wav";
+    // Another folder may lie on another file system, where the file cannot follow; it stays a draft then.
+    if (const std::error_code published = draft.Publish(target, false); !published) {
+        EXPECT_EQ(ReadFile(target), "RIFFsizeWAVE");
+    }
+}
+
+/// Another user who can write the folder swaps each draft that has a name for a link to a file of the user's.
+TEST(DraftFile, NeverPublishesALinkThatTookItsPlace) {
+    const fs::path victim = WriteFile(NewFolder() / "elsewhere.wav", "the user's");
+    for (const bool unnamed : {true, false}) {
+        const WithoutUnnamedFiles named(!unnamed);
+        const fs::path folder = NewFolder();
+        const DraftRival rival(folder, victim);
+        platform::DraftFile draft(folder);
+        ASSERT_TRUE(unnamed || rival.AwaitSwap());
+        EXPECT_FALSE(draft.Write(Bytes("mine")));
+
+        if (!unnamed) {
+            EXPECT_EQ(draft.Publish(folder / "song.wav", true), std::errc::no_such_file_or_directory);
+        }
+        const std::error_code published = draft.Publish(folder / "song.wav", false);
+        EXPECT_EQ(published.value(), unnamed ? 0 : ENOENT) << unnamed;
+        EXPECT_EQ(fs::is_regular_file(fs::symlink_status(folder / "song.wav")), unnamed);
+        EXPECT_EQ(ReadFile(victim), "the user's");
+        EXPECT_EQ(rival.Swaps(), unnamed ? 0 : 1);
+    }
 }
 
 TEST(RemoveAbandonedDrafts, RemovesOnlyTheDraftsWhoseWriterHasEnded) {
@@ -42,7 +93,10 @@ TEST(RemoveAbandonedDrafts, RemovesOnlyTheDraftsWhoseWriterHasEnded) {
     killed.Kill();
     const int dead = killed.Pid();
     const DraftWriter running(folder);
-    const platform::DraftFile ours(folder);
+    const platform::DraftFile ours = [&] {
+        const WithoutUnnamedFiles named;
+        return platform::DraftFile(folder);
+    }();
     WriteFile(folder / draftName(getpid()), "an earlier process with this id");
 
     const std::vector<std::string> kept = {

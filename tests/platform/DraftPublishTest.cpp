@@ -1,4 +1,5 @@
 #include "platform/DraftFile.h"
+#include "support/DraftRival.h"
 #include "support/Files.h"
 
 #include <dlfcn.h>
@@ -13,8 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace test;
 
-/// What the next rename of this process meets, once: another writer that finishes the same name just before it, a
-/// file system that cannot rename without replacing, or one that can neither do that nor link.
+/// What the next rename of a draft under a name meets, once: another writer that finishes the same name just before it,
+/// a file system that cannot rename without replacing, or one that can neither do that nor link.
 enum class Next { kRivalTakesTheName, kNoReplaceUnsupported, kNoReplaceNorLinks };
 std::optional<Next> next;
 
@@ -76,8 +77,9 @@ TEST(DraftFile, TakesOnlyAFreeNameAlsoWhenARivalOrTheFileSystemStandsInTheWay) {
         const fs::path target = folder / "Song_Vocals.wav";
         if (before)
             WriteFile(target, before);
+        const WithoutUnnamedFiles named;
         platform::DraftFile draft(folder);
-        WriteFile(draft.Path(), "draft");
+        ASSERT_FALSE(draft.Write(std::span(reinterpret_cast<const std::uint8_t*>("draft"), 5)));
 
         next = met;
         const std::error_code published = draft.Publish(target, false);

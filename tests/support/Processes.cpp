@@ -1,6 +1,7 @@
 #include "support/Processes.h"
 
 #include "platform/DraftFile.h"
+#include "support/DraftRival.h"
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -50,6 +51,7 @@ DraftWriter::DraftWriter(const std::filesystem::path& folder) {
     if (pid_ == 0) {
         close(pipe_ends[0]);
         try {
+            const WithoutUnnamedFiles named;
             const platform::DraftFile draft(folder);
             const std::string path = draft.Path().string() + '\n';
             if (write(pipe_ends[1], path.data(), path.size()) == static_cast<ssize_t>(path.size()))

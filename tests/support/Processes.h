@@ -19,7 +19,8 @@ std::optional<ProcessState> RunningProcess(int pid);
 /// The id of a running child of that name; 0 when there is none.
 int FindChildProcess(int parent, const std::string& name);
 
-/// A child process that holds a draft (platform::DraftFile) open in a folder, as an export does, until it is killed.
+/// A child process that holds a draft (platform::DraftFile) open under a name in a folder, as an export does on a file
+/// system that cannot make a file without one, until it is killed.
 class DraftWriter {
 public:
     explicit DraftWriter(const std::filesystem::path& folder);

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
+namespace test {
+
+/// Another user who can write the folder: the moment a draft (platform::DraftFile) appears under a name there, she
+/// puts a symbolic link to `victim` in its place, in one rename.
+class DraftRival {
+public:
+    DraftRival(const std::filesystem::path& folder, const std::filesystem::path& victim);
+    DraftRival(const DraftRival&) = delete;
+    DraftRival& operator=(const DraftRival&) = delete;
+    ~DraftRival();
+
+    /// Waits up to 5 seconds for the first swap; false when none came.
+    bool AwaitSwap() const;
+    int Swaps() const { return swaps_; }
+
+private:
+    void Watch();
+
+    std::filesystem::path folder_;
+    std::filesystem::path victim_;
+    int watch_ = -1;
+    int stop_[2] = {-1, -1};
+    std::atomic<int> swaps_ = 0;
+    std::thread thread_;
+};
+
+/// While it lives, and where `refuse` is set, files are made as on a file system that cannot make one without a name.
+/// For this process and the children that it forks.
+class WithoutUnnamedFiles {
+public:
+    explicit WithoutUnnamedFiles(bool refuse = true);
+    WithoutUnnamedFiles(const WithoutUnnamedFiles&) = delete;
+    WithoutUnnamedFiles& operator=(const WithoutUnnamedFiles&) = delete;
+    ~WithoutUnnamedFiles();
+
+private:
+    bool was_refused_;
+};
+
+} // namespace test
