@@ -61,9 +61,9 @@ bool AudioExporter::exportMix(QString* outPath, QString* error) const {
     if (inputs.isEmpty())
         return refuse(error, QObject::tr("All track volumes are set to 0."));
 
-    QString target;
+    ExportTarget target;
     return chooseTarget("Mix", &target, error) && mixAudioFiles(inputs, target, chosenOptions(), error) &&
-           deliver(outPath, target);
+           deliver(outPath, target.path);
 }
 
 bool AudioExporter::exportAllTracks(QString* outPath, QString* error) const {
@@ -106,20 +106,24 @@ bool AudioExporter::exportFile(const Track& track, QString* outPath, QString* er
             return false;
         options = {source.sampleRate > 0 ? source.sampleRate : options.sampleRate, source.bitDepth, source.bitRate};
     }
-    QString target;
+    ExportTarget target;
     return chooseTarget(track.label, &target, error) && transcodeAudioFile(track.path, target, options, error) &&
-           deliver(outPath, target);
+           deliver(outPath, target.path);
 }
 
-bool AudioExporter::chooseTarget(const QString& label, QString* target, QString* error) const {
+bool AudioExporter::chooseTarget(const QString& label, ExportTarget* target, QString* error) const {
     if (!ensureDir(songFolder()))
         return refuse(error, QObject::tr("Failed to create the download folder."));
     // Drafts of an export that was killed, or crashed, in this folder.
     platform::RemoveAbandonedDrafts(songFolder().toStdString());
     const QString safeLabel = sanitizeFileName(label);
     const QString baseName = songName() + '_' + (safeLabel.isEmpty() ? "Track" : safeLabel);
-    *target = uniqueFilePath(songFolder(), baseName, targetExtension());
-    return !target->isEmpty() || refuse(error, QObject::tr("No free file name is left in the download folder."));
+    // Another writer may take the name before the file is finished; the next free number is as good.
+    target->nextFreePath = [folder = songFolder(), baseName, extension = targetExtension()] {
+        return uniqueFilePath(folder, baseName, extension);
+    };
+    target->path = target->nextFreePath();
+    return !target->path.isEmpty() || refuse(error, QObject::tr("No free file name is left in the download folder."));
 }
 
 QString AudioExporter::sourcePath() const {

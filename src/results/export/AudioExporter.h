@@ -8,6 +8,7 @@
 #include <optional>
 
 struct AudioExportOptions;
+struct ExportTarget;
 
 /// All that an export needs, by value, so that it can run on any thread.
 struct ExportRequest {
@@ -50,7 +51,7 @@ private:
 
     bool exportTrackList(const QList<Track>& tracks, QString* outPath, QString* error) const;
     bool exportFile(const Track& track, QString* outPath, QString* error) const;
-    bool chooseTarget(const QString& label, QString* target, QString* error) const;
+    bool chooseTarget(const QString& label, ExportTarget* target, QString* error) const;
 
     QString sourcePath() const;
     QString songName() const;

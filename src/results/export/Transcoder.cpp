@@ -72,16 +72,23 @@ private:
     std::vector<float> m_sum;
 };
 
-void writeMix(const QList<MixInput>& inputs, const QString& target, const AudioExportOptions& options) {
+std::function<std::filesystem::path()> nextFreeName(const ExportTarget& target) {
+    if (!target.nextFreePath)
+        return {};
+    return [&target] { return std::filesystem::path(target.nextFreePath().toStdString()); };
+}
+
+void writeMix(const QList<MixInput>& inputs, ExportTarget& target, const AudioExportOptions& options) {
     Mixer mixer(inputs, options.sampleRate > 0 ? options.sampleRate : exportSampleRateSetting());
     media::Encoder encoder(
-        target.toStdString(), mixer.format(),
+        target.path.toStdString(), mixer.format(),
         {.wav_encoding = options.bitDepth >= 24 ? media::WavEncoding::kPcm24 : media::WavEncoding::kPcm16,
          .bit_rate = options.bitRate > 0 ? options.bitRate : kDefaultBitRate,
-         .may_replace = false});
+         .may_replace = false,
+         .next_free_name = nextFreeName(target)});
     for (auto block = mixer.nextBlock(); !block.empty(); block = mixer.nextBlock())
         encoder.Write(block);
-    encoder.Finish();
+    target.path = QString::fromStdString(encoder.Finish().string());
 }
 
 } // namespace
@@ -108,16 +115,27 @@ bool probeAudioFile(const QString& path, AudioProbeInfo* out, QString* error) tr
     return refuse(error, QObject::tr(failure.what()));
 }
 
+bool transcodeAudioFile(const QString& source, ExportTarget& target, const AudioExportOptions& options,
+                        QString* error) {
+    return mixAudioFiles({MixInput{source}}, target, options, error);
+}
+
 bool transcodeAudioFile(const QString& source, const QString& target, const AudioExportOptions& options,
                         QString* error) {
     return mixAudioFiles({MixInput{source}}, target, options, error);
 }
 
 bool mixAudioFiles(const QList<MixInput>& inputs, const QString& target, const AudioExportOptions& options,
+                   QString* error) {
+    ExportTarget only{target};
+    return mixAudioFiles(inputs, only, options, error);
+}
+
+bool mixAudioFiles(const QList<MixInput>& inputs, ExportTarget& target, const AudioExportOptions& options,
                    QString* error) try {
     if (inputs.isEmpty())
         return refuse(error, QObject::tr("No stem files are available for mix export."));
-    if (!isExportFormat(formatOf(target)))
+    if (!isExportFormat(formatOf(target.path)))
         return refuse(error, QObject::tr("Unsupported export format."));
     writeMix(inputs, target, options);
     return true;

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 // Writing the exported files. Each call runs on its caller's thread, streams its audio, never replaces a file and
 // leaves none behind when it fails. `error` may be null; it receives a translated text.
 
@@ -19,6 +21,14 @@ struct AudioProbeInfo {
     qint64 bitRate = 0;
 };
 
+/// Where an exported file goes.
+struct ExportTarget {
+    QString path; ///< Becomes the name that the file took.
+    /// Should the name be taken by the time the file is finished, this gives the next free one in turn, or an empty
+    /// text when none is left. Without it the export fails then.
+    std::function<QString()> nextFreePath;
+};
+
 struct MixInput {
     QString path;
     double gain = 1;
@@ -33,9 +43,12 @@ bool isExportFormat(const QString& format);
 bool probeAudioFile(const QString& path, AudioProbeInfo* out, QString* error);
 
 /// The target's suffix decides the format. The source's channels are kept.
+bool transcodeAudioFile(const QString& source, ExportTarget& target, const AudioExportOptions& options, QString* error);
 bool transcodeAudioFile(const QString& source, const QString& target, const AudioExportOptions& options,
                         QString* error);
 
 /// The clamped sum, with the first input's channels and the longest one's length.
+bool mixAudioFiles(const QList<MixInput>& inputs, ExportTarget& target, const AudioExportOptions& options,
+                   QString* error);
 bool mixAudioFiles(const QList<MixInput>& inputs, const QString& target, const AudioExportOptions& options,
                    QString* error);

@@ -5,6 +5,7 @@
 #include "results/export/SixStems.h"
 #include "results/export/Transcoder.h"
 #include "support/AudioFiles.h"
+#include "support/DraftRival.h"
 #include "support/Files.h"
 #include "support/Processes.h"
 #include "support/Qt.h"
@@ -124,6 +125,42 @@ TEST_F(AudioExporterTest, RemovesTheDraftsThatAKilledExportLeftInItsFolder) {
                 ElementsAre(running.Draft().filename(), "a%20b_Vocals_ Lead_.wav", "a%20b_Vocals_ Lead_.wav.part"));
     EXPECT_EQ(ReadFile(songFolder / "a%20b_Vocals_ Lead_.wav.part"), "mine");
     EXPECT_THAT(NamesIn(otherSong), ElementsAre(killedElsewhere.Draft().filename()));
+}
+
+TEST_F(AudioExporterTest, TakesTheNextFreeNumberWhenTheNameIsTakenBeforeTheFileIsFinished) {
+    std::filesystem::create_directories(songFolder);
+    const QString folder = toQString(songFolder);
+    ExportTarget target{.path = toQString(songFolder / "a%20b_Ruvid.wav"),
+                        .nextFreePath = [&] { return uniqueFilePath(folder, "a%20b_Ruvid", "wav"); }};
+    WriteFile(songFolder / "a%20b_Ruvid.wav", "taken meanwhile");
+
+    ASSERT_TRUE(transcodeAudioFile("ruvid.wav", target, {.sampleRate = kRate}, &error)) << error;
+    EXPECT_EQ(toPath(target.path), songFolder / "a%20b_Ruvid (1).wav");
+    EXPECT_EQ(ReadAudio(toPath(target.path)).size(), stemTone(0).size());
+    EXPECT_EQ(ReadFile(songFolder / "a%20b_Ruvid.wav"), "taken meanwhile");
+}
+
+/// Another user made the song's folder and swaps each draft that has a name for a link to a file of the user's.
+TEST_F(AudioExporterTest, NoExportIsSavedUnderALinkOrWritesThroughOne) {
+    std::filesystem::create_directories(songFolder);
+    const auto victim = WriteFile(NewFolder() / "elsewhere.wav", "the user's");
+    for (const bool unnamed : {true, false}) {
+        const WithoutUnnamedFiles named(!unnamed);
+        const DraftRival rival(songFolder, victim);
+        error.clear();
+        const bool saved =
+            exporter().exportStems({"ruvid", "drums", "bass", "piano", "guitar", "other"}, &path, &error);
+
+        EXPECT_TRUE(saved || !error.isEmpty()) << unnamed;
+        EXPECT_TRUE(!unnamed || (saved && rival.Swaps() == 0)) << error.toStdString();
+        EXPECT_EQ(ReadFile(victim), "the user's");
+        for (const std::string& name : NamesIn(songFolder)) {
+            if (!name.starts_with(".sonaro-draft-")) {
+                EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(songFolder / name)))
+                    << name;
+            }
+        }
+    }
 }
 
 TEST_F(AudioExporterTest, TheMixFollowsTheVolumesAndLastsAsLongAsItsLongestStem) {
