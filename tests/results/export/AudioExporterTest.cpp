@@ -166,6 +166,7 @@ TEST_F(AudioExporterTest, NoExportIsSavedUnderALinkOrWritesThroughOne) {
 TEST_F(AudioExporterTest, TheMixFollowsTheVolumesAndLastsAsLongAsItsLongestStem) {
     const std::array gains{0.0f, 0.5f, 1.0f, 0.25f, 0.0f, 1.0f};
     request.volumes = {{"Vocals", 0}, {"Drums", 50}, {"Piano", 25}, {"Guitar", -5}, {"Other", 400}};
+    request.sampleRate = kRate; // Whatever rate an earlier test left in the settings.
     WriteAudio("drums.wav", std::span<const float>(stemTone(1)).first(1000));
 
     std::vector<float> expected(2 * kRate);
