@@ -80,7 +80,7 @@ void Stems(benchmark::State& state, const char* available_ram_mb) {
         state.SkipWithError("The worker did not write ten files.");
 }
 
-/// From "stop" to the end of the process, at the worst of several stages.
+/// From "stop" to the end of the process, at each of several stages and at the worst of them.
 void Stop(benchmark::State& state, const char* available_ram_mb) {
     EnterEmptyFolder();
     const test::ScopedEnvironment memory("SONARO_AVAILABLE_RAM_MB", available_ram_mb);
@@ -95,7 +95,9 @@ void Stop(benchmark::State& state, const char* available_ram_mb) {
             while (worker.NextEvent().at("progress") < stage) {
             }
             worker.Send(R"({"cmd":"stop"})");
-            worst_seconds = std::max(worst_seconds, SecondsOf([&] { worker.ExitCode(); }));
+            const double seconds = SecondsOf([&] { worker.ExitCode(); });
+            state.counters["stop_ms_at_" + std::to_string(stage)] = 1000 * seconds;
+            worst_seconds = std::max(worst_seconds, seconds);
             fs::remove_all("results");
         }
     }
