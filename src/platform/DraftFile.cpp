@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -30,6 +31,7 @@ constexpr int kNameAttempts = 4;
 struct OwnDrafts {
     std::mutex mutex;
     std::set<std::string> names;
+    std::map<int, fs::path> unnamed; ///< The descriptor of each file that has no name yet, and its folder.
 };
 
 OwnDrafts& ownDrafts() {
@@ -109,23 +111,39 @@ std::error_code RenameToFreeName(const fs::path& from, const fs::path& to) {
     return LastError();
 }
 
-/// Makes a file under a fresh draft name in the folder with `make`, which fails with EEXIST where the name is taken,
-/// and counts the name among this process's drafts.
-template <class Make> std::error_code MakeUnderDraftName(const fs::path& folder, fs::path& name, Make make) {
-    OwnDrafts& own = ownDrafts();
-    const std::lock_guard lock(own.mutex);
+/// Makes a file under a fresh draft name in the folder with `make`, which fails with EEXIST where the name is taken.
+template <class Make> std::error_code TryDraftNames(const fs::path& folder, fs::path& name, Make make) {
     for (int attempt = 1;; ++attempt) {
         name = folder / NewDraftName();
         const std::error_code error = make(name);
-        if (!error) {
-            own.names.insert(name.filename().native());
+        if (!error)
             return {};
-        }
         if (error != std::errc::file_exists || attempt == kNameAttempts) {
             name.clear();
             return error;
         }
     }
+}
+
+/// The same, counting the name among this process's drafts.
+template <class Make> std::error_code MakeUnderDraftName(const fs::path& folder, fs::path& name, Make make) {
+    OwnDrafts& own = ownDrafts();
+    const std::lock_guard lock(own.mutex);
+    const std::error_code error = TryDraftNames(folder, name, make);
+    if (!error)
+        own.names.insert(name.filename().native());
+    return error;
+}
+
+std::error_code LinkDescriptor(int descriptor, const fs::path& name) {
+    if (linkat(descriptor, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0)
+        return {};
+    if (errno != ENOENT && errno != EPERM)
+        return LastError();
+    // Without the right to link a descriptor itself, its entry in the process's own table links the same file.
+    const std::string entry = "/proc/self/fd/" + std::to_string(descriptor);
+    return linkat(AT_FDCWD, entry.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? std::error_code()
+                                                                                           : LastError();
 }
 
 void ForgetDraftName(const fs::path& name) {
@@ -156,6 +174,10 @@ DraftFile::DraftFile(const fs::path& folder) : folder_(folder) {
         });
         if (error)
             throw std::system_error(error, folder.string());
+    } else {
+        OwnDrafts& own = ownDrafts();
+        const std::lock_guard lock(own.mutex);
+        own.unnamed.emplace(descriptor_, folder);
     }
     // Waits only while a sweep in another process looks at the file under a name.
     while (flock(descriptor_, LOCK_EX) != 0 && errno == EINTR) {
@@ -208,14 +230,7 @@ std::int64_t DraftFile::Size(std::error_code& error) const {
 }
 
 std::error_code DraftFile::LinkUnder(const fs::path& name) const {
-    if (linkat(descriptor_, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0)
-        return {};
-    if (errno != ENOENT && errno != EPERM)
-        return LastError();
-    // Without the right to link a descriptor itself, its entry in the process's own table links the same file.
-    const std::string entry = "/proc/self/fd/" + std::to_string(descriptor_);
-    return linkat(AT_FDCWD, entry.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? std::error_code()
-                                                                                           : LastError();
+    return LinkDescriptor(descriptor_, name);
 }
 
 /// Another user who can write the folder may put something else under the draft's name at any moment; the checks
@@ -244,10 +259,25 @@ bool DraftFile::Holds(const fs::path& name) const {
 void DraftFile::Close() {
     if (descriptor_ < 0)
         return;
+    OwnDrafts& own = ownDrafts();
+    // Closed under the lock, so that NameUnfinishedDrafts never links a descriptor that has been given to another file.
+    const std::lock_guard lock(own.mutex);
+    own.unnamed.erase(descriptor_);
     if (!path_.empty())
-        ForgetDraftName(path_);
+        own.names.erase(path_.filename().native());
     close(descriptor_);
     descriptor_ = -1;
+}
+
+void NameUnfinishedDrafts() noexcept try {
+    OwnDrafts& own = ownDrafts();
+    const std::lock_guard lock(own.mutex);
+    for (const auto& [descriptor, folder] : own.unnamed) {
+        fs::path name;
+        TryDraftNames(folder, name, [descriptor](const fs::path& draft) { return LinkDescriptor(descriptor, draft); });
+    }
+} catch (const std::exception&) {
+    // What cannot be named is freed on the way out, as it would have been.
 }
 
 void RemoveAbandonedDrafts(const fs::path& folder) {

@@ -1,6 +1,7 @@
 #include "worker/WorkerHost.h"
 
 #include "platform/Console.h"
+#include "platform/DraftFile.h"
 #include "tasks/ipc/Bootstrap.h"
 #include "worker/EventSender.h"
 #include "worker/SplitError.h"
@@ -124,6 +125,8 @@ private:
         const std::string session_id = EffectiveSessionId(command);
         log_.Info("Stop command received. requested_session_id=" + command.session_id +
                   ", effective_session_id=" + session_id);
+        // Freeing the unfinished stems would hold up the exit; their folder is removed as an incomplete one.
+        platform::NameUnfinishedDrafts();
         events_.SendEventAndExit(session_id, AudioSplitterEvent::stopped, 100, "Stop requested. Worker will exit.",
                                  EXIT_SUCCESS);
     }

@@ -87,6 +87,31 @@ TEST(DraftFile, NeverPublishesALinkThatTookItsPlace) {
     }
 }
 
+/// A process that ends at once leaves its unfinished files under draft names, for the next sweep.
+TEST(NameUnfinishedDrafts, NamesOnlyTheFilesWithoutANameAndASweepTakesThemOnceTheirWriterIsDone) {
+    const fs::path folder = NewFolder();
+    {
+        platform::DraftFile unfinished(folder);
+        if (!unfinished.Path().empty())
+            GTEST_SKIP() << "This file system cannot make a file without a name.";
+        EXPECT_FALSE(unfinished.Write(Bytes("half a stem")));
+        platform::DraftFile finished(folder);
+        EXPECT_FALSE(finished.Write(Bytes("a whole stem")));
+        EXPECT_FALSE(finished.Publish(folder / "drums.wav", false));
+
+        platform::NameUnfinishedDrafts();
+        const std::vector<std::string> names = NamesIn(folder);
+        ASSERT_EQ(names.size(), 2U);
+        EXPECT_THAT(names[0], MatchesRegex("\\.sonaro-draft-" + std::to_string(getpid()) + "-[0-9a-f]{16}"));
+        EXPECT_EQ(ReadFile(folder / names[0]), "half a stem");
+        EXPECT_EQ(names[1], "drums.wav");
+        platform::RemoveAbandonedDrafts(folder);
+        EXPECT_EQ(NamesIn(folder), names);
+    }
+    platform::RemoveAbandonedDrafts(folder);
+    EXPECT_THAT(NamesIn(folder), ElementsAre("drums.wav"));
+}
+
 TEST(RemoveAbandonedDrafts, RemovesOnlyTheDraftsWhoseWriterHasEnded) {
     const fs::path folder = NewFolder();
     DraftWriter killed(folder);
