@@ -47,6 +47,31 @@ bool IsOwnFolder(const fs::path& folder) {
            S_ISDIR(status.st_mode) && status.st_uid == geteuid();
 }
 
+/// False when a folder above it lets another user rename it and put one of hers in its place: one that she owns (root
+/// aside), or one that everybody may write to without the sticky bit. Folders that are not there yet are the ones we
+/// make.
+bool HasSafeAncestors(const fs::path& folder) {
+    for (fs::path parent = folder.parent_path();; parent = parent.parent_path()) {
+        struct stat status {};
+        if (stat(parent.c_str(), &status) == 0) {
+            const bool foreign = status.st_uid != geteuid() && status.st_uid != 0;
+            const bool open = (status.st_mode & S_IWOTH) != 0 && (status.st_mode & S_ISVTX) == 0;
+            if (foreign || open)
+                return false;
+        }
+        if (parent == parent.parent_path())
+            return true;
+    }
+}
+
+/// Both the folders that its path names and those that its links lead through.
+bool HasSafeParents(const fs::path& folder) {
+    std::error_code unresolved;
+    const fs::path resolved = fs::weakly_canonical(folder, unresolved);
+    return !unresolved && HasSafeAncestors(resolved) && HasSafeAncestors(fs::absolute(folder, unresolved)) &&
+           !unresolved;
+}
+
 void TakeAwayOthersRights(const fs::path& folder) {
     struct stat status {};
     if (stat(folder.c_str(), &status) == 0 && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0)
@@ -79,7 +104,7 @@ fs::path TemporaryRoot(std::string_view app_name) {
 
 bool MakePrivateFolder(const fs::path& folder) {
     const fs::path path = folder.has_filename() ? folder : folder.parent_path(); // "a/b/" is "a/b"
-    if (!MakeMissingFolders(path) || !IsOwnFolder(path))
+    if (!HasSafeParents(path) || !MakeMissingFolders(path) || !IsOwnFolder(path) || !HasSafeParents(path))
         return false;
     TakeAwayOthersRights(path);
     return true;

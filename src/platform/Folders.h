@@ -19,7 +19,9 @@ std::filesystem::path TemporaryRoot(std::string_view app_name);
 /// Makes one of the program's own folders, which nobody but the user may enter: what it creates, parents included, is
 /// 0700, and the folder itself loses every right of group and others when it exists already. Parents that exist stay
 /// as they are, because they may be the user's. True when the folder is there afterwards, private and the effective
-/// user's own (a folder or a link at its place that another user made is not).
+/// user's own (a folder or a link at its place that another user made is not), and no folder above it lets another
+/// user swap it for one of hers: none is another user's but root's, and none that everybody may write to lacks the
+/// sticky bit.
 bool MakePrivateFolder(const std::filesystem::path& folder);
 
 } // namespace platform

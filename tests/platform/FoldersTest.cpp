@@ -81,4 +81,45 @@ TEST(Folders, AFolderOrALinkThatAnotherUserMadeIsRefused) {
     EXPECT_EQ(ModeOf(mine), fs::perms::owner_all);
 }
 
+/// She who may rename a folder above ours can put one of hers in its place while the program runs.
+TEST(Folders, AFolderBelowOneThatAnotherUserControlsIsRefused) {
+    constexpr uid_t kNobody = 65534;
+    using enum fs::perms;
+    struct Case {
+        const char* name;
+        uid_t owner;
+        fs::perms mode;
+        bool accepted;
+    };
+    for (const auto& [name, owner, mode, accepted] : {
+             Case{"hers", kNobody, owner_all | group_all | others_all, false},
+             Case{"hers-closed", kNobody, owner_all | group_read | group_exec | others_read | others_exec, false},
+             Case{"hers-sticky", kNobody, owner_all | group_all | others_all | sticky_bit, false},
+             Case{"open-to-all", geteuid(), owner_all | group_all | others_all, false},
+             Case{"shared-sticky", geteuid(), owner_all | group_all | others_all | sticky_bit, true},
+             Case{"mine", geteuid(), owner_all | group_read | group_exec | others_read | others_exec, true},
+         }) {
+        const fs::path parent = test::NewFolder(name);
+        ASSERT_EQ(chown(parent.c_str(), owner, owner), 0) << name;
+        fs::permissions(parent, mode);
+        for (const char* below : {"state", "deeper/state"}) {
+            EXPECT_EQ(platform::MakePrivateFolder(parent / below), accepted) << name << "/" << below;
+            EXPECT_EQ(fs::exists(parent / below), accepted) << name << "/" << below;
+        }
+        EXPECT_EQ(ModeOf(parent), mode) << name;
+    }
+}
+
+/// A link of ours that leads below a folder of hers, or one in a folder of hers, is no safer than that folder.
+TEST(Folders, AFolderReachedThroughAnotherUsersFolderIsRefused) {
+    constexpr uid_t kNobody = 65534;
+    const fs::path hers = test::NewFolder("hers");
+    ASSERT_EQ(chown(hers.c_str(), kNobody, kNobody), 0);
+    fs::create_directory(hers / "inside");
+    const fs::path mine = test::NewFolder("mine");
+    fs::create_directory_symlink(hers / "inside", mine / "link");
+    EXPECT_FALSE(platform::MakePrivateFolder(mine / "link/state"));
+    EXPECT_FALSE(fs::exists(hers / "inside/state"));
+}
+
 } // namespace
