@@ -1576,6 +1576,14 @@ Netzwerkverbindung.</translation>
         <source>The folder %1 cannot be made, or another user owns it.</source>
         <translation>Der Ordner %1 kann nicht angelegt werden, oder er gehört einem anderen Benutzer.</translation>
     </message>
+    <message>
+        <source>The disk that holds %1 is full.</source>
+        <translation>Der Datenträger, auf dem %1 liegt, ist voll.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueSongWd</name>

@@ -1576,6 +1576,14 @@ connection.</translation>
         <source>The folder %1 cannot be made, or another user owns it.</source>
         <translation>The folder %1 cannot be made, or another user owns it.</translation>
     </message>
+    <message>
+        <source>The disk that holds %1 is full.</source>
+        <translation>The disk that holds %1 is full.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 cannot be written: %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueSongWd</name>

@@ -1576,6 +1576,14 @@ conexión de red.</translation>
         <source>The folder %1 cannot be made, or another user owns it.</source>
         <translation>No se puede crear la carpeta %1, o pertenece a otro usuario.</translation>
     </message>
+    <message>
+        <source>The disk that holds %1 is full.</source>
+        <translation>El disco que contiene %1 está lleno.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>No se puede escribir en %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueSongWd</name>

@@ -1576,6 +1576,14 @@ connexion réseau.</translation>
         <source>The folder %1 cannot be made, or another user owns it.</source>
         <translation>Le dossier %1 ne peut pas être créé, ou il appartient à un autre utilisateur.</translation>
     </message>
+    <message>
+        <source>The disk that holds %1 is full.</source>
+        <translation>Le disque qui contient %1 est plein.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Impossible d’écrire dans %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueSongWd</name>

@@ -1576,6 +1576,14 @@ connessione di rete.</translation>
         <source>The folder %1 cannot be made, or another user owns it.</source>
         <translation>Impossibile creare la cartella %1, oppure appartiene a un altro utente.</translation>
     </message>
+    <message>
+        <source>The disk that holds %1 is full.</source>
+        <translation>Il disco che contiene %1 è pieno.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Impossibile scrivere in %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueSongWd</name>

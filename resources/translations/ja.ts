@@ -1576,6 +1576,14 @@ connection.</source>
         <source>The folder %1 cannot be made, or another user owns it.</source>
         <translation>フォルダー %1 を作成できないか、別のユーザーが所有しています。</translation>
     </message>
+    <message>
+        <source>The disk that holds %1 is full.</source>
+        <translation>%1 のあるディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueSongWd</name>

@@ -1576,6 +1576,14 @@ connection.</source>
         <source>The folder %1 cannot be made, or another user owns it.</source>
         <translation>%1 폴더를 만들 수 없거나 다른 사용자가 소유하고 있습니다.</translation>
     </message>
+    <message>
+        <source>The disk that holds %1 is full.</source>
+        <translation>%1이(가) 있는 디스크가 가득 찼습니다.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1에 쓸 수 없습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueSongWd</name>

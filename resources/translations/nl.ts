@@ -1576,6 +1576,14 @@ netwerkverbinding.</translation>
         <source>The folder %1 cannot be made, or another user owns it.</source>
         <translation>De map %1 kan niet worden gemaakt, of is van een andere gebruiker.</translation>
     </message>
+    <message>
+        <source>The disk that holds %1 is full.</source>
+        <translation>De schijf met %1 is vol.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Er kan niet naar %1 worden geschreven: %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueSongWd</name>

@@ -1576,6 +1576,14 @@ z siecią.</translation>
         <source>The folder %1 cannot be made, or another user owns it.</source>
         <translation>Nie można utworzyć folderu %1 albo należy on do innego użytkownika.</translation>
     </message>
+    <message>
+        <source>The disk that holds %1 is full.</source>
+        <translation>Dysk z %1 jest pełny.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Nie można zapisywać w %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueSongWd</name>

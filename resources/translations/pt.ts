@@ -1576,6 +1576,14 @@ conexão de rede.</translation>
         <source>The folder %1 cannot be made, or another user owns it.</source>
         <translation>Não é possível criar a pasta %1, ou ela pertence a outro utilizador.</translation>
     </message>
+    <message>
+        <source>The disk that holds %1 is full.</source>
+        <translation>O disco que contém %1 está cheio.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Não é possível gravar em %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueSongWd</name>

@@ -1576,6 +1576,14 @@ nätverksanslutning.</translation>
         <source>The folder %1 cannot be made, or another user owns it.</source>
         <translation>Mappen %1 kan inte skapas, eller så ägs den av en annan användare.</translation>
     </message>
+    <message>
+        <source>The disk that holds %1 is full.</source>
+        <translation>Disken med %1 är full.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Det går inte att skriva till %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueSongWd</name>

@@ -1576,6 +1576,14 @@ connection.</source>
         <source>The folder %1 cannot be made, or another user owns it.</source>
         <translation>无法创建文件夹 %1，或者它属于其他用户。</translation>
     </message>
+    <message>
+        <source>The disk that holds %1 is full.</source>
+        <translation>%1 所在的磁盘已满。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>QueueSongWd</name>

@@ -1576,6 +1576,14 @@ connection.</source>
         <source>The folder %1 cannot be made, or another user owns it.</source>
         <translation>無法建立資料夾 %1，或者它屬於其他使用者。</translation>
     </message>
+    <message>
+        <source>The disk that holds %1 is full.</source>
+        <translation>%1 所在的磁碟已滿。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>無法寫入 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>QueueSongWd</name>

@@ -53,8 +53,10 @@ bool ReplacePrivateFile(const fs::path& file, std::string_view bytes) {
     const bool written = WriteAll(descriptor, bytes) && fsync(descriptor) == 0;
     if (close(descriptor) == 0 && written && rename(draft.c_str(), file.c_str()) == 0)
         return true;
+    const int failure = errno;
     std::error_code ignored;
     fs::remove(draft, ignored);
+    errno = failure;
     return false;
 }
 

@@ -1,17 +1,29 @@
 #pragma once
 
-#include <QLockFile>
+#include "platform/LockFile.h"
+
 #include <QSharedMemory>
 
-/// Keeps a user to one running instance. A lock file in the user's private data folder decides, because it ends with
-/// its process, however that ends; only the user can open it. One byte of shared memory carries the request to come
-/// forward: a later start leaves 'o' in it; the main window polls the byte, shows itself and writes 'c' again.
+#include <optional>
+
+/// Keeps a user to one running instance. A lock on a file in the user's private data folder decides, because it ends
+/// with its process, however that ends; only the user can open the file. One byte of shared memory carries the
+/// request to come forward: a later start leaves 'o' in it; the main window polls the byte, shows itself and writes
+/// 'c' again.
 class SingleInstanceGuard {
 public:
+    enum class Claim { Won, Running, Failed };
+
+    /// Make it before the data folder is made private: a lock file that another user could open then is replaced.
     explicit SingleInstanceGuard(const QString& appName);
 
-    /// True when this is the only instance, which it stays for the life of the guard.
-    bool claim();
+    /// Won when this is the only instance, which it stays for the life of the guard; Failed when the lock cannot be
+    /// written, as on a full or read-only disk.
+    Claim claim();
+
+    /// The folder of the lock, and the errno that kept it from being written.
+    QString folder() const { return m_folder; }
+    int failure() const { return m_lock ? m_lock->error() : m_replaceFailure; }
 
     void askRunningInstanceToShow();
 
@@ -22,7 +34,9 @@ public:
 private:
     void write(char request);
 
-    QString m_lockPath;
-    QLockFile m_lock;
+    QString m_folder;
+    bool m_lockMayBeOpen;
+    int m_replaceFailure = 0;
+    std::optional<platform::LockFile> m_lock;
     QSharedMemory m_segment;
 };

@@ -12,12 +12,11 @@
 #include "platform/CrashReport.h"
 #include "startup/GlobalApplication.h"
 #include "startup/SingleInstanceGuard.h"
+#include "startup/StartError.h"
 #include "startup/StartupTask.h"
 
 #include <QDir>
 #include <QIcon>
-#include <QLocale>
-#include <QMessageBox>
 #include <QShortcut>
 #include <QUuid>
 
@@ -56,16 +55,6 @@ void startAnalytics() {
     analytics->setLogLevel(0);
 }
 
-/// The stored language lies in the data folder, which a start error may keep the program from reading.
-QString systemLanguage() {
-    const QString name = QLocale::system().name().toLower().replace('_', '-');
-    return name.left(name.startsWith("zh") ? 5 : 2);
-}
-
-void showStartError(const QString& text) {
-    QMessageBox::critical(nullptr, "Error", text, QMessageBox::Ok, QMessageBox::Ok);
-}
-
 bool hasHiddenStartSwitch() {
     return QCoreApplication::arguments().contains("-m");
 }
@@ -100,16 +89,23 @@ int main(int argc, char** argv) {
         showStartError("Something lost, please reinstall software.");
         return kNotStarted;
     }
+    SingleInstanceGuard guard(AppInfo::instance()->appName());
     // Another user who made one of these folders decides who reads the stems and who holds the instance lock.
     if (const QString folder = StoragePath::makeOwnFoldersPrivate(); !folder.isEmpty()) {
-        ZelkTranslatorManage::instance()->loadLanguage(systemLanguage());
+        useSystemLanguage();
         showStartError(QObject::tr("The folder %1 cannot be made, or another user owns it.")
                            .arg(QDir::toNativeSeparators(folder)));
         return kNotStarted;
     }
-    SingleInstanceGuard guard(AppInfo::instance()->appName());
-    if (!guard.claim()) {
+    switch (guard.claim()) {
+    case SingleInstanceGuard::Claim::Won:
+        break;
+    case SingleInstanceGuard::Claim::Running:
         guard.askRunningInstanceToShow();
+        return kNotStarted;
+    case SingleInstanceGuard::Claim::Failed:
+        useSystemLanguage();
+        showStartError(lockFailureText(guard.folder(), guard.failure()));
         return kNotStarted;
     }
 

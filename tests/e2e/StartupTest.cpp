@@ -3,9 +3,11 @@
 #include "app/Files.h"
 #include "app/StoragePath.h"
 #include "e2e/DesktopTest.h"
+#include "e2e/Screen.h"
 #include "support/Files.h"
 #include "support/PrivateHome.h"
 #include "support/Qt.h"
+#include "support/SmallDisk.h"
 #include "support/TestServices.h"
 
 #include <QDir>
@@ -79,7 +81,9 @@ TEST_F(Startup, TightensItsOwnFoldersAndOnlyThoseWhereTheyWereOpen) {
 /// Whoever made the data folder decides who reads what the program keeps there.
 TEST_F(Startup, RefusesADataFolderThatAnotherUserOwns) {
     constexpr uid_t kNobody = 65534;
-    const fs::path folder = toPath(qEnvironmentVariable("XDG_DATA_HOME") + "/Sonaro");
+    const fs::path dataHome = NewFolder("data");
+    const ScopedEnvironment data("XDG_DATA_HOME", dataHome.string());
+    const fs::path folder = dataHome / "Sonaro";
     fs::create_directories(folder);
     ASSERT_EQ(chown(folder.c_str(), kNobody, kNobody), 0);
 
@@ -88,6 +92,21 @@ TEST_F(Startup, RefusesADataFolderThatAnotherUserOwns) {
     closeWindow("Error");
     EXPECT_EQ(sonaro.exitCodeWithin(), 255);
     EXPECT_THAT(NamesIn(folder), testing::IsEmpty());
+}
+
+/// A lock that cannot be written is not one that a running instance holds: the start says why it ends.
+TEST_F(Startup, SaysThatTheDiskOfTheDataFolderIsFull) {
+    SMALL_DISK_OR_SKIP(disk);
+    disk.fill();
+    const ScopedEnvironment dataHome("XDG_DATA_HOME", disk.root().string());
+    const Screen screen;
+
+    Program& sonaro = startSonaro();
+    ASSERT_TRUE(windowAppears("Error"));
+    EXPECT_EQ(screen.await({"QMessageBox", "qt_msgbox_label"}).text,
+              QString("The disk that holds %1 is full.").arg(toQString(disk.root() / "Sonaro")));
+    closeWindow("Error");
+    EXPECT_EQ(sonaro.exitCodeWithin(), 255);
 }
 
 TEST_F(Startup, CallsTheServicesOfTheDeployment) {

@@ -2,11 +2,14 @@
 #include "services/LocalServices.h"
 #include "services/StateFolder.h"
 #include "support/Files.h"
+#include "support/PrivateHome.h"
+#include "support/SmallDisk.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -80,6 +83,12 @@ private:
     int descriptor_;
 };
 
+ino_t InodeOf(const fs::path& file) {
+    struct stat status {};
+    EXPECT_EQ(stat(file.c_str(), &status), 0) << file;
+    return status.st_ino;
+}
+
 std::string NobodysUrl() {
     return services::Server().Url();
 }
@@ -129,18 +138,74 @@ TEST_F(SonaroLocal, TheProofOnlyReadsTheFoldersKey) {
     EXPECT_EQ(services::WhyNotOwnServices(state), "");
 }
 
-/// Another user who held the lock and listened on the remembered port would receive the login and its key.
+/// Whoever held the lock and listened on the remembered port would receive the login and its key.
 TEST_F(SonaroLocal, RefusesALockedFolderWhoseServicesCannotProveToBeItsOwn) {
     services::Server foreign;
     foreign.Post("*", [](const services::Request&) { return services::Reply::Json("{}"); });
     for (const std::string& remembered : {foreign.Url(), NobodysUrl()}) {
         LeaveOpenStateFolder(remembered);
+        fs::permissions(state, owner_all);
+        fs::permissions(state / "lock", owner_read | owner_write);
         const HeldLock held(state / "lock");
 
         EXPECT_EQ(RunScript(), 1) << remembered;
         EXPECT_EQ(GivenDeployment(), "") << remembered;
         EXPECT_THAT(Errors(), HasSubstr("Sonaro is not started")) << remembered;
     }
+}
+
+/// Another user opened the lock while an earlier version left it open to her, and holds her lock on it still.
+TEST_F(SonaroLocal, StartsItsOwnServicesOnANewLockWhereTheOldOneWasOpenToOthers) {
+    services::Server foreign;
+    foreign.Post("*", [](const services::Request&) { return services::Reply::Json("{}"); });
+    LeaveOpenStateFolder(foreign.Url());
+    const ino_t old_lock = InodeOf(state / "lock");
+    const HeldLock hers(state / "lock");
+
+    ASSERT_EQ(RunScript(), 0) << Errors();
+    EXPECT_NE(platform::ReadDeployment(bin / "given.json").account_server, foreign.Url());
+    EXPECT_TRUE(foreign.Requests().empty());
+    EXPECT_EQ(fs::status(state / "lock").permissions(), owner_read | owner_write);
+    EXPECT_NE(InodeOf(state / "lock"), old_lock); // Hers stays open, so its number is not given to another file.
+}
+
+/// "Already running" would be the wrong answer: the services say why they cannot start.
+TEST(Services, SayWhyTheirFolderCannotBeWrittenAndEndWithAFailure) {
+    SMALL_DISK_OR_SKIP(disk);
+    fs::create_directories(disk.root() / "read-only/state");
+    fs::permissions(disk.root() / "read-only/state", owner_all);
+    disk.fill();
+    const auto run = [](const fs::path& state) {
+        const fs::path errors = test::NewFolder() / "err";
+        const std::string command = "'" + (platform::ExecutableFolder() / "sonaro-services").string() + "' --state '" +
+                                    state.string() + "' 2>'" + errors.string() + "' </dev/null";
+        const int status = std::system(command.c_str());
+        return std::pair{WIFEXITED(status) ? WEXITSTATUS(status) : -1, test::ReadFile(errors)};
+    };
+    const auto [full_status, full_says] = run(disk.root() / "state");
+    EXPECT_EQ(full_status, 1);
+    EXPECT_EQ(full_says, "sonaro-services: The disk that holds " + (disk.root() / "state").string() + " is full.\n");
+
+    fs::remove(disk.root() / "filling");
+    ASSERT_TRUE(disk.makeReadOnly());
+    const auto [read_only_status, read_only_says] = run(disk.root() / "read-only/state");
+    EXPECT_EQ(read_only_status, 1);
+    EXPECT_EQ(read_only_says, "sonaro-services: " + (disk.root() / "read-only/state/lock").string() +
+                                  " cannot be written: Read-only file system\n");
+}
+
+/// She could rename the state folder while the services run and put one of hers in its place.
+TEST_F(SonaroLocal, RefusesAStateFolderInAFolderThatAnotherUserControls) {
+    constexpr uid_t kNobody = 65534;
+    const fs::path hers = test::NewFolder("hers");
+    ASSERT_EQ(chown(hers.c_str(), kNobody, kNobody), 0);
+    fs::permissions(hers, owner_all | group_all | others_all);
+    const test::ScopedEnvironment stateHome("XDG_STATE_HOME", hers.string());
+
+    EXPECT_EQ(RunScript(), 1);
+    EXPECT_THAT(Errors(), HasSubstr("or another user owns it"));
+    EXPECT_EQ(GivenDeployment(), "");
+    EXPECT_FALSE(fs::exists(hers / "sonaro-services"));
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "platform/Crypto.h"
 #include "platform/WholeFile.h"
+#include "services/StateFolder.h"
 
+#include <cerrno>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -32,7 +34,7 @@ std::string KeptKey(const fs::path& state_folder, const std::string& name) {
     const fs::path file = KeyFile(state_folder, name);
     std::string key = platform::RandomBytes(kKeyBytes);
     if (!platform::ReplacePrivateFile(file, key))
-        throw std::runtime_error("Cannot write " + file.string());
+        throw std::runtime_error(WhyNotWritten(file, errno));
     return key;
 }
 

@@ -10,6 +10,7 @@
 #include "services/StateFolder.h"
 #include "services/UpdateRoutes.h"
 
+#include <cerrno>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -24,7 +25,7 @@ int LastPort(const fs::path& state_folder) {
 
 void Publish(const fs::path& file, const std::string& text) {
     if (!platform::ReplacePrivateFile(file, text))
-        throw std::runtime_error("Cannot write " + file.string());
+        throw std::runtime_error(WhyNotWritten(file, errno));
 }
 
 } // namespace

@@ -5,15 +5,13 @@
 #include "platform/Folders.h"
 #include "services/Keys.h"
 
-#include <fcntl.h>
 #include <httplib.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -30,16 +28,6 @@ constexpr auto kProofTimeout = 2s;
 
 constexpr char kInstanceKey[] = "instance";
 
-int OpenPrivateLockFile(const fs::path& state_folder) {
-    if (!platform::MakePrivateFolder(state_folder))
-        throw std::runtime_error("Cannot make the folder " + state_folder.string() + ", or another user owns it.");
-    const fs::path file = state_folder / "lock";
-    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (descriptor < 0 || fchmod(descriptor, S_IRUSR | S_IWUSR) != 0) // An older file may be open to others.
-        throw std::runtime_error("Cannot open " + file.string());
-    return descriptor;
-}
-
 /// The one address that every service of the deployment has, or empty.
 std::string SingleAddress(const platform::Deployment& deployment) {
     const std::array addresses{deployment.api_server, deployment.script_server, deployment.installer_server,
@@ -53,16 +41,23 @@ std::string SingleAddress(const platform::Deployment& deployment) {
 
 } // namespace
 
-StateLock::StateLock(const fs::path& state_folder)
-    : descriptor_(OpenPrivateLockFile(state_folder)), held_(flock(descriptor_, LOCK_EX | LOCK_NB) == 0) {
-    if (!held_ && errno != EWOULDBLOCK) {
-        close(descriptor_);
-        throw std::runtime_error("Cannot lock " + (state_folder / "lock").string());
-    }
+std::string WhyNotWritten(const fs::path& file, int error) {
+    if (error == ENOSPC)
+        return "The disk that holds " + file.parent_path().string() + " is full.";
+    return file.string() + " cannot be written: " + std::strerror(error);
 }
 
-StateLock::~StateLock() {
-    close(descriptor_);
+StateLock::StateLock(const fs::path& state_folder) {
+    const fs::path file = state_folder / "lock";
+    // Whoever opened the file while she could, holds it still: her lock would keep the services from starting.
+    const bool may_be_open = platform::MayBeOpenToOthers(file);
+    if (!platform::MakePrivateFolder(state_folder))
+        throw std::runtime_error("Cannot make the folder " + state_folder.string() + ", or another user owns it.");
+    if (may_be_open && !platform::ReplaceLockFile(file))
+        throw std::runtime_error(WhyNotWritten(file, errno));
+    lock_.emplace(file, std::to_string(getpid()) + '\n');
+    if (lock_->state() == platform::LockFile::State::Failed)
+        throw std::runtime_error(WhyNotWritten(file, lock_->error()));
 }
 
 void AddInstanceProofRoute(Server& server, const fs::path& state_folder) {

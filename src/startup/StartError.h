@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+/// Loads the translation of the system's language. A start error shows in it: the stored language lies in the data
+/// folder, which the error may keep the program from reading.
+void useSystemLanguage();
+
+void showStartError(const QString& text);
+
+/// Why the lock in the folder cannot be written, from its errno.
+QString lockFailureText(const QString& folder, int error);
