@@ -5,6 +5,7 @@
 #include "app/Database.h"
 #include "app/GAnalytics.h"
 #include "app/JsonText.h"
+#include "app/SoleInstance.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -36,8 +37,11 @@ QString storedNoticeFor(const QString& email) {
 } // namespace
 
 User* User::instance() {
-    static User* const user = new User;
-    return user;
+    return SoleInstance<User>::get([] { return new User; });
+}
+
+void User::discardInstance() {
+    SoleInstance<User>::discard();
 }
 
 User::User() {

@@ -30,17 +30,18 @@ public:
 
     Q_DISABLE_COPY_MOVE(ThreadConnection)
 
-    QSqlDatabase opened() {
-        if (m_connection.isOpen())
-            return m_connection;
+    QSqlDatabase connection() const { return m_connection; }
+
+    /// False when the file cannot be opened.
+    bool open() {
         const QString file = StoragePath::databaseFile();
         m_connection.setDatabaseName(file);
         if (!m_connection.open()) {
             qDebug() << "Error: connection with database failed";
-            return {};
+            return false;
         }
         QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-        return m_connection;
+        return true;
     }
 
 private:
@@ -61,11 +62,7 @@ bool run(QSqlQuery& query, const QString& statement, const QVariantList& values)
 } // namespace
 
 Database* Database::instance() {
-    static Database* const database = [] {
-        auto* opened = new Database;
-        opened->open();
-        return opened;
-    }();
+    static auto* const database = new Database;
     return database;
 }
 
@@ -73,7 +70,14 @@ QSqlDatabase Database::acquireConnection() {
     static auto* const connections = new QThreadStorage<ThreadConnection*>;
     if (!connections->hasLocalData())
         connections->setLocalData(new ThreadConnection);
-    return connections->localData()->opened();
+    ThreadConnection& thread = *connections->localData();
+    if (thread.connection().isOpen())
+        return thread.connection();
+    if (!thread.open())
+        return {};
+    // Whichever connection opens the file first sets it up, even one that succeeds after a failed start.
+    instance()->setUpFile();
+    return thread.connection();
 }
 
 bool Database::exec(const QString& statement, const QVariantList& values) {

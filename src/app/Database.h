@@ -19,13 +19,13 @@ struct SaveLocation {
 /// `values` are bound to the "?" of a statement.
 class Database {
 public:
-    /// The first call creates the file or brings it up to date.
     static Database* instance();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    /// The calling thread's connection, which stays open until the thread ends, so nothing is given back.
-    /// Invalid when the file cannot be opened; the next call tries again.
+    /// The calling thread's connection, which stays open until the thread ends or it is closed, so nothing is given
+    /// back. Opening the file creates it or brings it up to date. Invalid when the file cannot be opened; the next call
+    /// tries again.
     static QSqlDatabase acquireConnection();
 
     bool exec(const QString& statement, const QVariantList& values = {});
@@ -63,7 +63,7 @@ protected:
 
 private:
     // In DatabaseSchema.cpp.
-    void open();
+    void setUpFile();
     void createSchema();
     void migrateFrom(int version);
 };

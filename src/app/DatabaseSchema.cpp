@@ -42,7 +42,7 @@ constexpr std::array kMigratedSettings{
 
 } // namespace
 
-void Database::open() {
+void Database::setUpFile() {
     // One transaction, so that an interrupted start leaves the file as it was.
     exec("BEGIN IMMEDIATE");
     const bool isNew = !acquireConnection().tables().contains("config");

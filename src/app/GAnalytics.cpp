@@ -2,6 +2,7 @@
 
 #include "app/GAnalyticsWorker.h"
 #include "app/JsonText.h"
+#include "app/SoleInstance.h"
 
 #include <utility>
 
@@ -12,8 +13,11 @@ constexpr auto kSavedTimeFormat = "yyyy,MM,dd-hh:mm::ss:zzz";
 } // namespace
 
 GAnalytics* GAnalytics::instance() {
-    static auto* const analytics = new GAnalytics;
-    return analytics;
+    return SoleInstance<GAnalytics>::get([] { return new GAnalytics; });
+}
+
+void GAnalytics::discardInstance() {
+    SoleInstance<GAnalytics>::discard();
 }
 
 GAnalytics::GAnalytics() : m_worker(new GAnalyticsWorker(this)) {}

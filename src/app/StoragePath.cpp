@@ -5,6 +5,7 @@
 #include "app/Desktop.h"
 #include "app/Files.h"
 #include "app/Languages.h"
+#include "app/SoleInstance.h"
 #include "platform/Folders.h"
 
 #include <QCoreApplication>
@@ -57,8 +58,11 @@ QString nativeFolder(const QString& folder) {
 } // namespace
 
 StoragePath* StoragePath::instance() {
-    static auto* const paths = new StoragePath;
-    return paths;
+    return SoleInstance<StoragePath>::get([] { return new StoragePath; });
+}
+
+void StoragePath::discardInstance() {
+    SoleInstance<StoragePath>::discard();
 }
 
 StoragePath::StoragePath() {

@@ -3,6 +3,7 @@
 #include "app/Edition.h"
 #include "app/Fonts.h"
 #include "app/LanguageNotify.h"
+#include "app/SoleInstance.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -10,8 +11,11 @@
 #include <QTranslator>
 
 ZelkTranslatorManage* ZelkTranslatorManage::instance() {
-    static auto* const manager = new ZelkTranslatorManage;
-    return manager;
+    return SoleInstance<ZelkTranslatorManage>::get([] { return new ZelkTranslatorManage; });
+}
+
+void ZelkTranslatorManage::discardInstance() {
+    SoleInstance<ZelkTranslatorManage>::discard();
 }
 
 ZelkTranslatorManage::ZelkTranslatorManage() = default;

@@ -6,6 +6,7 @@
 #include "app/Files.h"
 #include "app/HttpClient.h"
 #include "app/JsonText.h"
+#include "app/SoleInstance.h"
 #include "app/StoragePath.h"
 #include "app/SystemInformation.h"
 #include "platform/WholeFile.h"
@@ -48,8 +49,11 @@ void setUpgradeInProgress(bool inProgress) {
 }
 
 Upgrade* Upgrade::instance() {
-    static auto* upgrade = new Upgrade;
-    return upgrade;
+    return SoleInstance<Upgrade>::get([] { return new Upgrade; });
+}
+
+void Upgrade::discardInstance() {
+    SoleInstance<Upgrade>::discard();
 }
 
 Upgrade::Upgrade() {

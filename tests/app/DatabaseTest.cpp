@@ -16,10 +16,17 @@ namespace {
 
 using Settings = std::map<QString, QString>;
 
-/// Writes into the file as an earlier run did, before this one sets it up.
+/// Writes into the file as an earlier run did, through a connection of its own, before this run opens it.
 void earlierRunExecuted(const QStringList& statements) {
-    for (const QString& statement : statements)
-        ASSERT_TRUE(QSqlQuery(Database::acquireConnection()).exec(statement)) << statement;
+    const QString name = "earlier run";
+    {
+        QSqlDatabase earlier = QSqlDatabase::addDatabase("QSQLITE", name);
+        earlier.setDatabaseName(StoragePath::databaseFile());
+        ASSERT_TRUE(earlier.open());
+        for (const QString& statement : statements)
+            ASSERT_TRUE(QSqlQuery(earlier).exec(statement)) << statement;
+    }
+    QSqlDatabase::removeDatabase(name);
 }
 
 void earlierRunLeft(const QString& configRows) {

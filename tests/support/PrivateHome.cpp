@@ -30,28 +30,44 @@ constexpr std::array kCleared{"LOCALAPPDATA",
                               "https_proxy",
                               "all_proxy"};
 
+void SetVariable(const char* variable, const std::optional<std::string>& value) {
+    if (value)
+        setenv(variable, value->c_str(), 1);
+    else
+        unsetenv(variable);
+}
+
 } // namespace
 
-PrivateHome::PrivateHome() : root_(NewFolder("sonaro-test")) {
+PrivateHome::PrivateHome() : root_(NewFolder("sonaro-test")), previous_folder_(fs::current_path()) {
     for (const auto& [variable, folder] : kFolders) {
         fs::create_directories(root_ / folder);
         fs::permissions(root_ / folder, fs::perms::owner_all);
-        setenv(variable, (root_ / folder).c_str(), 1);
+        set(variable, (root_ / folder).string());
     }
     for (const char* variable : kCleared)
-        unsetenv(variable);
+        set(variable, std::nullopt);
     const std::string nowhere = (root_ / "nowhere").string();
-    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + nowhere).c_str(), 1);
-    setenv("PULSE_SERVER", ("unix:" + nowhere).c_str(), 1);
-    setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
-    setenv("SONARO_DEPLOYMENT", (root_ / "deployment.json").c_str(), 1);
-    setenv("LC_ALL", "C.UTF-8", 1);
+    set("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + nowhere);
+    set("PULSE_SERVER", "unix:" + nowhere);
+    set("ALSA_CONFIG_PATH", "/dev/null");
+    set("SONARO_DEPLOYMENT", (root_ / "deployment.json").string());
+    set("LC_ALL", "C.UTF-8");
     fs::current_path(root_ / "home");
 }
 
 PrivateHome::~PrivateHome() {
     std::error_code ignored;
+    fs::current_path(previous_folder_, ignored);
+    for (auto it = previous_.rbegin(); it != previous_.rend(); ++it)
+        SetVariable(it->first, it->second);
     fs::remove_all(root_, ignored);
+}
+
+void PrivateHome::set(const char* variable, const std::optional<std::string>& value) {
+    const char* previous = std::getenv(variable);
+    previous_.emplace_back(variable, previous ? std::optional<std::string>(previous) : std::nullopt);
+    SetVariable(variable, value);
 }
 
 ScopedEnvironment::ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
@@ -61,10 +77,7 @@ ScopedEnvironment::ScopedEnvironment(const char* name, const std::string& value)
 }
 
 ScopedEnvironment::~ScopedEnvironment() {
-    if (previous_)
-        setenv(name_, previous_->c_str(), 1);
-    else
-        unsetenv(name_);
+    SetVariable(name_, previous_);
 }
 
 } // namespace test

@@ -3,11 +3,14 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace test {
 
-/// Points HOME, the XDG folders, the temporary folder and the working folder at a new folder, which it removes
-/// again, and hides the user's keyring, sound server and deployment file. Make it before any thread starts.
+/// Points HOME, the XDG folders, the temporary folder and the working folder at a new folder, and hides the user's
+/// keyring, sound server and deployment file. At its end it puts them back as they were and removes the folder.
+/// Make and end it while no thread of the test runs.
 class PrivateHome {
 public:
     PrivateHome();
@@ -16,7 +19,11 @@ public:
     PrivateHome& operator=(const PrivateHome&) = delete;
 
 private:
+    void set(const char* variable, const std::optional<std::string>& value);
+
     std::filesystem::path root_;
+    std::filesystem::path previous_folder_;
+    std::vector<std::pair<const char*, std::optional<std::string>>> previous_;
 };
 
 /// Sets an environment variable for the life of the object.

@@ -1,7 +1,15 @@
+#include "account/User.h"
+#include "app/AppInfo.h"
+#include "app/Database.h"
 #include "app/Edition.h"
 #include "app/Fonts.h"
+#include "app/GAnalytics.h"
+#include "app/StoragePath.h"
 #include "app/Theme.h"
-#include "support/PrivateHome.h"
+#include "app/ZelkTranslatorManage.h"
+#include "settings/Upgrade.h"
+#include "support/FreshStart.h"
+#include "tasks/SonaroDatabase.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -9,6 +17,10 @@
 #include <gmock/gmock.h>
 
 namespace {
+
+/// The edition's files as they were read at start-up, which a client configuration may have replaced since.
+QJsonObject startInfo;
+QJsonObject startUrls;
 
 /// Sets the application up as the program does before it opens a window.
 class ProgramEnvironment : public testing::Environment {
@@ -20,8 +32,27 @@ class ProgramEnvironment : public testing::Environment {
         QLoggingCategory::setFilterRules("default.debug=false");
         installApplicationFonts();
         QLoggingCategory::setFilterRules({});
+        startInfo = editionInfo();
+        startUrls = editionUrls();
     }
 };
+
+/// Lets go of what the last test left in the program's singletons, so that the next one finds them as a new run does.
+/// The settings database opens again in the next home, and is set up there.
+void forgetProcessState() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Upgrade::discardInstance();
+    setUpgradeInProgress(false);
+    User::discardInstance();
+    GAnalytics::discardInstance();
+    ZelkTranslatorManage::discardInstance();
+    StoragePath::discardInstance();
+    SonaroDatabase::instance()->clearCache();
+    Database::acquireConnection().close();
+    editionInfo() = startInfo;
+    editionUrls() = startUrls;
+    AppInfo::instance()->loadLocalConfig();
+}
 
 } // namespace
 
@@ -39,6 +70,7 @@ extern "C" const char* __lsan_default_suppressions() {
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     const test::PrivateHome home;
+    test::FreshStart::install({forgetProcessState});
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication application(argc, argv);
     testing::AddGlobalTestEnvironment(new ProgramEnvironment);
