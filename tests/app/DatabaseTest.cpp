@@ -138,6 +138,9 @@ TEST(Database, AFileThatCannotBeOpenedGivesDefaultsAndIsTriedAgain) {
 
     ASSERT_TRUE(QDir().rmdir(StoragePath::databaseFile()));
     EXPECT_TRUE(Database::acquireConnection().isOpen());
+    EXPECT_EQ(storedSettings(), newFileSettings());
+    Config::instance()->setSettingDownloadFormat("wav");
+    EXPECT_EQ(Config::instance()->getSettingDownloadFormat(), "wav");
 }
 
 TEST(Database, AFileThatIsNoDatabaseIsLeftAsItIs) {
