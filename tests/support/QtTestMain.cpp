@@ -12,7 +12,9 @@
 #include "tasks/SonaroDatabase.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLoggingCategory>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -37,9 +39,26 @@ class ProgramEnvironment : public testing::Environment {
     }
 };
 
+/// After a test has quit the program, Qt runs no event loop any more until the application's own loop has run and
+/// ended, as the program's end would.
+void endAQuitThatIsUnderWay() {
+    bool loopsRun = false;
+    QEventLoop probe;
+    QTimer::singleShot(0, &probe, [&] {
+        loopsRun = true;
+        probe.quit();
+    });
+    probe.exec();
+    if (loopsRun)
+        return;
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+}
+
 /// Lets go of what the last test left in the program's singletons, so that the next one finds them as a new run does.
 /// The settings database opens again in the next home, and is set up there.
 void forgetProcessState() {
+    endAQuitThatIsUnderWay();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Upgrade::discardInstance();
     setUpgradeInProgress(false);
