@@ -9,6 +9,7 @@
 #include "app/ZelkTranslatorManage.h"
 #include "settings/Upgrade.h"
 #include "support/FreshStart.h"
+#include "support/Widgets.h"
 #include "tasks/SonaroDatabase.h"
 
 #include <QApplication>
@@ -59,6 +60,7 @@ void endAQuitThatIsUnderWay() {
 /// The settings database opens again in the next home, and is set up there.
 void forgetProcessState() {
     endAQuitThatIsUnderWay();
+    qDeleteAll(qApp->findChildren<QTimer*>(test::kWhenShownPoll, Qt::FindDirectChildrenOnly));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Upgrade::discardInstance();
     setUpgradeInProgress(false);

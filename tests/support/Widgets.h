@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <stdexcept>
+#include <string>
 
 namespace test {
 
@@ -33,9 +34,22 @@ template <class Window> Window* shownWindow() {
     return nullptr;
 }
 
-/// Runs the action once, as soon as a window of that class is visible: the way to answer a dialog inside its exec().
+/// Throws when no window of that class is visible.
+template <class Window> Window& shown() {
+    if (auto* window = shownWindow<Window>())
+        return *window;
+    throw std::runtime_error(std::string("no window of the class ") + Window::staticMetaObject.className() +
+                             " is shown");
+}
+
+/// The name of the timers of whenShown, which end with their test.
+inline constexpr char kWhenShownPoll[] = "whenShownPoll";
+
+/// Runs the action once, as soon as a window of that class is visible during this test: the way to answer a dialog
+/// inside its exec().
 template <class Window, class Action> void whenShown(Action action) {
     auto* poll = new QTimer(qApp);
+    poll->setObjectName(kWhenShownPoll);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, action]() mutable {
         if (auto* window = shownWindow<Window>()) {
             poll->stop();
