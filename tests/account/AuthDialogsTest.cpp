@@ -90,7 +90,7 @@ protected:
 
     QString complete(const Form& form) { return complete(form, form.goodInput); }
     QString tip(const QString& name) const { return child<QLabel>(*m_dialog, name).text(); }
-    bool isLoading() const { return m_dialog->findChild<LoadingWd*>()->isVisible(); }
+    bool isLoading() const { return test::child<LoadingWd>(*m_dialog, {}).isVisible(); }
 
     static bool getsNewToken(const QString& old) {
         return waitUntil([&] { return !config().getUserInfo().contains(old); });
@@ -277,7 +277,7 @@ TEST_P(EveryAuthDialog, IgnoresTheReplyOnceItIsClosed) {
     m_services.server().ClearFaults();
     test::letPass(200ms);
     // Every dialog takes its overlay down when it handles a reply, and the login remembers the account.
-    EXPECT_FALSE(m_dialog->findChild<LoadingWd*>()->isHidden());
+    EXPECT_FALSE(test::child<LoadingWd>(*m_dialog, {}).isHidden());
     EXPECT_EQ(config().getMemberRememberLoginAccount(), "");
     EXPECT_EQ(count(form.path), 1u);
 }

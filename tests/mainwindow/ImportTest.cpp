@@ -73,7 +73,7 @@ TEST_F(Import, CancelDropsWhatWasFoundAndTheNextImportStartsAfresh) {
         [](AddFileDialog& dialog) { dialog.close(); }};
     for (const auto& cancel : ways) {
         drop({mixedFolder()});
-        cancel(*shownWindow<AddFileDialog>());
+        cancel(shown<AddFileDialog>());
         ASSERT_TRUE(waitUntil([&] { return !window().findChild<AddFileDialog*>(); }));
         EXPECT_EQ(shownWindow<AutoCloseMessageBox>(), nullptr);
         EXPECT_EQ(window().findChild<ModelSelectWd*>(), nullptr);

@@ -39,7 +39,7 @@ protected:
     void expectGerman(const std::function<QWidget&()>& open, const QStringList& samples) {
         openWindow();
         const QWidget& opened = open();
-        window().findChild<RuvidMainTitleWd*>()->onUseLang("de");
+        test::child<RuvidMainTitleWd>(window(), {}).onUseLang("de");
         QApplication::processEvents();
         QApplication::processEvents(); // A widget passes the event on by posting it to its children.
         const QStringList switched = textsOf(opened);

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QMenu>
 
+#include <stdexcept>
+
 namespace test {
 namespace {
 
@@ -21,18 +23,22 @@ class MainWindow : public WindowTest {
 protected:
     MainWindow() { openWindow(); }
 
-    /// Null when there is no such entry.
-    QAction* entry(const QString& menuName, const QString& text) {
-        const QList<QAction*> actions = window().findChildren<QMenu*>(menuName).last()->actions();
+    /// The entry of the newest menu of that name. Throws when there is none.
+    QAction& entry(const QString& menuName, const QString& text) {
+        const QList<QMenu*> menus = window().findChildren<QMenu*>(menuName);
+        const QList<QAction*> actions = menus.isEmpty() ? QList<QAction*>() : menus.last()->actions();
         const auto found = std::ranges::find(actions, text, &QAction::text);
-        return found == actions.end() ? nullptr : *found;
+        if (found == actions.end())
+            throw std::runtime_error("no entry \"" + text.toStdString() + "\" in a menu named " +
+                                     menuName.toStdString());
+        return **found;
     }
 };
 
 TEST_F(MainWindow, TheLanguageMenuStoresAndLoadsALanguageAndLeavesTheNameAlone) {
     click(window(), "title_optbtn");
-    EXPECT_TRUE(entry("option_menu_lang", "English")->isChecked());
-    entry("option_menu_lang", "Deutsch")->trigger();
+    EXPECT_TRUE(entry("option_menu_lang", "English").isChecked());
+    entry("option_menu_lang", "Deutsch").trigger();
     QApplication::processEvents();
     EXPECT_EQ(StoragePath::storedLanguage(), "de");
     EXPECT_EQ(ZelkTranslatorManage::instance()->currentLanguage(), "de");
@@ -42,15 +48,15 @@ TEST_F(MainWindow, TheLanguageMenuStoresAndLoadsALanguageAndLeavesTheNameAlone) 
 
     openWindow();
     click(window(), "title_optbtn");
-    EXPECT_TRUE(entry("option_menu_lang", "Deutsch")->isChecked());
-    EXPECT_FALSE(entry("option_menu_lang", "English")->isChecked());
+    EXPECT_TRUE(entry("option_menu_lang", "Deutsch").isChecked());
+    EXPECT_FALSE(entry("option_menu_lang", "English").isChecked());
 }
 
 TEST_F(MainWindow, ContactUsOpensThePageInTheStoredLanguage) {
     OpenedUrls desktop;
     click(window(), "title_optbtn");
     StoragePath::language("fr");
-    entry("option_menu", "Contact Us")->trigger();
+    entry("option_menu", "Contact Us").trigger();
     EXPECT_EQ(desktop.urls, QStringList{AppUrl::instance()->pageServer() + "/fr/contact/"});
 }
 
@@ -63,7 +69,7 @@ TEST_F(MainWindow, DismissingTheExitReminderKeepsTheWindow) {
 
 TEST_F(MainWindow, TheTraysExitAlsoEndsWhileTheExitReminderIsOpen) {
     whenShown<CloseTipDialog>([this](QDialog& reminder) {
-        entry("trayMenu", "Exit")->trigger();
+        entry("trayMenu", "Exit").trigger();
         EXPECT_FALSE(reminder.isVisible());
         reminder.reject();
     });
@@ -76,11 +82,11 @@ TEST_F(MainWindow, WithoutATrayClosingToItMinimisesAndExitStillEnds) {
     EXPECT_FALSE(window().close());
     EXPECT_TRUE(window().isVisible() && window().isMinimized());
 
-    entry("trayMenu", "Show Window")->trigger();
+    entry("trayMenu", "Show Window").trigger();
     EXPECT_FALSE(window().isMinimized());
 
     Config::instance()->setSettingHideCloseTipDialog(false);
-    entry("trayMenu", "Exit")->trigger();
+    entry("trayMenu", "Exit").trigger();
     EXPECT_FALSE(window().isVisible());
 }
 
@@ -96,16 +102,16 @@ TEST_F(MainWindow, AnUpdateCheckLeadsToTheRightPromptOrToTheDownloadUnderWay) {
         demanded = true;
         prompt.reject();
     });
-    entry("option_menu", "About")->trigger();
+    entry("option_menu", "About").trigger();
     EXPECT_TRUE(demanded);
 
     WriteFile(description, R"({"version": "9.0.0"})");
     whenShown<Upgrade10Dlg>([](QDialog& prompt) { click(prompt, "updateBtnLabel"); });
-    entry("option_menu", "Check for Updates")->trigger();
+    entry("option_menu", "Check for Updates").trigger();
     const std::unique_ptr<QWidget> download(UpgradeProgress10Dlg::current());
     ASSERT_TRUE(download);
     download->close();
-    entry("option_menu", "Check for Updates")->trigger();
+    entry("option_menu", "Check for Updates").trigger();
     EXPECT_TRUE(download->isVisible());
 }
 

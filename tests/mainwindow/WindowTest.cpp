@@ -77,7 +77,7 @@ void WindowTest::clickCell(int row, TaskColumn column, QPoint fromCentre) {
 QMenu& WindowTest::openRowMenu(int row) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, table().visualItemRect(table().item(row, ActionColumn)).center());
     QApplication::sendEvent(table().viewport(), &event);
-    return *shownWindow<RoundedMenu>();
+    return shown<RoundedMenu>();
 }
 
 void WindowTest::choose(QMenu& menu, const QString& actionName) {

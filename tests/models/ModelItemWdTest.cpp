@@ -2,6 +2,7 @@
 
 #include "models/ProgressRing.h"
 #include "support/Qt.h"
+#include "support/Widgets.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -53,7 +54,7 @@ TEST(ModelItemWd, TheInstalledMarkGoesAwayUnlessTheStateHasMovedOn) {
     card.setState(InstalledJustNow);
 
     ASSERT_TRUE(test::waitUntil([&] { return card.state() == Installed; }));
-    EXPECT_TRUE(card.findChild<QPushButton*>("installedJustNowBtn")->isHidden());
+    EXPECT_TRUE(test::child<QPushButton>(card, "installedJustNowBtn").isHidden());
     EXPECT_EQ(movedOn.state(), Downloading);
 }
 

@@ -68,8 +68,8 @@ private:
     void answerPopup() {
         if (auto* popup = test::shownWindow<MessageTitleDialog>()) {
             popups << popup->objectName();
-            lastMessage = popup->findChild<QLabel*>("msgLab")->text();
-            popup->findChild<QPushButton*>(popupsToConfirm-- > 0 ? "tryBtn" : "cancelBtn")->click();
+            lastMessage = test::child<QLabel>(*popup, "msgLab").text();
+            test::child<QPushButton>(*popup, popupsToConfirm-- > 0 ? "tryBtn" : "cancelBtn").click();
         }
     }
 
@@ -90,7 +90,7 @@ TEST_F(ModelSelection, DecliningTheDownloadLeavesTheCardSelectedButNotStartable)
 
 TEST_F(ModelSelection, ScrollsOnlyWhenTheCardsDoNotFit) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    const QScrollBar* bar = dialog.findChild<QScrollArea*>()->verticalScrollBar();
+    const QScrollBar* bar = test::child<QScrollArea>(dialog, {}).verticalScrollBar();
     EXPECT_EQ(bar->maximum(), 0);
     EXPECT_FALSE(bar->isEnabled());
 
@@ -108,14 +108,14 @@ TEST_F(ModelSelection, OneDownloadInstallsAllFiveStemCards) {
     click(DrumRemover);
     EXPECT_THAT(popups, ElementsAre("model_download_required"));
     EXPECT_EQ(modesIn(Downloading), StemSplitter);
-    EXPECT_FALSE(card(NoiseRemover)->findChild<QPushButton*>("notDownloadedBtn")->isEnabled());
+    EXPECT_FALSE(test::child<QPushButton>(*card(NoiseRemover), "notDownloadedBtn").isEnabled());
     EXPECT_FALSE(start->isEnabled());
 
     services.server().ClearFaults();
     ASSERT_TRUE(becomesIdle());
     EXPECT_EQ(modesIn(InstalledJustNow), StemSplitter | DrumRemover | BassRemover | PianoRemover | GuitarRemover);
-    EXPECT_EQ(progress->findChild<QLabel*>("messageLab")->text(), "Installing...Please wait (100% finished)");
-    EXPECT_TRUE(card(NoiseRemover)->findChild<QPushButton*>("notDownloadedBtn")->isEnabled());
+    EXPECT_EQ(test::child<QLabel>(*progress, "messageLab").text(), "Installing...Please wait (100% finished)");
+    EXPECT_TRUE(test::child<QPushButton>(*card(NoiseRemover), "notDownloadedBtn").isEnabled());
     start->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.selectedModelType(), DrumRemover);
