@@ -77,6 +77,10 @@ QString RuvidSeparationSdkRunner::defaultDevice() {
     return processDefaultDevice();
 }
 
+void RuvidSeparationSdkRunner::forgetDefaultDevice() {
+    processDefaultDevice().clear();
+}
+
 SdkRunOptions RuvidSeparationSdkRunner::resolveRunOptions(int modelType, const SdkRunOptions& options) {
     return completeRunOptions(modelType, options, MachineProfile::measure(defaultDevice()));
 }

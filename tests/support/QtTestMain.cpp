@@ -10,6 +10,7 @@
 #include "settings/Upgrade.h"
 #include "support/FreshStart.h"
 #include "support/Widgets.h"
+#include "tasks/RuvidSeparationSdkRunner.h"
 #include "tasks/SonaroDatabase.h"
 
 #include <QApplication>
@@ -69,6 +70,7 @@ void forgetProcessState() {
     ZelkTranslatorManage::discardInstance();
     StoragePath::discardInstance();
     SonaroDatabase::instance()->clearCache();
+    RuvidSeparationSdkRunner::forgetDefaultDevice();
     Database::acquireConnection().close();
     editionInfo() = startInfo;
     editionUrls() = startUrls;
