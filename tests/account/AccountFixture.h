@@ -18,7 +18,10 @@ inline constexpr char kPassword[] = "first-secret";
 /// Collects the debug log for as long as it lives.
 class Log {
 public:
-    Log() : m_previous(qInstallMessageHandler(add)) {}
+    Log() : m_previous(qInstallMessageHandler(add)) {
+        const std::scoped_lock lock(mutex);
+        lines.clear();
+    }
     ~Log() { qInstallMessageHandler(m_previous); }
     Q_DISABLE_COPY_MOVE(Log)
 
