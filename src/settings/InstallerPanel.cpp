@@ -18,6 +18,10 @@ PressGuard& optionalMainButtonGuard() {
 
 } // namespace
 
+void InstallerPanel::forgetLastPress() {
+    optionalMainButtonGuard() = {};
+}
+
 InstallerPanel::InstallerPanel(Kind kind, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::InstallerPanel>()), m_kind(kind) {
     ui->setupUi(this);

@@ -7,6 +7,7 @@
 #include "app/StoragePath.h"
 #include "app/Theme.h"
 #include "app/ZelkTranslatorManage.h"
+#include "settings/InstallerPanel.h"
 #include "settings/Upgrade.h"
 #include "support/FreshStart.h"
 #include "support/Widgets.h"
@@ -65,6 +66,7 @@ void forgetProcessState() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Upgrade::discardInstance();
     setUpgradeInProgress(false);
+    InstallerPanel::forgetLastPress();
     User::discardInstance();
     GAnalytics::discardInstance();
     ZelkTranslatorManage::discardInstance();
