@@ -48,10 +48,11 @@ struct Fault {
     bool stall = false;                       ///< No answer until the faults are cleared.
     std::optional<std::uint64_t> stall_after_bytes;
     std::optional<std::uint64_t> cut_after_bytes;
-    std::uint64_t bytes_per_second = 0; ///< For each connection; 0: no limit.
-    std::optional<std::string> etag;    ///< Empty text: none is sent.
-    bool ignore_ranges = false;         ///< A range is answered with 200 and the whole file.
-    bool hide_size = false;             ///< No Content-Length.
+    std::uint64_t bytes_per_second = 0;   ///< For each connection; 0: no limit.
+    std::optional<std::string> etag;      ///< Empty text: none is sent.
+    bool ignore_ranges = false;           ///< A range is answered with 200 and the whole file.
+    std::uint64_t shift_ranges_bytes = 0; ///< A range is answered from this much further on, as Content-Range says.
+    bool hide_size = false;               ///< No Content-Length.
 };
 
 } // namespace services

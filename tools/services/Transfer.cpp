@@ -43,9 +43,11 @@ Slice DescribeFile(const Request& request, const Fault& fault, Reply& reply) {
         reply.headers["ETag"] = etag;
 
     reply.headers["Accept-Ranges"] = fault.ignore_ranges ? "none" : "bytes";
-    const auto range = fault.ignore_ranges ? std::nullopt : ParseRange(request.Header("range"), size);
+    auto range = fault.ignore_ranges ? std::nullopt : ParseRange(request.Header("range"), size);
     if (!range)
         return {0, size};
+    range->first += fault.shift_ranges_bytes;
+    range->length = std::min(range->length, size - std::min(size, range->first));
     const std::string span = to_string(range->first) + '-' + to_string(range->first + range->length - 1);
     reply.status = range->length > 0 ? 206 : 416;
     reply.headers["Content-Range"] = "bytes " + (range->length > 0 ? span : "*") + '/' + to_string(size);

@@ -69,6 +69,8 @@ public:
             return "Server did not return 206 Partial Content for a range request.";
         if (!range_.empty() && !ValidatorsAgree(request_.etag, headers_.Value("etag")))
             return "Remote file changed during the download.";
+        if (!range_.empty() && !headers_.Value("content-range").empty() && !NamesItsStart())
+            return "Server returned other bytes than the range asked for.";
         return {};
     }
 
@@ -176,10 +178,10 @@ SegmentTransferResult TransferRest(const SegmentTransferRequest& request) {
         result.error = curl_easy_strerror(code);
     } else if (!objection.empty()) {
         result.error = objection;
-    } else if (transfer.Overran()) {
-        // The next run continues from the bytes that were asked for, if the reply says that they are what it sent.
-        if (std::error_code ignored; !transfer.NamesItsStart())
-            std::filesystem::resize_file(segment.part_path, static_cast<std::uintmax_t>(segment.downloaded), ignored);
+    } else if (transfer.Overran() && !transfer.NamesItsStart()) {
+        // Without a Content-Range nothing says which bytes the reply carried, so they are fetched again.
+        std::error_code ignored;
+        std::filesystem::resize_file(segment.part_path, static_cast<std::uintmax_t>(segment.downloaded), ignored);
         result.bytes = queryFileSize(segment.part_path);
         result.error = kOversize;
     } else {

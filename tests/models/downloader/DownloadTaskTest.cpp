@@ -126,6 +126,10 @@ TEST_F(Download, ABadSegmentFailsTheRunAndAloneIsFetchedByTheNext) {
         {{.reply = Reply::Status(503)}, "Unexpected HTTP status code: 503", "bytes=200000-299999"},
         {{.ignore_ranges = true}, "Server did not return 206 Partial Content", "bytes=200000-299999"},
         {{.etag = "\"newer\""}, "Remote file changed during the download.", "bytes=200000-299999"},
+        {{.shift_ranges_bytes = 4096}, "Server returned other bytes than the range asked for.", "bytes=200000-299999"},
+        {{.reply = Reply{.status = 206, .headers = {{"Content-Range", "bytes 100000-199999/400000"}}}},
+         "Server returned other bytes than the range asked for.",
+         "bytes=200000-299999"},
         {{.cut_after_bytes = 1234}, "", "bytes=201234-299999"},
         {{.reply = Reply{.status = 206, .body = test::ReadFile(remote).substr(200'000, 10)}},
          "Part download is incomplete. Expected bytes: 100000, actual bytes: 10",
@@ -155,13 +159,20 @@ TEST_F(Download, ASegmentKeepsNoByteBeyondItsRange) {
                         .body = asked + std::string(1 << 20, 'x'),
                         .headers = {{"Content-Range", "bytes 200000-299999/400000"}}};
     server.Script("/file", {.when = IsThirdSegment, .reply = overrun});
-    ExpectFailure("Segment 2 download failed: Part file is larger than expected.");
-    EXPECT_EQ(queryFileSize(segmentPartPath(TempRoot(), 2)), 100'000);
+    ExpectCompletion();
+}
+
+TEST_F(Download, AClientInAProcessOfItsOwnTakesNoShiftedRange) {
+    server.Script("/file", {.shift_ranges_bytes = 4096});
+    auto child = platform::ChildProcess::Start(platform::ExecutableFolder() / "download_client", {url, output});
+    ASSERT_TRUE(child);
+    ASSERT_TRUE(child->WaitForExit(std::chrono::seconds(60)));
+    EXPECT_FALSE(fs::exists(output));
+    for (const int index : {0, 1, 2, 3})
+        EXPECT_EQ(queryFileSize(segmentPartPath(TempRoot(), index)), 0) << index;
 
     server.ClearFaults();
-    const std::size_t before = server.Requests().size();
     ExpectCompletion();
-    EXPECT_THAT(RangesAskedSince(before), ElementsAre());
 }
 
 TEST_F(Download, AWholePartOfUnknownLengthDoesNotFailEveryRetry) {
