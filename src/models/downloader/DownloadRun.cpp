@@ -148,8 +148,13 @@ void DownloadRun::MergeAndComplete() {
                                 ", actual bytes: " + std::to_string(size));
     }
     if (extract_zip_ && !extractZipArchive(options_.output_path, containingFolder(options_.output_path), error,
-                                           options_.max_unpacked_bytes))
+                                           options_.max_unpacked_bytes)) {
+        // The archive goes too, so that the folder and its free space are as they were before the download.
+        std::string removal_error;
+        if (!removeFileIfPresent(options_.output_path, removal_error))
+            error += " " + removal_error;
         return FailDroppingPlan("ZIP auto extraction failed: " + error);
+    }
     Complete("Download completed.");
 }
 

@@ -290,17 +290,20 @@ TEST_F(Download, AnArchiveIsUnpackedAndDeletedEvenWhenABrokenOneWasInTheWay) {
     EXPECT_THAT(test::NamesIn(output.parent_path()), ElementsAre("sub"));
 }
 
-TEST_F(Download, AHostileOrDamagedArchiveFailsAndStays) {
+TEST_F(Download, AHostileOrDamagedArchiveFailsAndLeavesTheFolderAsItWas) {
     ServeZip({{"../escaped", "x"}});
+    test::WriteFile(output.parent_path() / "model.onnx", "installed");
     ExpectFailure("ZIP auto extraction failed: Rejected unsafe ZIP entry path: ../escaped");
     EXPECT_FALSE(fs::exists(output.parent_path() / "../escaped"));
+    EXPECT_THAT(test::NamesIn(output.parent_path()), ElementsAre("model.onnx"));
 
     test::WriteFile(remote, test::SeededBytes(1000));
     ExpectFailure("ZIP auto extraction failed: Failed to open ZIP archive: ");
-    ExpectOnlyTheWholeFile();
+    EXPECT_THAT(test::NamesIn(output.parent_path()), ElementsAre("model.onnx"));
+    EXPECT_EQ(test::ReadFile(output.parent_path() / "model.onnx"), "installed");
 }
 
-TEST_F(Download, AnArchiveThatUnpacksToTooMuchFailsAndLeavesOnlyItself) {
+TEST_F(Download, AnArchiveThatUnpacksToTooMuchFailsAndLeavesNothing) {
     const std::string zeros(1 << 20, '\0');
     const std::pair<services::ZipEntry, const char*> cases[] = {
         {{"model.onnx", zeros},
@@ -315,7 +318,7 @@ TEST_F(Download, AnArchiveThatUnpacksToTooMuchFailsAndLeavesOnlyItself) {
         DownloadOptions options = Options();
         options.max_unpacked_bytes = 100'000;
         EXPECT_EQ(Run(options).message, std::string("ZIP auto extraction failed: ") + error);
-        ExpectOnlyTheWholeFile();
+        EXPECT_THAT(test::NamesIn(output.parent_path()), ElementsAre());
     }
 }
 
