@@ -98,7 +98,7 @@ void ModelInstaller::startModelDownload(const QString& url) {
             QCoreApplication::translate("ModelSelectWd", "Failed to prepare the model download directory."));
 
     markModelInstallStarted(folder);
-    // A package is refused that would unpack to more than the free space the download was allowed to need.
+    // A package is refused that is, or would unpack to, more than the free space the download was allowed to need.
     const qint64 allowedBytes = requiredFreeBytes(m_modelType);
     m_taskId = m_downloadManager->StartTask(url.toStdString(), modelArchivePath(slug).toStdString(),
                                             /*clean_start=*/false, /*auto_extract_zip=*/true,

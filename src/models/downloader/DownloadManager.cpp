@@ -40,7 +40,7 @@ public:
     ~DownloadManager() override { shutdownTasks(); }
 
     std::string StartTask(const std::string& url, const std::string& output_path, bool clean_start,
-                          bool auto_extract_zip, std::int64_t max_unpacked_bytes) override {
+                          bool auto_extract_zip, std::int64_t allowed_bytes) override {
         if (url.empty() || output_path.empty())
             return {};
         if (clean_start && isBusy(findTask(makeTaskId(url, output_path))))
@@ -48,7 +48,8 @@ public:
         if (!prepareOutputDirectory(output_path, clean_start))
             return {};
         DownloadOptions options = BuildDownloadOptions(url, output_path, auto_extract_zip);
-        options.max_unpacked_bytes = max_unpacked_bytes;
+        options.max_download_bytes = allowed_bytes;
+        options.max_unpacked_bytes = allowed_bytes;
         return registerAndStartTask(std::move(options), clean_start);
     }
 

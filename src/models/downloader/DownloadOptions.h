@@ -29,6 +29,7 @@ struct DownloadOptions : RequestOptions {
     std::int64_t min_split_size = 4 << 20; ///< Bytes; a new plan has a segment for each, up to `max_connections`.
     bool resume = true;
     bool auto_extract_zip = true;         ///< Unpack an archive into its folder, then delete it.
+    std::int64_t max_download_bytes = -1; ///< A file that is larger fails, as do the parts of one; -1: no limit.
     std::int64_t max_unpacked_bytes = -1; ///< An archive that declares more in all is not unpacked; -1: no limit.
     bool overwrite_existing = false;      ///< Download even when the output already has the remote size.
     bool delete_temp_on_cancel = true;

@@ -44,6 +44,10 @@ void DownloadRun::ProbeAndDownload() {
         return;
     if (remote_.total_bytes == 0)
         return CompleteEmptyFile();
+    if (options_.max_download_bytes >= 0 && remote_.total_bytes > options_.max_download_bytes)
+        return FailDroppingPlan(
+            "The remote file is larger than the " + std::to_string(options_.max_download_bytes) +
+            " bytes allowed for this download. Remote bytes: " + std::to_string(remote_.total_bytes));
     if (!PreparePlan() || FinishIfStopped())
         return;
 
@@ -51,7 +55,7 @@ void DownloadRun::ProbeAndDownload() {
     if (FinishIfStopped())
         return;
     if (!error.empty())
-        return FailKeepingPlan(error);
+        return over_allowance_ ? FailDroppingPlan(error) : FailKeepingPlan(error);
     MergeAndComplete();
 }
 
@@ -113,6 +117,7 @@ std::string DownloadRun::RunSegments() {
         status_.CountBytes(position, segment.downloaded, segment.IsFinished());
         if (first_error.empty() && !result.error.empty())
             first_error = "Segment " + std::to_string(position) + " download failed: " + result.error;
+        over_allowance_ = over_allowance_ || result.over_allowance;
     }
     return first_error;
 }
@@ -123,7 +128,7 @@ SegmentTransferResult DownloadRun::RunSegment(std::size_t position) {
         status_.EmitProgress(false);
     };
     const SegmentTransferResult result =
-        TransferSegment({options_, plan_.segments[position], plan_.etag, stop_, on_bytes});
+        TransferSegment({options_, plan_.segments[position], plan_.etag, stop_, on_bytes, options_.max_download_bytes});
     if (result.ok) {
         status_.CountBytes(position, result.bytes, true);
         status_.EmitProgress(true);

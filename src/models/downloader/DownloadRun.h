@@ -46,6 +46,7 @@ private:
     ProbeResult remote_;
     DownloadPlan plan_;
     bool extract_zip_ = false;
+    bool over_allowance_ = false; ///< A segment got more than the download may have: its parts are dropped.
 };
 
 } // namespace curl_downloader

@@ -76,6 +76,8 @@ public:
 
     /// The server sent more than the range.
     bool Overran() const { return overran_; }
+    /// The server sent more than the whole download may have.
+    bool OverranTheAllowance() const { return overran_ && request_.segment.Length() < 0; }
     /// The reply says that it begins where the part goes on.
     bool NamesItsStart() const {
         return headers_.ContentRangeFirst() == request_.segment.begin + request_.segment.downloaded;
@@ -101,9 +103,12 @@ private:
 
     std::int64_t BytesStillWanted() const {
         const DownloadSegment& segment = request_.segment;
-        if (segment.Length() < 0)
-            return std::numeric_limits<std::int64_t>::max();
-        return segment.Length() - segment.downloaded - written_bytes_;
+        const std::int64_t received = segment.downloaded + written_bytes_;
+        if (segment.Length() >= 0)
+            return segment.Length() - received;
+        if (request_.max_file_bytes >= 0)
+            return std::max<std::int64_t>(request_.max_file_bytes - segment.begin - received, 0);
+        return std::numeric_limits<std::int64_t>::max();
     }
 
     static int OnTransferProgress(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -178,6 +183,10 @@ SegmentTransferResult TransferRest(const SegmentTransferRequest& request) {
         result.error = curl_easy_strerror(code);
     } else if (!objection.empty()) {
         result.error = objection;
+    } else if (transfer.OverranTheAllowance()) {
+        result.over_allowance = true;
+        result.error = "The server sent more than the " + std::to_string(request.max_file_bytes) +
+                       " bytes allowed for this download.";
     } else if (transfer.Overran() && !transfer.NamesItsStart()) {
         // Without a Content-Range nothing says which bytes the reply carried, so they are fetched again.
         std::error_code ignored;

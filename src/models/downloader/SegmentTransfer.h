@@ -21,6 +21,7 @@ struct SegmentTransferRequest {
     std::string etag;        ///< Of the version that the other parts hold; may be empty.
     const StopFlags& stop;
     std::function<void(std::int64_t)> on_bytes; ///< Gets the segment's count so far, very often.
+    std::int64_t max_file_bytes = -1;           ///< Where a segment without an end must stop; -1: nowhere.
 };
 
 struct SegmentTransferResult {
@@ -29,7 +30,8 @@ struct SegmentTransferResult {
     std::int32_t http_status = 0;
     std::int64_t bytes = 0;
     StopReason stop_reason = StopReason::None;
-    std::string error; ///< Empty on success and on a requested stop.
+    bool over_allowance = false; ///< The server sent more than `max_file_bytes`; the part is of no use.
+    std::string error;           ///< Empty on success and on a requested stop.
 };
 
 /// Only the bytes that were asked for reach the part file, never an error page, so what a failure leaves there can be

@@ -77,6 +77,17 @@ TEST_F(DownloadManager, ARetryIsNotLostWhileTheFailedRunWindsDown) {
     EXPECT_EQ(FinalEvent().state, Completed);
 }
 
+TEST_F(DownloadManager, HoldsADownloadToTheBytesAllowed) {
+    server.Script("/file", {.ignore_ranges = true, .hide_size = true});
+    server.Script("/file", {.when = [](const services::Request& r) { return r.method == "HEAD"; },
+                            .reply = services::Reply::Status(405)});
+    manager->StartTask(url, output, false, false, kSize - 1);
+    EXPECT_THAT(FinalEvent().message, HasSubstr("bytes allowed for this download."));
+    EXPECT_THAT(test::NamesIn(output.parent_path()), testing::ElementsAre());
+    manager->StartTask(url, output, true, false, kSize);
+    EXPECT_EQ(FinalEvent().state, Completed);
+}
+
 TEST_F(DownloadManager, RefusesWhatItCannotStart) {
     EXPECT_EQ(manager->StartTask("", output, false, false), "");
     EXPECT_EQ(manager->StartTask(url, "", false, false), "");

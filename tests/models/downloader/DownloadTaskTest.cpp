@@ -250,6 +250,37 @@ TEST_F(Download, ABodyShorterThanAnnouncedFailsAndDropsThePlan) {
     ExpectCompletion();
 }
 
+TEST_F(Download, StopsWhereTheServerSendsMoreThanAllowedAndKeepsNothing) {
+    const Fault body_only{.ignore_ranges = true, .hide_size = true};
+    const Fault no_head{.when = IsHead, .reply = Reply::Status(405)};
+    const std::tuple<std::vector<Fault>, std::int64_t, const char*> cases[] = {
+        {{body_only, no_head},
+         100'000,
+         "Segment 0 download failed: The server sent more than the 100000 bytes allowed for this download."},
+        {{},
+         399'999,
+         "The remote file is larger than the 399999 bytes allowed for this download. Remote bytes: 400000"},
+        {{body_only, no_head}, kSize, nullptr},
+    };
+    for (const auto& [faults, allowed_bytes, error] : cases) {
+        SCOPED_TRACE(allowed_bytes);
+        StartAfresh();
+        for (const Fault& fault : faults)
+            server.Script("/file", fault);
+        DownloadOptions options = Options();
+        options.max_download_bytes = allowed_bytes;
+        const DownloadEvent event = Run(options);
+        if (!error) {
+            EXPECT_EQ(event.state, Completed) << event.message;
+            ExpectOnlyTheWholeFile();
+            continue;
+        }
+        EXPECT_EQ(event.message, error);
+        EXPECT_FALSE(fs::exists(TempRoot()));
+        EXPECT_THAT(test::NamesIn(output.parent_path()), ElementsAre());
+    }
+}
+
 TEST_F(Download, AFullDiskFailsAndLosesNothing) {
     // One byte short, so that only closing the stream shows the failure.
     for (const auto& [limit, error] :
