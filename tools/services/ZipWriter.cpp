@@ -47,10 +47,13 @@ void DeclareSizes(const std::filesystem::path& file, const std::vector<ZipEntry>
         throw std::runtime_error("No central directory in " + file.string());
     std::size_t record = GetLittleEndian(bytes, end_record + 16, 4);
     for (const ZipEntry& entry : entries) { // libzip keeps the order in which the entries were added.
+        const std::uint32_t local_header = GetLittleEndian(bytes, record + 42, 4);
         if (entry.declared_bytes) {
             PutLittleEndian(bytes, record + 24, *entry.declared_bytes);
-            PutLittleEndian(bytes, GetLittleEndian(bytes, record + 42, 4) + 22, *entry.declared_bytes);
+            PutLittleEndian(bytes, local_header + 22, *entry.declared_bytes);
         }
+        if (entry.local_declared_bytes)
+            PutLittleEndian(bytes, local_header + 22, *entry.local_declared_bytes);
         record += 46 + GetLittleEndian(bytes, record + 28, 2) + GetLittleEndian(bytes, record + 30, 2) +
                   GetLittleEndian(bytes, record + 32, 2);
     }
@@ -72,7 +75,9 @@ void WriteZip(const std::filesystem::path& file, const std::vector<ZipEntry>& en
     if (!ok || zip_close(archive.get()) != 0)
         throw std::runtime_error("Cannot write " + file.string());
     std::ignore = archive.release(); // zip_close has freed it.
-    if (std::ranges::any_of(entries, [](const ZipEntry& entry) { return entry.declared_bytes.has_value(); }))
+    if (std::ranges::any_of(entries, [](const ZipEntry& entry) {
+            return entry.declared_bytes.has_value() || entry.local_declared_bytes.has_value();
+        }))
         DeclareSizes(file, entries);
 }
 

@@ -134,6 +134,42 @@ TEST_F(ZipArchive, UnpacksNoMoreThanItMayOrThanItDeclares) {
     EXPECT_FALSE(exists(destination));
 }
 
+TEST_F(ZipArchive, HoldsAnEntryToTheSmallerOfItsTwoDeclaredSizes) {
+    const std::string zeros(1 << 20, '\0');
+    const std::pair<services::ZipEntry, std::uint32_t> cases[] = {
+        {{"bomb", zeros, 0100644, std::nullopt, 1000}, 1000},
+        {{"bomb", zeros, 0100644, 1000, 40 << 20}, 1000},
+        {{"bomb", zeros, 0100644, 40 << 20, 1000}, 1000},
+    };
+    for (const auto& [entry, limit] : cases) {
+        services::WriteZip(archive, {{"small", "x"}, entry});
+        EXPECT_EQ(Extract(), "Failed to extract ZIP entry: bomb, reason: It holds more than the " +
+                                 std::to_string(limit) + " bytes it declares.");
+        EXPECT_FALSE(exists(destination));
+    }
+    EXPECT_EQ(Extract(1001),
+              "Failed to extract ZIP entry: bomb, reason: It holds more than the 1000 bytes it declares.");
+
+    // A writer that streams leaves the local sizes to a data descriptor, and says so with a flag.
+    services::WriteZip(archive, {{"streamed", "abc", 0100644, std::nullopt, 0}});
+    std::string bytes = test::ReadFile(archive);
+    bytes[6] |= 8;
+    test::WriteFile(archive, bytes);
+    EXPECT_EQ(Extract(), "");
+    EXPECT_EQ(test::ReadFile(destination / "streamed"), "abc");
+}
+
+TEST_F(ZipArchive, ReadsTheLocalHeadersOfAnArchiveWithTooManyEntriesForTheOldRecords) {
+    std::vector<services::ZipEntry> entries;
+    for (int index = 0; index <= 0xffff; ++index)
+        entries.push_back({"e" + std::to_string(index), "x"});
+    entries.front().local_declared_bytes = 0;
+    services::WriteZip(archive, entries);
+    ASSERT_NE(test::ReadFile(archive).find("PK\6\6"), std::string::npos);
+    // The local header is found only if every record of the directory can be followed.
+    EXPECT_EQ(Extract(), "Failed to extract ZIP entry: e0, reason: It holds more than the 0 bytes it declares.");
+}
+
 TEST_F(ZipArchive, NoticesAFullDiskDamageAndEncryption) {
     services::WriteZip(archive, {{"model", test::SeededBytes(500)}});
     {
