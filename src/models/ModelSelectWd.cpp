@@ -8,6 +8,7 @@
 #include "models/ModelCatalogue.h"
 #include "models/ModelInstaller.h"
 #include "models/ModelItemWd.h"
+#include "models/downloader/ExtractionJournal.h"
 #include "tasks/ModelInstallStore.h"
 #include "tasks/ModelTypeInfo.h"
 #include "widgets/MessageTitleDialog.h"
@@ -176,6 +177,9 @@ void ModelSelectWd::selectModelItem(ModelItemWd* item) {
 
 void ModelSelectWd::refreshItemStates(const QString& slugJustInstalled) {
     for (ModelItemWd* card : m_cards) {
+        // A killed unpacking may have set an installed model aside.
+        curl_downloader::restoreInterruptedExtractions(
+            modelInstallDir(modelNameForType(card->modelType())).toStdString());
         if (isModelTypeInstalled(card->modelType())) {
             const bool justNow = modelNameForType(card->modelType()) == slugJustInstalled;
             card->setState(justNow ? ModelItemState::InstalledJustNow : ModelItemState::Installed);

@@ -175,6 +175,18 @@ TEST_F(ModelSelection, StartRefusesAModelThatHasVanished) {
     EXPECT_EQ(card(RuvidRemover)->state(), NotDownloaded);
 }
 
+TEST_F(ModelSelection, PutsBackAModelThatAKilledUnpackingHadSetAside) {
+    const auto folder = test::toPath(modelInstallDir("audio-track-separation"));
+    test::WriteFile(folder / "model.onnx", "cut");
+    const auto aside = folder / ".sonaro-unpack-0123456789abcdef";
+    test::WriteFile(aside / "0", "installed");
+    test::WriteFile(aside / "places", std::string("model.onnx", sizeof "model.onnx"));
+    dialog.refresh();
+    EXPECT_EQ(test::ReadFile(folder / "model.onnx"), "installed");
+    EXPECT_FALSE(std::filesystem::exists(aside));
+    EXPECT_EQ(card(RuvidRemover)->state(), Installed);
+}
+
 TEST_F(ModelSelection, TooLittleSpaceIsMeasuredAgainUntilTheUserGivesUp) {
     popupsToConfirm = 1;
     EXPECT_FALSE(DownloadPrompts(&dialog).ensureFreeSpace(modelsRootDir(), 1LL << 60));

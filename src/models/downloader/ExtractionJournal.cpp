@@ -1,6 +1,7 @@
 #include "models/downloader/ExtractionJournal.h"
 
 #include "models/downloader/DownloadFiles.h"
+#include "models/downloader/ZipArchive.h"
 
 #include <algorithm>
 #include <array>
@@ -32,6 +33,7 @@ fs::path outermostMissing(const fs::path& folder) {
 }
 
 constexpr std::string_view kAsidePrefix = ".sonaro-unpack-";
+constexpr std::string_view kPlacesName = "places";
 constexpr std::size_t kAsideDigits = 16;
 constexpr int kAsideAttempts = 4;
 
@@ -51,21 +53,58 @@ bool isAsideFolderName(std::string_view name) {
     return name.size() == kAsideDigits && name.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
-/// What an extraction that was killed had set aside: the finished one that it was replacing won.
-void removeAbandonedAsideFolders(const fs::path& destination) {
+std::vector<fs::path> asideFoldersIn(const fs::path& destination) {
+    std::vector<fs::path> folders;
     std::error_code error;
     for (fs::directory_iterator entry(destination, error), end; !error && entry != end; entry.increment(error)) {
         std::error_code ignored;
         if (isAsideFolderName(entry->path().filename().string()) && entry->is_directory(ignored) &&
             !entry->is_symlink(ignored))
-            fs::remove_all(entry->path(), ignored);
+            folders.push_back(entry->path());
     }
+    return folders;
+}
+
+/// The places that an aside folder records, in the order in which their files were set aside.
+std::vector<std::string> recordedPlaces(const fs::path& aside_folder) {
+    std::vector<std::string> places;
+    std::ifstream record(aside_folder / kPlacesName, std::ios::binary);
+    for (std::string place; std::getline(record, place, '\0');)
+        places.push_back(place);
+    return places;
+}
+
+/// Moves what was set aside back to its place, over what a killed extraction left there. An extraction that finished
+/// had removed the record first.
+bool restoreAsideFolder(const fs::path& destination, const fs::path& aside_folder) {
+    bool restored = true;
+    const std::vector<std::string> places = recordedPlaces(aside_folder);
+    for (std::size_t index = 0; index < places.size(); ++index) {
+        const fs::path aside = aside_folder / std::to_string(index);
+        const fs::path place = sanitizeZipEntryPath(places[index]);
+        if (!isPresent(aside) || place.empty())
+            continue;
+        std::error_code error;
+        fs::rename(aside, destination / place, error);
+        restored = restored && !error;
+    }
+    std::error_code ignored;
+    if (restored)
+        fs::remove_all(aside_folder, ignored);
+    return restored;
 }
 
 } // namespace
 
+bool restoreInterruptedExtractions(const fs::path& destination) {
+    bool restored = true;
+    for (const fs::path& folder : asideFoldersIn(destination))
+        restored = restoreAsideFolder(destination, folder) && restored;
+    return restored;
+}
+
 ExtractionJournal::ExtractionJournal(const fs::path& destination) : destination_(destination) {
-    removeAbandonedAsideFolders(destination);
+    restoreInterruptedExtractions(destination);
 }
 
 ExtractionJournal::~ExtractionJournal() {
@@ -81,11 +120,22 @@ bool ExtractionJournal::MakeAsideFolder(std::error_code& error) {
         else if (error)
             return false;
     }
-    if (aside_folder_.empty())
+    if (aside_folder_.empty()) {
         error = std::make_error_code(std::errc::file_exists);
-    else
-        fs::permissions(aside_folder_, fs::perms::owner_all, error);
+        return false;
+    }
+    fs::permissions(aside_folder_, fs::perms::owner_all, error);
+    if (!error)
+        places_.open(aside_folder_ / kPlacesName, std::ios::binary | std::ios::trunc);
+    if (!error && !places_)
+        error = std::make_error_code(std::errc::io_error);
     return !error;
+}
+
+bool ExtractionJournal::RecordPlace(const fs::path& file) {
+    const std::string place = file.lexically_relative(destination_).string();
+    places_.write(place.c_str(), static_cast<std::streamsize>(place.size() + 1));
+    return places_.flush().good();
 }
 
 bool ExtractionJournal::CreateFolders(const fs::path& folder, std::string& error) {
@@ -109,6 +159,8 @@ bool ExtractionJournal::MakeWayForFile(const fs::path& file, std::string& error)
     if (aside_folder_.empty() && !MakeAsideFolder(code))
         return failOnPath(error, "Failed to create extracted file: ", file, code);
     const fs::path aside = aside_folder_ / std::to_string(set_aside_.size());
+    if (!RecordPlace(file))
+        return failOnPath(error, "Failed to create extracted file: ", file, std::make_error_code(std::errc::io_error));
     fs::rename(file, aside, code);
     if (code)
         return failOnPath(error, "Failed to create extracted file: ", file, code);
@@ -119,9 +171,17 @@ bool ExtractionJournal::MakeWayForFile(const fs::path& file, std::string& error)
 
 void ExtractionJournal::Commit() {
     committed_ = true;
+    RemoveAsideFolder();
+}
+
+void ExtractionJournal::RemoveAsideFolder() {
+    if (aside_folder_.empty())
+        return;
+    // Without its record, what a kill in the middle of this leaves is no longer put back over the new files.
+    places_.close();
     std::error_code ignored;
-    if (!aside_folder_.empty())
-        fs::remove_all(aside_folder_, ignored);
+    fs::remove(aside_folder_ / kPlacesName, ignored);
+    fs::remove_all(aside_folder_, ignored);
 }
 
 bool ExtractionJournal::IsNew(const fs::path& path) const {
@@ -135,10 +195,14 @@ void ExtractionJournal::Undo() {
         fs::remove(file, ignored);
     for (const fs::path& folder : new_folders_)
         fs::remove_all(folder, ignored);
-    for (const auto& [place, aside] : set_aside_)
-        fs::rename(aside, place, ignored);
-    if (!aside_folder_.empty())
-        fs::remove_all(aside_folder_, ignored);
+    bool restored = true;
+    for (const auto& [place, aside] : set_aside_) {
+        std::error_code error;
+        fs::rename(aside, place, error);
+        restored = restored && !error;
+    }
+    if (restored)
+        RemoveAsideFolder(); // Otherwise the next extraction, or the install check, puts the rest back.
 }
 
 } // namespace curl_downloader

@@ -1,10 +1,16 @@
 #include "models/downloader/ZipArchive.h"
 
+#include "models/downloader/ExtractionJournal.h"
 #include "services/ZipWriter.h"
 #include "support/Files.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <array>
+#include <csignal>
+#include <fstream>
 #include <map>
 
 namespace curl_downloader {
@@ -97,7 +103,7 @@ TEST_F(ZipArchive, ReplacesFilesOnlyWhenItSucceeds) {
     EXPECT_EQ(test::ReadFile(destination / "models/m.onnx"), "new");
 }
 
-/// A kill during an unpacking over an installed model leaves the replaced files in a hidden folder of the journal's.
+/// A kill while a finished unpacking deletes what it replaced leaves that in a hidden folder of the journal's.
 TEST_F(ZipArchive, RemovesWhatAKilledExtractionHadSetAsideAndNothingElse) {
     const std::string left = ".sonaro-unpack-00000000000000aa";
     test::WriteFile(destination / left / "0", "the model a killed extraction replaced");
@@ -118,6 +124,50 @@ TEST_F(ZipArchive, RemovesWhatAKilledExtractionHadSetAsideAndNothingElse) {
     EXPECT_THAT(test::NamesIn(destination), testing::ElementsAreArray(kept));
     EXPECT_EQ(test::ReadFile(destination / "models/m.onnx"), "new");
     EXPECT_EQ(test::ReadFile(outside / "mine"), "mine");
+}
+
+/// Kills, with SIGKILL, a child that has set the file aside and begun to write its replacement.
+void KillWhileReplacing(const fs::path& destination, const fs::path& file) {
+    std::array<int, 2> pipe_ends{};
+    ASSERT_EQ(pipe(pipe_ends.data()), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipe_ends[0]);
+        ExtractionJournal journal(destination);
+        std::string error;
+        if (journal.MakeWayForFile(file, error) && std::ofstream(file, std::ios::binary).write("cu", 2).flush() &&
+            write(pipe_ends[1], "x", 1) == 1)
+            pause();
+        _exit(1);
+    }
+    close(pipe_ends[1]);
+    char ready = 0;
+    const bool began = read(pipe_ends[0], &ready, 1) == 1;
+    close(pipe_ends[0]);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    ASSERT_TRUE(began);
+    ASSERT_EQ(test::ReadFile(file), "cu");
+}
+
+TEST_F(ZipArchive, PutsBackWhatAKilledExtractionHadSetAsideBeforeItGoesOn) {
+    const fs::path model = test::WriteFile(destination / "models/m.onnx", "old");
+    const auto before = Tree(destination);
+
+    ASSERT_NO_FATAL_FAILURE(KillWhileReplacing(destination, model));
+    EXPECT_TRUE(restoreInterruptedExtractions(destination));
+    EXPECT_EQ(Tree(destination), before);
+
+    ASSERT_NO_FATAL_FAILURE(KillWhileReplacing(destination, model));
+    services::WriteZip(archive, {{"models/m.onnx", "new"}, {"../x", ""}});
+    EXPECT_EQ(Extract(), "Rejected unsafe ZIP entry path: ../x");
+    EXPECT_EQ(Tree(destination), before);
+
+    ASSERT_NO_FATAL_FAILURE(KillWhileReplacing(destination, model));
+    services::WriteZip(archive, {{"models/m.onnx", "new"}});
+    EXPECT_EQ(Extract(), "");
+    EXPECT_THAT(test::NamesIn(destination), testing::ElementsAre("models"));
+    EXPECT_EQ(test::ReadFile(model), "new");
 }
 
 TEST_F(ZipArchive, UnpacksNoMoreThanItMayOrThanItDeclares) {
