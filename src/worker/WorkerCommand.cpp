@@ -3,7 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
+#include <filesystem>
 #include <limits>
+#include <utility>
 
 namespace zqm {
 namespace {
@@ -24,11 +27,28 @@ void Read(const Json& object, const char* key, int& value) {
         value = static_cast<int>(std::clamp<double>(member->get<double>(), Limits::min(), Limits::max()));
 }
 
-std::optional<StartCommand> ReadStart(const Json& object) {
+/// A worker runs in a folder of its own and opens what the paths name, so each must be whole and absolute.
+std::string PathRefusal(const StartCommand& start) {
+    const std::array paths{std::pair{"input_audio", &start.params.input_audio},
+                           std::pair{"output_dir", &start.params.output_dir},
+                           std::pair{"model_dir_or_xml", &start.model_dir_or_xml}};
+    for (const auto& [member, path] : paths) {
+        if (path->find('\0') != std::string::npos)
+            return std::string("Invalid start command: ") + member + " holds a NUL character.";
+        if (!std::filesystem::path(*path).is_absolute())
+            return std::string("Invalid start command: ") + member + " is not an absolute path.";
+    }
+    return {};
+}
+
+std::optional<StartCommand> ReadStart(const Json& object, std::string& refusal) {
     StartCommand start;
     SplitterParams& params = start.params;
     if (!Read(object, "model", start.model) || !Read(object, "model_dir_or_xml", start.model_dir_or_xml) ||
         !Read(object, "input_audio", params.input_audio) || !Read(object, "output_dir", params.output_dir))
+        return std::nullopt;
+    refusal = PathRefusal(start);
+    if (!refusal.empty())
         return std::nullopt;
 
     params.device = "auto";
@@ -62,7 +82,7 @@ WorkerCommand ParseWorkerCommand(const std::string& line) {
 
     command.kind = Read(object, "cmd", command.name) ? KindOf(command.name) : WorkerCommand::Kind::unnamed;
     if (Read(object, "session_id", command.session_id) && command.kind == WorkerCommand::Kind::start)
-        command.start = ReadStart(object);
+        command.start = ReadStart(object, command.start_refusal);
     return command;
 }
 

@@ -22,8 +22,10 @@ struct WorkerCommand {
     Kind kind = Kind::malformed;
     std::string name;
     std::string session_id;
-    /// Set for a "start" that has all five of its required members.
+    /// Set for a "start" that has all five of its required members, and absolute paths without a NUL.
     std::optional<StartCommand> start;
+    /// Why a "start" with all its members is not taken: the path member that it names, and what is wrong with it.
+    std::string start_refusal;
 };
 
 WorkerCommand ParseWorkerCommand(const std::string& line);

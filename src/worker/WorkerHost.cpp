@@ -28,6 +28,14 @@ bool SwitchValue(std::span<char*> arguments, std::string_view prefix, bool value
     return value;
 }
 
+/// Enough of a line to tell it in the log, which would otherwise hold several copies of a huge one.
+std::string QuotedLine(const std::string& line) {
+    constexpr std::size_t kQuotedBytes = 1024;
+    if (line.size() <= kQuotedBytes)
+        return line;
+    return line.substr(0, kQuotedBytes) + "... (" + std::to_string(line.size()) + " bytes)";
+}
+
 class WorkerHost {
 public:
     WorkerHost(const WorkerProfile& profile, ipc::LineChannel& event_channel, bool sends_log)
@@ -40,7 +48,7 @@ public:
 
     void RunCommandLoop(ipc::LineChannel& commands) {
         for (std::string line; commands.ReadLine(line);) {
-            log_.Info(profile_.command_received_prefix + line);
+            log_.Info(profile_.command_received_prefix + QuotedLine(line));
             if (!Obey(ParseWorkerCommand(line)))
                 break;
         }
@@ -63,7 +71,7 @@ private:
             Ignore(command, "Ignored command without string 'cmd' field.");
             break;
         case unknown:
-            Ignore(command, profile_.unknown_command_prefix + command.name);
+            Ignore(command, profile_.unknown_command_prefix + QuotedLine(command.name));
             break;
         case start:
             HandleStartCommand(command);
@@ -99,6 +107,11 @@ private:
         if (std::exchange(start_received_, true)) {
             log_.Warn("Duplicate start command rejected. session_id=" + command.session_id);
             Refuse(command, "Worker only supports one start per process.");
+            return;
+        }
+        if (!command.start && !command.start_refusal.empty()) {
+            log_.Error(command.start_refusal);
+            Refuse(command, command.start_refusal);
             return;
         }
         if (!command.start) {

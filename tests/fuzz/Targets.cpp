@@ -52,9 +52,12 @@ void PipeLines(const std::string& bytes) {
     const zqm::WorkerCommand command = zqm::ParseWorkerCommand(bytes);
     Promise(!command.start || command.kind == zqm::WorkerCommand::Kind::start, "only a start carries a job");
 
-    const std::string start = zqm::sdk::BuildStartCommand({.model = "m", .input_audio = bytes}, "1");
+    const std::string start = zqm::sdk::BuildStartCommand(
+        {.model = "m", .input_audio = "/" + bytes, .output_dir = "/out", .model_dir_or_xml = "/model"}, "1");
     Promise(start.find('\n') == std::string::npos, "a path cannot add a line");
-    Promise(zqm::ParseWorkerCommand(start).start.has_value(), "the worker understands every start");
+    const bool whole = bytes.find('\0') == std::string::npos;
+    Promise(zqm::ParseWorkerCommand(start).start.has_value() == whole,
+            "the worker understands every start with absolute paths, unless a NUL cuts one");
 }
 
 void RemoteConfig(const std::string& bytes) {

@@ -307,6 +307,47 @@ TEST_P(EitherWorker, RefusesAStartWithoutARequiredText) {
     }
 }
 
+TEST_P(EitherWorker, RefusesAStartWhosePathIsRelativeOrCutByANul) {
+    const fs::path model = test::TestModel("unit_vocals");
+    const std::string nul(1, '\0');
+    const std::tuple<std::string, std::string, const char*> cases[] = {
+        {"output_dir", "out put", "is not an absolute path."},
+        {"output_dir", "", "is not an absolute path."},
+        {"output_dir", output_.string() + nul + "/elsewhere", "holds a NUL character."},
+        {"input_audio", song_.string() + nul + ".txt", "holds a NUL character."},
+        {"model_dir_or_xml", model.filename().string(), "is not an absolute path."},
+        {"model_dir_or_xml", model.string() + nul + "x", "holds a NUL character."},
+    };
+    for (const auto& [member, path, reason] : cases) {
+        SCOPED_TRACE(member + " " + reason);
+        json command = Start("mel", model);
+        command[member] = path;
+        WorkerProcess worker(GetParam().name);
+        worker.Send(command.dump());
+        EXPECT_EQ(worker.NextEvent(), Event("error", 0, "Invalid start command: " + member + " " + reason));
+        worker.CloseCommands();
+        EXPECT_THAT(worker.RemainingEvents(), IsEmpty());
+        EXPECT_EQ(worker.ExitCode(), 0);
+    }
+    EXPECT_FALSE(fs::exists("out put"));
+    EXPECT_FALSE(fs::exists(output_));
+}
+
+TEST_P(EitherWorker, QuotesOnlyTheBeginningOfAHugeLineOrCommandName) {
+    const std::string huge(8192, 'x'); // Small enough for the pipes to hold the whole echo of an unshortened log.
+    worker_.Send(huge);
+    worker_.Send(json{{"cmd", huge}}.dump());
+    worker_.Send(R"({"cmd":"exit"})");
+    const auto shortened = [](const std::string& text) { return text.size() < 1100; };
+    for (const json& event : worker_.RemainingEvents())
+        EXPECT_TRUE(shortened(event.value("message", ""))) << event.dump().substr(0, 80);
+    EXPECT_TRUE(std::ranges::all_of(worker_.LogMessages(), shortened));
+    const auto quotes = std::ranges::count_if(worker_.LogMessages(), [&](const std::string& message) {
+        return message.ends_with(huge.substr(0, 1000) + huge.substr(0, 24) + "... (8192 bytes)");
+    });
+    EXPECT_EQ(quotes, 2);
+}
+
 TEST_P(EitherWorker, HasItsOwnExitCodeForAFailedJob) {
     worker_.Send(Start("mel", test::TestModel("nan_vocals")).dump());
 

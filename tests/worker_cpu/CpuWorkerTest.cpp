@@ -16,7 +16,7 @@ SplitterParams ParamsFor(const WorkerProfile& profile, const char* model, const 
     const std::filesystem::path folder = test::NewFolder();
     test::WriteFile(folder / "model.onnx", "");
     test::WriteFile(folder / "model.dat", "");
-    json command = test::StartCommand(model, folder, "song.wav", "results");
+    json command = test::StartCommand(model, folder, folder / "song.wav", folder / "results");
     command.update(options);
     return profile.prepare_job(ParseWorkerCommand(command.dump()).start.value_or(StartCommand())).params;
 }
