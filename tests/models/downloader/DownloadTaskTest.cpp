@@ -6,6 +6,8 @@
 #include "platform/Process.h"
 #include "services/ZipWriter.h"
 
+#include <sys/wait.h>
+
 namespace curl_downloader {
 namespace {
 
@@ -166,7 +168,10 @@ TEST_F(Download, AClientInAProcessOfItsOwnTakesNoShiftedRange) {
     server.Script("/file", {.shift_ranges_bytes = 4096});
     auto child = platform::ChildProcess::Start(platform::ExecutableFolder() / "download_client", {url, output});
     ASSERT_TRUE(child);
-    ASSERT_TRUE(child->WaitForExit(std::chrono::seconds(60)));
+    siginfo_t end{}; // Waited for, but left to the child's owner to reap.
+    ASSERT_EQ(waitid(P_PID, static_cast<id_t>(child->Id()), &end, WEXITED | WNOWAIT), 0);
+    EXPECT_EQ(end.si_code, CLD_EXITED);
+    EXPECT_EQ(end.si_status, 1);
     EXPECT_FALSE(fs::exists(output));
     for (const int index : {0, 1, 2, 3})
         EXPECT_EQ(queryFileSize(segmentPartPath(TempRoot(), index)), 0) << index;
