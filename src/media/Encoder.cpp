@@ -22,7 +22,7 @@ constexpr int kNameAttempts = 16;
 
 struct FreeIo {
     void operator()(AVIOContext* io) const {
-        av_freep(&io->buffer);
+        av_freep(static_cast<void*>(&io->buffer));
         avio_context_free(&io);
     }
 };

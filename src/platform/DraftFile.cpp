@@ -269,15 +269,19 @@ void DraftFile::Close() {
     descriptor_ = -1;
 }
 
-void NameUnfinishedDrafts() noexcept try {
+bool NameUnfinishedDrafts() noexcept try {
     OwnDrafts& own = ownDrafts();
     const std::lock_guard lock(own.mutex);
+    bool named = true;
     for (const auto& [descriptor, folder] : own.unnamed) {
         fs::path name;
-        TryDraftNames(folder, name, [descriptor](const fs::path& draft) { return LinkDescriptor(descriptor, draft); });
+        const auto link = [descriptor](const fs::path& draft) { return LinkDescriptor(descriptor, draft); };
+        if (TryDraftNames(folder, name, link))
+            named = false;
     }
+    return named;
 } catch (const std::exception&) {
-    // What cannot be named is freed on the way out, as it would have been.
+    return false;
 }
 
 void RemoveAbandonedDrafts(const fs::path& folder) {

@@ -53,8 +53,8 @@ private:
 
 /// For a process that is about to end at once: gives each file of its own that has no name yet a draft name in its
 /// folder. Ending then does not wait while the system frees what those files hold; a sweep of the folder
-/// (`RemoveAbandonedDrafts`), or its removal, does that later.
-void NameUnfinishedDrafts() noexcept;
+/// (`RemoveAbandonedDrafts`), or its removal, does that later. False when a file could not be named; ending frees it.
+bool NameUnfinishedDrafts() noexcept;
 
 /// Removes the drafts in the folder (not below it) that no process is writing: those of a process that has ended, and
 /// those of an earlier process that had this one's id. Any other file stays.

@@ -99,7 +99,7 @@ TEST(NameUnfinishedDrafts, NamesOnlyTheFilesWithoutANameAndASweepTakesThemOnceTh
         EXPECT_FALSE(finished.Write(Bytes("a whole stem")));
         EXPECT_FALSE(finished.Publish(folder / "drums.wav", false));
 
-        platform::NameUnfinishedDrafts();
+        EXPECT_TRUE(platform::NameUnfinishedDrafts());
         const std::vector<std::string> names = NamesIn(folder);
         ASSERT_EQ(names.size(), 2U);
         EXPECT_THAT(names[0], MatchesRegex("\\.sonaro-draft-" + std::to_string(getpid()) + "-[0-9a-f]{16}"));

@@ -21,7 +21,7 @@ public:
     explicit StateLock(const std::filesystem::path& state_folder);
 
     /// False when services of the folder that are already running hold it.
-    bool Held() const { return lock_->state() == platform::LockFile::State::Taken; }
+    bool Held() const { return lock_ && lock_->state() == platform::LockFile::State::Taken; }
 
 private:
     std::optional<platform::LockFile> lock_;
