@@ -75,7 +75,8 @@ QSqlDatabase Database::acquireConnection() {
         return thread.connection();
     if (!thread.open())
         return {};
-    // Whichever connection opens the file first sets it up, even one that succeeds after a failed start.
+    // Each connection sets the file up as it opens it, so that one that succeeds after a failed start finds its
+    // tables; on a file that is up to date, that is a short check.
     instance()->setUpFile();
     return thread.connection();
 }
