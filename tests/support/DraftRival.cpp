@@ -11,11 +11,14 @@
 #include <chrono>
 #include <cstdarg>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::string_view kMarkPrefix = ".rival-mark-";
 
 std::atomic<bool> unnamed_files_refused = false;
 
@@ -74,6 +77,27 @@ bool DraftRival::AwaitSwap() const {
     return swaps_ > 0;
 }
 
+int DraftRival::Swaps() const {
+    CatchUp();
+    return swaps_;
+}
+
+/// The folder's events come in order: once she has seen a mark made now, she has handled every draft made before it.
+void DraftRival::CatchUp() const {
+    const int mark = ++marks_made_;
+    const fs::path name = folder_ / (std::string(kMarkPrefix) + std::to_string(mark));
+    const int descriptor = open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        throw std::runtime_error("cannot mark " + name.string());
+    close(descriptor);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (marks_seen_ < mark && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    fs::remove(name);
+    if (marks_seen_ < mark)
+        throw std::runtime_error("the rival did not catch up in " + folder_.string());
+}
+
 void DraftRival::Watch() {
     alignas(inotify_event) std::array<char, 4096> events{};
     for (;;) {
@@ -87,6 +111,8 @@ void DraftRival::Watch() {
             const auto* event = reinterpret_cast<const inotify_event*>(events.data() + at);
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             const std::string_view name = event->len ? event->name : "";
+            if (name.starts_with(kMarkPrefix))
+                marks_seen_ = std::stoi(std::string(name.substr(kMarkPrefix.size())));
             if (!name.starts_with(".sonaro-draft-"))
                 continue;
             const fs::path link = folder_ / ".rival-link";

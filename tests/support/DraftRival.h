@@ -17,16 +17,21 @@ public:
 
     /// Waits up to 5 seconds for the first swap; false when none came.
     bool AwaitSwap() const;
-    int Swaps() const { return swaps_; }
+
+    /// The swaps of every draft that has appeared so far: first she handles all that she has been told of.
+    int Swaps() const;
 
 private:
     void Watch();
+    void CatchUp() const;
 
     std::filesystem::path folder_;
     std::filesystem::path victim_;
     int watch_ = -1;
     int stop_[2] = {-1, -1};
     std::atomic<int> swaps_ = 0;
+    mutable int marks_made_ = 0;
+    std::atomic<int> marks_seen_ = 0;
     std::thread thread_;
 };
 
