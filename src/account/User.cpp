@@ -40,10 +40,6 @@ User* User::instance() {
     return SoleInstance<User>::get([] { return new User; });
 }
 
-void User::discardInstance() {
-    SoleInstance<User>::discard();
-}
-
 User::User() {
     connect(this, &User::sUseUserToken, this, &User::onUseUserToken);
     connect(this, &User::sUserInfo, this, &User::onUserInfo);

@@ -19,8 +19,6 @@ public:
 
     /// The first call restores the stored account, which counts as logged in one second later.
     static User* instance();
-    /// Drops whatever is under way; the next instance() is a new one, which restores the stored account again.
-    static void discardInstance();
 
     bool isLoggedIn() const { return m_loginState == LoggedIn; }
     QString email() const { return m_email; }

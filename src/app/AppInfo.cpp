@@ -4,6 +4,7 @@
 #include "app/Edition.h"
 #include "app/Files.h"
 #include "app/JsonText.h"
+#include "platform/ProcessState.h"
 
 #include <QCoreApplication>
 
@@ -26,6 +27,7 @@ AppInfo* AppInfo::instance() {
 
 AppInfo::AppInfo() {
     loadLocalConfig();
+    platform::JoinProcessState([this] { loadLocalConfig(); });
 }
 
 void AppInfo::loadLocalConfig() {

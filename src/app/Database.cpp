@@ -2,6 +2,7 @@
 
 #include "app/Files.h"
 #include "app/StoragePath.h"
+#include "platform/ProcessState.h"
 
 #include <QDebug>
 #include <QFile>
@@ -32,8 +33,18 @@ public:
 
     QSqlDatabase connection() const { return m_connection; }
 
+    /// Open, and opened since the process state was last forgotten: a connection of another home's file is closed.
+    bool isCurrent() {
+        if (m_generation != s_generation)
+            m_connection.close();
+        return m_connection.isOpen();
+    }
+
     /// False when the file cannot be opened.
     bool open() {
+        if (!s_joined.exchange(true))
+            platform::JoinProcessState([] { ++s_generation; });
+        m_generation = s_generation;
         const QString file = StoragePath::databaseFile();
         m_connection.setDatabaseName(file);
         if (!m_connection.open()) {
@@ -45,7 +56,11 @@ public:
     }
 
 private:
+    static inline std::atomic<int> s_generation = 0;
+    static inline std::atomic<bool> s_joined = false;
+
     QSqlDatabase m_connection;
+    int m_generation = 0;
 };
 
 bool run(QSqlQuery& query, const QString& statement, const QVariantList& values) {
@@ -71,7 +86,7 @@ QSqlDatabase Database::acquireConnection() {
     if (!connections->hasLocalData())
         connections->setLocalData(new ThreadConnection);
     ThreadConnection& thread = *connections->localData();
-    if (thread.connection().isOpen())
+    if (thread.isCurrent())
         return thread.connection();
     if (!thread.open())
         return {};

@@ -2,9 +2,12 @@
 
 #include "app/Files.h"
 #include "app/JsonText.h"
+#include "platform/ProcessState.h"
 
 #include <QCoreApplication>
 #include <QResource>
+
+#include <utility>
 
 extern "C" const uchar sonaro_embedded_resources[];
 
@@ -12,6 +15,17 @@ namespace {
 
 bool loadEditionFile(const QString& pathFormat, QJsonObject& object) {
     return parseJsonObjectStrict(readTextFile(pathFormat.arg(kEditionKey)), object) == 0;
+}
+
+/// A client configuration may replace what the files say; forgetting the process state brings back what they said.
+void rememberLoadedEdition() {
+    static bool joined = false;
+    if (std::exchange(joined, true))
+        return;
+    platform::JoinProcessState([info = editionInfo(), urls = editionUrls()] {
+        editionInfo() = info;
+        editionUrls() = urls;
+    });
 }
 
 } // namespace
@@ -32,8 +46,11 @@ bool loadEditionConfig() {
         return false;
     QResource::registerResource(sonaro_embedded_resources);
     QResource::registerResource(skinFile);
-    return loadEditionFile(":/config/info_%1.json", editionInfo()) &&
-           loadEditionFile(":/config/url_%1.json", editionUrls());
+    if (!loadEditionFile(":/config/info_%1.json", editionInfo()) ||
+        !loadEditionFile(":/config/url_%1.json", editionUrls()))
+        return false;
+    rememberLoadedEdition();
+    return true;
 }
 
 QString capitalizedAppName() {

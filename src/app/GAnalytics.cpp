@@ -16,10 +16,6 @@ GAnalytics* GAnalytics::instance() {
     return SoleInstance<GAnalytics>::get([] { return new GAnalytics; });
 }
 
-void GAnalytics::discardInstance() {
-    SoleInstance<GAnalytics>::discard();
-}
-
 GAnalytics::GAnalytics() : m_worker(new GAnalyticsWorker(this)) {}
 
 void GAnalytics::setMeasurementId(const QString& measurementId) {

@@ -11,8 +11,6 @@ class GAnalytics : public QObject {
 
 public:
     static GAnalytics* instance();
-    /// The next instance() is a new one, with no client, no address, no waiting message and sending off.
-    static void discardInstance();
 
     void setClientId(const QString& clientId) { m_clientId = clientId; }
     void setMeasurementId(const QString& measurementId);

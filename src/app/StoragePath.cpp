@@ -61,10 +61,6 @@ StoragePath* StoragePath::instance() {
     return SoleInstance<StoragePath>::get([] { return new StoragePath; });
 }
 
-void StoragePath::discardInstance() {
-    SoleInstance<StoragePath>::discard();
-}
-
 StoragePath::StoragePath() {
     moveToThread(QCoreApplication::instance()->thread());
     const auto [id, path] = Database::instance()->currentLocation().value_or(SaveLocation{0, defaultDownloadDir()});

@@ -12,8 +12,6 @@ class StoragePath : public QObject {
 public:
     /// The first call restores the save location from the settings database.
     static StoragePath* instance();
-    /// The next instance() is a new one, which restores the save location from the settings database again.
-    static void discardInstance();
 
     /// Creates the program's own folders, or takes from them the rights of group and others where they exist: the data
     /// folder, and where LOCALAPPDATA names another place, the program's folder and temporary root there. Empty when

@@ -14,10 +14,6 @@ ZelkTranslatorManage* ZelkTranslatorManage::instance() {
     return SoleInstance<ZelkTranslatorManage>::get([] { return new ZelkTranslatorManage; });
 }
 
-void ZelkTranslatorManage::discardInstance() {
-    SoleInstance<ZelkTranslatorManage>::discard();
-}
-
 ZelkTranslatorManage::ZelkTranslatorManage() = default;
 ZelkTranslatorManage::~ZelkTranslatorManage() = default;
 

@@ -15,8 +15,6 @@ class ZelkTranslatorManage : public QObject {
 
 public:
     static ZelkTranslatorManage* instance();
-    /// Removes the translators; the next instance() is a new one, with no language loaded.
-    static void discardInstance();
     ~ZelkTranslatorManage() override;
 
     /// The empty code is English. A code without a translation leaves the texts untranslated and tells nobody.

@@ -3,9 +3,12 @@
 #include "platform/Crypto.h"
 #include "platform/Folders.h"
 #include "platform/Handle.h"
+#include "platform/ProcessState.h"
 #include "platform/WholeFile.h"
 
 #include <libsecret/secret.h>
+
+#include <mutex>
 
 namespace platform {
 namespace {
@@ -45,9 +48,24 @@ std::optional<std::string> FindOrMakeKey() {
     return std::nullopt;
 }
 
-const std::optional<std::string>& UserKey() {
-    static const auto key = FindOrMakeKey();
-    return key;
+/// Found or made at the first use after the start, or after the process state was forgotten.
+std::optional<std::string> UserKey() {
+    struct Cache {
+        std::mutex mutex;
+        std::optional<std::optional<std::string>> key;
+    };
+    static auto* const cache = [] {
+        auto* made = new Cache;
+        JoinProcessState([made] {
+            const std::scoped_lock lock(made->mutex);
+            made->key.reset();
+        });
+        return made;
+    }();
+    const std::scoped_lock lock(cache->mutex);
+    if (!cache->key)
+        cache->key = FindOrMakeKey();
+    return *cache->key;
 }
 
 } // namespace
@@ -55,7 +73,7 @@ const std::optional<std::string>& UserKey() {
 std::string SealSecret(std::string_view secret) {
     if (secret.empty())
         return {};
-    const auto& key = UserKey();
+    const auto key = UserKey();
     return key ? std::string(kSealedPrefix) + ToBase64(SealAesGcm(*key, secret)) : "";
 }
 
@@ -63,7 +81,7 @@ std::string UnsealSecret(std::string_view stored) {
     if (!stored.starts_with(kSealedPrefix))
         return std::string(stored);
     const auto sealed = FromBase64(stored.substr(kSealedPrefix.size()));
-    const auto& key = UserKey();
+    const auto key = UserKey();
     return sealed && key ? OpenAesGcm(*key, *sealed).value_or("") : "";
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui_InstallerPanel.h"
 
+#include "platform/ProcessState.h"
 #include "settings/UpdateRules.h"
 #include "settings/UpdateWindows.h"
 #include "widgets/ProgressBars.h"
@@ -12,15 +13,11 @@ namespace {
 
 /// GUI thread. One for the process, so that a second optional window is no way around it.
 PressGuard& optionalMainButtonGuard() {
-    static PressGuard guard;
-    return guard;
+    static platform::ProcessWide<PressGuard> guard;
+    return *guard;
 }
 
 } // namespace
-
-void InstallerPanel::forgetLastPress() {
-    optionalMainButtonGuard() = {};
-}
 
 InstallerPanel::InstallerPanel(Kind kind, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::InstallerPanel>()), m_kind(kind) {

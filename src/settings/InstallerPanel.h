@@ -22,9 +22,6 @@ public:
     InstallerPanel(Kind kind, QWidget* parent);
     ~InstallerPanel() override;
 
-    /// The next press of an optional window's main button counts, as the first one of a new run does.
-    static void forgetLastPress();
-
 signals:
     void sCloseClicked();
     void sRunInBackground();

@@ -9,6 +9,7 @@
 #include "app/SoleInstance.h"
 #include "app/StoragePath.h"
 #include "app/SystemInformation.h"
+#include "platform/ProcessState.h"
 #include "platform/WholeFile.h"
 #include "settings/CheckUpdateDlg.h"
 #include "settings/UpdateRules.h"
@@ -32,7 +33,7 @@ constexpr qint64 kAssumedDescriptionBytes = 102400;
 /// The version that was offered at the last check which found no update.
 constexpr char kSeenVersionKey[] = "APP_VERSION";
 
-bool upgradeInProgress = false;
+platform::ProcessWide<bool> upgradeInProgress(false);
 
 QString descriptionPath() {
     return StoragePath::downloadingDir() + "upgrade.json";
@@ -41,19 +42,15 @@ QString descriptionPath() {
 } // namespace
 
 bool isUpgradeInProgress() {
-    return upgradeInProgress;
+    return *upgradeInProgress;
 }
 
 void setUpgradeInProgress(bool inProgress) {
-    upgradeInProgress = inProgress;
+    *upgradeInProgress = inProgress;
 }
 
 Upgrade* Upgrade::instance() {
     return SoleInstance<Upgrade>::get([] { return new Upgrade; });
-}
-
-void Upgrade::discardInstance() {
-    SoleInstance<Upgrade>::discard();
 }
 
 Upgrade::Upgrade() {

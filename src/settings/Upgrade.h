@@ -14,8 +14,6 @@ class Upgrade : public QObject {
 
 public:
     static Upgrade* instance();
-    /// Ends a check under way; the next instance() is a new one, which knows of no update.
-    static void discardInstance();
 
     /// The parent of the check dialog, which the first check creates.
     void setParentWidget(QWidget* parent);

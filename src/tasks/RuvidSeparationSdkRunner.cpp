@@ -1,6 +1,7 @@
 #include "tasks/RuvidSeparationSdkRunner.h"
 
 #include "app/Files.h"
+#include "platform/ProcessState.h"
 #include "tasks/ModelInstallStore.h"
 #include "tasks/ModelTypeInfo.h"
 #include "tasks/OutputFolders.h"
@@ -23,8 +24,8 @@ namespace {
 constexpr std::uint64_t kMinimumVramMb = 3789;
 
 QString& processDefaultDevice() {
-    static QString device;
-    return device;
+    static platform::ProcessWide<QString> device;
+    return *device;
 }
 
 QString chooseDevice(const std::unique_ptr<IRuvidSeparationClient>& client) {
@@ -75,10 +76,6 @@ RuvidSeparationSdkRunner::~RuvidSeparationSdkRunner() = default;
 
 QString RuvidSeparationSdkRunner::defaultDevice() {
     return processDefaultDevice();
-}
-
-void RuvidSeparationSdkRunner::forgetDefaultDevice() {
-    processDefaultDevice().clear();
 }
 
 SdkRunOptions RuvidSeparationSdkRunner::resolveRunOptions(int modelType, const SdkRunOptions& options) {

@@ -39,8 +39,6 @@ public:
 
     /// "cpu" or "dml"; empty until a runner has been constructed.
     static QString defaultDevice();
-    /// Makes it empty again, as before the first runner.
-    static void forgetDefaultDevice();
 
     static SdkRunOptions resolveRunOptions(int modelType, const SdkRunOptions& options = {});
 

@@ -1,6 +1,7 @@
 #include "tasks/SonaroDatabase.h"
 
 #include "app/CoverImagePath.h"
+#include "platform/ProcessState.h"
 #include "tasks/DownloadSettingsTable.h"
 #include "tasks/ModelTypeInfo.h"
 #include "tasks/RecordTable.h"
@@ -80,8 +81,12 @@ WriteFailure writeFailureOf(const QSqlError& error) {
 }
 
 SonaroDatabase* SonaroDatabase::instance() {
-    static SonaroDatabase database;
-    return &database;
+    static SonaroDatabase* const database = [] {
+        static SonaroDatabase made;
+        platform::JoinProcessState([] { made.clearCache(); });
+        return &made;
+    }();
+    return database;
 }
 
 void SonaroDatabase::initSchema() {

@@ -1,13 +1,18 @@
 #include "app/Config.h"
 #include "app/Database.h"
 #include "app/StoragePath.h"
+#include "platform/ProcessState.h"
+#include "support/PrivateHome.h"
 #include "support/Qt.h"
 
 #include <QDir>
+#include <QFile>
+#include <QSemaphore>
 #include <QThreadPool>
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <latch>
 
 namespace {
@@ -46,6 +51,36 @@ TEST(SettingsThreads, TheGuiAndThePoolUseThemAtOnce) {
     EXPECT_EQ(Database::instance()->currentLocation().value_or(SaveLocation{}).path,
               StoragePath::instance()->saveLocation());
     EXPECT_EQ(QSqlDatabase::connectionNames().size(), 1) << "a thread's connection ends with it";
+}
+
+/// A pool thread keeps its connection from task to task, but a new home is a new run's: it has its own settings file.
+TEST(SettingsThreads, APoolThreadOpensTheNextHomesFileOnceTheProcessStateIsForgotten) {
+    QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    const auto onPool = [&pool](const std::function<void()>& work) {
+        QSemaphore done;
+        QThread* thread = nullptr;
+        pool.start([&] {
+            thread = QThread::currentThread();
+            work();
+            done.release();
+        });
+        done.acquire();
+        return thread;
+    };
+    StoragePath::instance();
+    QThread* const writer = onPool([] { Database::instance()->setConfigValue("colour", "red"); });
+
+    platform::ForgetProcessState();
+    const test::PrivateHome nextHome;
+    StoragePath::instance();
+    QString colour = "unread";
+    QThread* const reader = onPool([&colour] { colour = Database::instance()->configValue("colour"); });
+    pool.waitForDone();
+
+    ASSERT_EQ(reader, writer) << "the same pool thread";
+    EXPECT_EQ(colour, "");
+    EXPECT_TRUE(QFile::exists(StoragePath::databaseFile()));
 }
 
 } // namespace

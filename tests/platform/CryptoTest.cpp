@@ -1,8 +1,10 @@
 #include "platform/Crypto.h"
 
 #include "platform/Folders.h"
+#include "platform/ProcessState.h"
 #include "platform/Secrets.h"
 #include "support/Files.h"
+#include "support/PrivateHome.h"
 
 #include <gmock/gmock.h>
 
@@ -64,6 +66,17 @@ TEST(Secrets, AreSealedUnderAPrivateKeyFileWhereThereIsNoKeyring) {
     stored[20] = stored[20] == 'A' ? 'B' : 'A';
     EXPECT_EQ(UnsealSecret(stored), "");
     EXPECT_EQ(UnsealSecret("never sealed"), "never sealed");
+}
+
+/// A test's fresh home is a new run's: the key of the last one stays behind with its home.
+TEST(Secrets, ANewRunInAnotherHomeMakesAKeyOfItsOwn) {
+    const std::string sealed = SealSecret("hunter2");
+    ForgetProcessState();
+    const test::PrivateHome nextHome;
+
+    EXPECT_EQ(UnsealSecret(sealed), "");
+    EXPECT_EQ(UnsealSecret(SealSecret("hunter2")), "hunter2");
+    EXPECT_TRUE(std::filesystem::exists(LocalDataFolder() / "Sonaro/settings.key"));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "support/FreshStart.h"
 
+#include "platform/ProcessState.h"
+
 namespace test {
 
 void FreshStart::install(std::vector<std::function<void()>> resets) {
@@ -19,6 +21,7 @@ void FreshStart::OnTestEnd(const testing::TestInfo& /*test*/) {
 void FreshStart::reset() const {
     for (const auto& reset : m_resets)
         reset();
+    platform::ForgetProcessState();
 }
 
 } // namespace test

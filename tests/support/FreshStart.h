@@ -10,8 +10,9 @@
 
 namespace test {
 
-/// Gives each test a PrivateHome of its own, so that no test sees the files, settings or deployment of another.
-/// The resets run before each test and after it, while the home that the process-wide state was made in still exists.
+/// Gives each test a PrivateHome of its own and a process that has forgotten its state (platform::ForgetProcessState),
+/// so that no test sees the files, settings, deployment or sole objects of another. The resets, then the forgetting,
+/// run before each test and after it, while the home that the process-wide state was made in still exists.
 class FreshStart : public testing::EmptyTestEventListener {
 public:
     explicit FreshStart(std::vector<std::function<void()>> resets = {}) : m_resets(std::move(resets)) {}

@@ -1,18 +1,8 @@
-#include "account/User.h"
-#include "app/AppInfo.h"
-#include "app/Database.h"
 #include "app/Edition.h"
 #include "app/Fonts.h"
-#include "app/GAnalytics.h"
-#include "app/StoragePath.h"
 #include "app/Theme.h"
-#include "app/ZelkTranslatorManage.h"
-#include "settings/InstallerPanel.h"
-#include "settings/Upgrade.h"
 #include "support/FreshStart.h"
 #include "support/Widgets.h"
-#include "tasks/RuvidSeparationSdkRunner.h"
-#include "tasks/SonaroDatabase.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -22,10 +12,6 @@
 #include <gmock/gmock.h>
 
 namespace {
-
-/// The edition's files as they were read at start-up, which a client configuration may have replaced since.
-QJsonObject startInfo;
-QJsonObject startUrls;
 
 /// Sets the application up as the program does before it opens a window.
 class ProgramEnvironment : public testing::Environment {
@@ -37,8 +23,6 @@ class ProgramEnvironment : public testing::Environment {
         QLoggingCategory::setFilterRules("default.debug=false");
         installApplicationFonts();
         QLoggingCategory::setFilterRules({});
-        startInfo = editionInfo();
-        startUrls = editionUrls();
     }
 };
 
@@ -58,25 +42,11 @@ void endAQuitThatIsUnderWay() {
     QCoreApplication::exec();
 }
 
-/// Lets go of what the last test left in the program's singletons, so that the next one finds them as a new run does.
-/// The settings database opens again in the next home, and is set up there.
-void forgetProcessState() {
+/// Ends what the last test left under way in the event loop, before the program's singletons are let go of.
+void settleEventLoop() {
     endAQuitThatIsUnderWay();
     qDeleteAll(qApp->findChildren<QTimer*>(test::kWhenShownPoll, Qt::FindDirectChildrenOnly));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Upgrade::discardInstance();
-    setUpgradeInProgress(false);
-    InstallerPanel::forgetLastPress();
-    User::discardInstance();
-    GAnalytics::discardInstance();
-    ZelkTranslatorManage::discardInstance();
-    StoragePath::discardInstance();
-    SonaroDatabase::instance()->clearCache();
-    RuvidSeparationSdkRunner::forgetDefaultDevice();
-    Database::acquireConnection().close();
-    editionInfo() = startInfo;
-    editionUrls() = startUrls;
-    AppInfo::instance()->loadLocalConfig();
 }
 
 } // namespace
@@ -95,7 +65,7 @@ extern "C" const char* __lsan_default_suppressions() {
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     const test::PrivateHome home;
-    test::FreshStart::install({forgetProcessState});
+    test::FreshStart::install({settleEventLoop});
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication application(argc, argv);
     testing::AddGlobalTestEnvironment(new ProgramEnvironment);
