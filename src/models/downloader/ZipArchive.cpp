@@ -3,7 +3,6 @@
 #include "models/downloader/AsciiText.h"
 #include "models/downloader/DownloadFiles.h"
 #include "models/downloader/ExtractionJournal.h"
-#include "models/downloader/ZipLocalHeaders.h"
 #include "platform/Handle.h"
 
 #include <zip.h>
@@ -42,15 +41,12 @@ bool isFolder(zip_t* archive, const zip_stat_t& entry) {
     return name.ends_with('/') || name.ends_with('\\') || (attributes & kDosFolderAttribute) != 0;
 }
 
-/// An entry's record, and the smaller of the sizes that its two headers declare: libzip hands out whatever the
-/// compressed data expands to.
-struct Entry {
-    zip_stat_t stat;
-    zip_uint64_t declared_bytes = 0;
-};
+/// What the entry says it unpacks to; libzip hands out whatever the compressed data expands to.
+zip_uint64_t declaredBytes(const zip_stat_t& entry) {
+    return (entry.valid & ZIP_STAT_SIZE) != 0 ? entry.size : 0;
+}
 
-bool extractFile(zip_t* archive, const Entry& record, const fs::path& target, std::string& error) {
-    const zip_stat_t& entry = record.stat;
+bool extractFile(zip_t* archive, const zip_stat_t& entry, const fs::path& target, std::string& error) {
     const auto unreadable = [&](const std::string& reason) {
         error = std::string("Failed to extract ZIP entry: ") + entry.name + ", reason: " + reason;
         return false;
@@ -66,11 +62,11 @@ bool extractFile(zip_t* archive, const Entry& record, const fs::path& target, st
     std::vector<char> buffer(kExtractBufferBytes);
     zip_int64_t count = 0;
     zip_uint64_t unpacked_bytes = 0;
+    const zip_uint64_t declared_bytes = declaredBytes(entry);
     while (output && (count = zip_fread(input.get(), buffer.data(), buffer.size())) > 0) {
         unpacked_bytes += static_cast<zip_uint64_t>(count);
-        if (unpacked_bytes > record.declared_bytes)
-            return unreadable("It holds more than the " + std::to_string(record.declared_bytes) +
-                              " bytes it declares.");
+        if (unpacked_bytes > declared_bytes)
+            return unreadable("It holds more than the " + std::to_string(declared_bytes) + " bytes it declares.");
         output.write(buffer.data(), count);
     }
     if (count < 0)
@@ -80,9 +76,8 @@ bool extractFile(zip_t* archive, const Entry& record, const fs::path& target, st
     return output.good() || failOnPath(error, "Failed to write extracted file: ", target);
 }
 
-bool extractZipEntry(zip_t* archive, const Entry& record, const fs::path& destination, ExtractionJournal& journal,
+bool extractZipEntry(zip_t* archive, const zip_stat_t& entry, const fs::path& destination, ExtractionJournal& journal,
                      std::string& error) {
-    const zip_stat_t& entry = record.stat;
     if (!isSupported(entry))
         return failOnPath(error, "Unsupported ZIP entry: ", entry.name);
 
@@ -94,35 +89,27 @@ bool extractZipEntry(zip_t* archive, const Entry& record, const fs::path& destin
 
     const fs::path target = destination / relative;
     return journal.CreateFolders(target.parent_path(), error) && journal.MakeWayForFile(target, error) &&
-           extractFile(archive, record, target, error);
+           extractFile(archive, entry, target, error);
 }
 
 /// The entries' records, in archive order.
-bool readEntries(const fs::path& zip_path, zip_t* archive, std::vector<Entry>& entries, std::string& error) {
+bool readEntries(zip_t* archive, std::vector<zip_stat_t>& entries, std::string& error) {
     entries.resize(static_cast<std::size_t>(std::max<zip_int64_t>(zip_get_num_entries(archive, 0), 0)));
-    const std::vector<std::optional<std::uint64_t>> local_sizes = readLocalHeaderSizes(zip_path);
-    if (local_sizes.size() != entries.size()) {
-        error = "Failed to read ZIP entry metadata: the local headers do not match the central directory.";
-        return false;
-    }
     for (zip_uint64_t index = 0; index < entries.size(); ++index) {
-        zip_stat_t& entry = entries[index].stat;
-        if (zip_stat_index(archive, index, 0, &entry) != 0) {
+        if (zip_stat_index(archive, index, 0, &entries[index]) != 0) {
             error = std::string("Failed to read ZIP entry metadata: ") + zip_strerror(archive);
             return false;
         }
-        const zip_uint64_t central_bytes = (entry.valid & ZIP_STAT_SIZE) != 0 ? entry.size : 0;
-        entries[index].declared_bytes = std::min(central_bytes, local_sizes[index].value_or(central_bytes));
     }
     return true;
 }
 
-bool fitsTheLimit(const std::vector<Entry>& entries, std::int64_t max_unpacked_bytes, std::string& error) {
+bool fitsTheLimit(const std::vector<zip_stat_t>& entries, std::int64_t max_unpacked_bytes, std::string& error) {
     if (max_unpacked_bytes < 0)
         return true;
     zip_uint64_t declared_bytes = 0;
-    for (const Entry& entry : entries)
-        declared_bytes += std::min(entry.declared_bytes, std::numeric_limits<zip_uint64_t>::max() - declared_bytes);
+    for (const zip_stat_t& entry : entries)
+        declared_bytes += std::min(declaredBytes(entry), std::numeric_limits<zip_uint64_t>::max() - declared_bytes);
     if (declared_bytes <= static_cast<zip_uint64_t>(max_unpacked_bytes))
         return true;
     error = "ZIP archive is larger unpacked than allowed. Declared bytes: " + std::to_string(declared_bytes) +
@@ -134,14 +121,16 @@ bool unpack(const fs::path& zip_path, const fs::path& destination, std::int64_t 
             ExtractionJournal& journal, std::string& error) {
     if (!std::ifstream(zip_path, std::ios::binary))
         return failOnPath(error, "Failed to open ZIP file: ", zip_path);
-    const ArchivePtr archive(zip_open(zip_path.string().c_str(), ZIP_RDONLY, nullptr));
+    // The check refuses an archive whose local headers and central directory disagree on an entry's sizes, so that
+    // an entry is held to the size that every one of its headers declares.
+    const ArchivePtr archive(zip_open(zip_path.string().c_str(), ZIP_RDONLY | ZIP_CHECKCONS, nullptr));
     if (!archive)
         return failOnPath(error, "Failed to open ZIP archive: ", zip_path);
 
-    std::vector<Entry> entries;
-    if (!readEntries(zip_path, archive.get(), entries, error) || !fitsTheLimit(entries, max_unpacked_bytes, error))
+    std::vector<zip_stat_t> entries;
+    if (!readEntries(archive.get(), entries, error) || !fitsTheLimit(entries, max_unpacked_bytes, error))
         return false;
-    return std::ranges::all_of(entries, [&](const Entry& entry) {
+    return std::ranges::all_of(entries, [&](const zip_stat_t& entry) {
         return extractZipEntry(archive.get(), entry, destination, journal, error);
     });
 }

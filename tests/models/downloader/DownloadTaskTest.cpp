@@ -327,11 +327,18 @@ TEST_F(Download, AnArchiveIsUnpackedAndDeletedEvenWhenABrokenOneWasInTheWay) {
 }
 
 TEST_F(Download, AHostileOrDamagedArchiveFailsAndLeavesTheFolderAsItWas) {
-    ServeZip({{"../escaped", "x"}});
-    test::WriteFile(output.parent_path() / "model.onnx", "installed");
-    ExpectFailure("ZIP auto extraction failed: Rejected unsafe ZIP entry path: ../escaped");
+    const std::pair<std::vector<services::ZipEntry>, std::string> cases[] = {
+        {{{"../escaped", "x"}}, "Rejected unsafe ZIP entry path: ../escaped"},
+        {{{"model.onnx", "9 bytes..", 0100644, std::nullopt, 20 << 20}}, "Failed to open ZIP archive: "},
+    };
+    for (const auto& [entries, error] : cases) {
+        ServeZip(entries);
+        test::WriteFile(output.parent_path() / "model.onnx", "installed");
+        ExpectFailure("ZIP auto extraction failed: " + error);
+        EXPECT_THAT(test::NamesIn(output.parent_path()), ElementsAre("model.onnx"));
+        EXPECT_EQ(test::ReadFile(output.parent_path() / "model.onnx"), "installed");
+    }
     EXPECT_FALSE(fs::exists(output.parent_path() / "../escaped"));
-    EXPECT_THAT(test::NamesIn(output.parent_path()), ElementsAre("model.onnx"));
 
     test::WriteFile(remote, test::SeededBytes(1000));
     ExpectFailure("ZIP auto extraction failed: Failed to open ZIP archive: ");

@@ -27,6 +27,21 @@ std::map<std::string, std::string> Tree(const fs::path& folder) {
     return tree;
 }
 
+/// The archive of one entry as a writer that streams lays it out: the local header leaves the CRC and both sizes to a
+/// data descriptor after the data, and both headers say so with a flag.
+std::string Streamed(std::string bytes) {
+    constexpr std::uint8_t kDescriptorFlag = 8;
+    constexpr std::size_t kLocalSums = 14; // The CRC, the compressed and the unpacked size.
+    constexpr std::size_t kSumsBytes = 12;
+    const std::size_t central = bytes.rfind("PK\1\2");
+    bytes.insert(central, "PK\7\b" + bytes.substr(kLocalSums, kSumsBytes));
+    bytes.replace(kLocalSums, kSumsBytes, kSumsBytes, '\0');
+    bytes[6] = static_cast<char>(bytes[6] | kDescriptorFlag);
+    bytes[central + 16 + 8] = static_cast<char>(bytes[central + 16 + 8] | kDescriptorFlag);
+    bytes[bytes.rfind("PK\5\6") + 16] += 16; // The central directory's offset, well below 240 here.
+    return bytes;
+}
+
 class ZipArchive : public testing::Test {
 protected:
     /// The error; empty on success.
@@ -184,40 +199,24 @@ TEST_F(ZipArchive, UnpacksNoMoreThanItMayOrThanItDeclares) {
     EXPECT_FALSE(exists(destination));
 }
 
-TEST_F(ZipArchive, HoldsAnEntryToTheSmallerOfItsTwoDeclaredSizes) {
+TEST_F(ZipArchive, RefusesAnArchiveWhoseHeadersDisagreeOnASize) {
     const std::string zeros(1 << 20, '\0');
-    const std::pair<services::ZipEntry, std::uint32_t> cases[] = {
-        {{"bomb", zeros, 0100644, std::nullopt, 1000}, 1000},
-        {{"bomb", zeros, 0100644, 1000, 40 << 20}, 1000},
-        {{"bomb", zeros, 0100644, 40 << 20, 1000}, 1000},
+    const services::ZipEntry cases[] = {
+        {"model", "9 bytes..", 0100644, std::nullopt, 20 << 20},
+        {"model", "9 bytes..", 0100644, 20 << 20, 9},
+        {"bomb", zeros, 0100644, std::nullopt, 1000},
+        {"bomb", zeros, 0100644, 1000, 40 << 20},
     };
-    for (const auto& [entry, limit] : cases) {
+    for (const services::ZipEntry& entry : cases) {
         services::WriteZip(archive, {{"small", "x"}, entry});
-        EXPECT_EQ(Extract(), "Failed to extract ZIP entry: bomb, reason: It holds more than the " +
-                                 std::to_string(limit) + " bytes it declares.");
+        EXPECT_EQ(Extract(), "Failed to open ZIP archive: " + archive.string()) << entry.name;
         EXPECT_FALSE(exists(destination));
     }
-    EXPECT_EQ(Extract(1001),
-              "Failed to extract ZIP entry: bomb, reason: It holds more than the 1000 bytes it declares.");
 
-    // A writer that streams leaves the local sizes to a data descriptor, and says so with a flag.
-    services::WriteZip(archive, {{"streamed", "abc", 0100644, std::nullopt, 0}});
-    std::string bytes = test::ReadFile(archive);
-    bytes[6] |= 8;
-    test::WriteFile(archive, bytes);
+    services::WriteZip(archive, {{"streamed", "abc"}});
+    test::WriteFile(archive, Streamed(test::ReadFile(archive)));
     EXPECT_EQ(Extract(), "");
     EXPECT_EQ(test::ReadFile(destination / "streamed"), "abc");
-}
-
-TEST_F(ZipArchive, ReadsTheLocalHeadersOfAnArchiveWithTooManyEntriesForTheOldRecords) {
-    std::vector<services::ZipEntry> entries;
-    for (int index = 0; index <= 0xffff; ++index)
-        entries.push_back({"e" + std::to_string(index), "x"});
-    entries.front().local_declared_bytes = 0;
-    services::WriteZip(archive, entries);
-    ASSERT_NE(test::ReadFile(archive).find("PK\6\6"), std::string::npos);
-    // The local header is found only if every record of the directory can be followed.
-    EXPECT_EQ(Extract(), "Failed to extract ZIP entry: e0, reason: It holds more than the 0 bytes it declares.");
 }
 
 TEST_F(ZipArchive, NoticesAFullDiskDamageAndEncryption) {
