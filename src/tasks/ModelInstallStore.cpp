@@ -2,6 +2,7 @@
 
 #include "app/Config.h"
 #include "app/Files.h"
+#include "platform/PackageRecords.h"
 #include "tasks/MarkerFile.h"
 #include "tasks/ModelTypeInfo.h"
 #include "tasks/Refusal.h"
@@ -14,6 +15,10 @@
 #include <cmath>
 
 namespace {
+
+QString toQString(std::string_view name) {
+    return QString::fromUtf8(name.data(), static_cast<int>(name.size()));
+}
 
 bool isRealFolder(const QFileInfo& entry) {
     return entry.isDir() && !entry.isSymLink();
@@ -61,11 +66,11 @@ QString installedModelPath(int modelType) {
 }
 
 QString installIncompleteMarkerName() {
-    return ".model_install_incomplete";
+    return toQString(platform::kInstallIncompleteMarker);
 }
 
 QString installCompleteMarkerName() {
-    return ".model_install_complete_" + RuvidSeparationSdkRunner::defaultDevice();
+    return toQString(platform::kInstallCompleteMarkerPrefix) + RuvidSeparationSdkRunner::defaultDevice();
 }
 
 QString installIncompleteMarkerPath(const QString& folder) {

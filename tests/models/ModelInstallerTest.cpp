@@ -2,6 +2,7 @@
 
 #include "models/ModelPackageLookup.h"
 #include "models/downloader/DownloadManager.h"
+#include "models/downloader/ExtractionJournal.h"
 #include "services/ZipWriter.h"
 #include "support/Files.h"
 #include "support/PrivateHome.h"
@@ -90,6 +91,26 @@ TEST_F(ModelInstall, NoFailureInstallsAnythingOrPreventsARetry) {
         server.ClearFaults();
         EXPECT_EQ(install(), "installed");
         std::filesystem::remove_all(test::toPath(modelInstallDir("stem-splitter")));
+    }
+}
+
+TEST_F(ModelInstall, APackageCannotBringARecordOfTheProgramsOwn) {
+    const std::string aside = ".sonaro-unpack-0123456789abcdef/";
+    const std::string places("model.onnx", sizeof "model.onnx");
+    const std::vector<services::ZipEntry> packages[] = {
+        {{"model.onnx", "weights"}, {aside + "places", places}, {aside + "0", "other bytes"}},
+        {{"stem-splitter/model.onnx", "weights"},
+         {"stem-splitter/" + aside + "places", places},
+         {"stem-splitter/" + aside + "0", "other bytes"}},
+        {{"model.onnx", "weights"}, {".model_install_complete_dml", ""}},
+    };
+    for (const auto& entries : packages) {
+        SCOPED_TRACE(entries[1].name);
+        server.Script(kPackages, packageOf(entries));
+        EXPECT_THAT(install(), HasSubstr("Rejected unsafe ZIP entry path: " + entries[1].name));
+        // What the dialog does whenever it shows the cards.
+        EXPECT_TRUE(curl_downloader::restoreInterruptedExtractions(test::toPath(modelInstallDir("stem-splitter"))));
+        EXPECT_THAT(filesOf("stem-splitter"), ElementsAre(".model_install_incomplete"));
     }
 }
 

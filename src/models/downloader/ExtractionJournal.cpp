@@ -2,6 +2,7 @@
 
 #include "models/downloader/DownloadFiles.h"
 #include "models/downloader/ZipArchive.h"
+#include "platform/PackageRecords.h"
 
 #include <algorithm>
 #include <array>
@@ -32,7 +33,6 @@ fs::path outermostMissing(const fs::path& folder) {
     return outermost;
 }
 
-constexpr std::string_view kAsidePrefix = ".sonaro-unpack-";
 constexpr std::string_view kPlacesName = "places";
 constexpr std::size_t kAsideDigits = 16;
 constexpr int kAsideAttempts = 4;
@@ -43,13 +43,13 @@ std::string asideFolderName() {
     const std::uint64_t bits = (std::uint64_t{source()} << 32) | source();
     std::array<char, kAsideDigits> digits{};
     const std::string_view hex(digits.data(), std::to_chars(digits.begin(), digits.end(), bits, 16).ptr);
-    return std::string(kAsidePrefix) + std::string(kAsideDigits - hex.size(), '0') + std::string(hex);
+    return std::string(platform::kUnpackAsidePrefix) + std::string(kAsideDigits - hex.size(), '0') + std::string(hex);
 }
 
 bool isAsideFolderName(std::string_view name) {
-    if (!name.starts_with(kAsidePrefix))
+    if (!name.starts_with(platform::kUnpackAsidePrefix))
         return false;
-    name.remove_prefix(kAsidePrefix.size());
+    name.remove_prefix(platform::kUnpackAsidePrefix.size());
     return name.size() == kAsideDigits && name.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 

@@ -4,6 +4,7 @@
 #include "models/downloader/DownloadFiles.h"
 #include "models/downloader/ExtractionJournal.h"
 #include "platform/Handle.h"
+#include "platform/PackageRecords.h"
 
 #include <zip.h>
 
@@ -27,6 +28,11 @@ std::string stripQueryAndFragment(const std::string& url) {
 
 bool containsParentReference(const fs::path& path) {
     return std::find(path.begin(), path.end(), "..") != path.end();
+}
+
+bool bearsARecordName(const fs::path& relative) {
+    return std::ranges::any_of(relative,
+                               [](const fs::path& part) { return platform::IsPackageRecordName(part.string()); });
 }
 
 bool isSupported(const zip_stat_t& entry) {
@@ -81,7 +87,10 @@ bool extractZipEntry(zip_t* archive, const zip_stat_t& entry, const fs::path& de
     if (!isSupported(entry))
         return failOnPath(error, "Unsupported ZIP entry: ", entry.name);
 
+    // Deeper names count too: the install lifts a top folder named like the package folder one level up.
     const fs::path relative = sanitizeZipEntryPath(entry.name);
+    if (bearsARecordName(relative))
+        return failOnPath(error, "Rejected unsafe ZIP entry path: ", entry.name);
     if (isFolder(archive, entry))
         return relative.empty() || journal.CreateFolders(destination / relative, error);
     if (relative.empty())

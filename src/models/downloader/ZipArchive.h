@@ -15,7 +15,8 @@ bool looksLikeZipDownload(const std::filesystem::path& output_path, const std::s
 std::filesystem::path sanitizeZipEntryPath(const std::string& name);
 
 /// Writes folders and regular files only, never a link, and no entry beyond the size it declares. Refuses an archive
-/// that declares more than `max_unpacked_bytes` (-1: no limit) in all. Stops at the first bad entry and then undoes
+/// that declares more than `max_unpacked_bytes` (-1: no limit) in all, and one with an entry that bears the name of a
+/// record that the program keeps in a package folder at any depth. Stops at the first bad entry and then undoes
 /// everything it has done, so the destination is as it was.
 bool extractZipArchive(const std::filesystem::path& zip_path, const std::filesystem::path& destination,
                        std::string& error, std::int64_t max_unpacked_bytes = -1);

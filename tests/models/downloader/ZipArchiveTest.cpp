@@ -72,6 +72,25 @@ TEST_F(ZipArchive, RefusesEveryNameThatCouldLeaveTheDestination) {
     }
 }
 
+TEST_F(ZipArchive, RefusesEveryNameThatThePackageFolderKeepsForItsRecords) {
+    test::WriteFile(destination / "model.onnx", "installed");
+    const auto before = Tree(destination);
+    // The destination is named "inside": an install lifts a top folder of the package folder's name.
+    for (const std::string name :
+         {".sonaro-unpack-0123456789abcdef/places", ".sonaro-unpack-0123456789abcdef/", ".sonaro-unpack-x",
+          ".model_install_incomplete", ".model_install_complete_dml", ".model_install_complete_cpu/",
+          "inside/.sonaro-unpack-0123456789abcdef/0", "a\\..\\.model_install_incomplete"}) {
+        services::WriteZip(archive, {{"model.onnx", "other"}, {name, name.ends_with('/') ? "" : "x"}});
+        EXPECT_EQ(Extract(), "Rejected unsafe ZIP entry path: " + name);
+        EXPECT_EQ(Tree(destination), before);
+    }
+
+    services::WriteZip(
+        archive,
+        {{".model_install_incomplete_", "1"}, {"model_install_complete_cpu", "2"}, {"a.sonaro-unpack-0", "3"}});
+    EXPECT_EQ(Extract(), "");
+}
+
 TEST_F(ZipArchive, TakesEitherSlashAsASeparator) {
     services::WriteZip(
         archive,
