@@ -122,4 +122,30 @@ TEST(Folders, AFolderReachedThroughAnotherUsersFolderIsRefused) {
     EXPECT_FALSE(fs::exists(hers / "inside/state"));
 }
 
+/// Once its parents were found to be the user's and root's alone, nobody else can take the folder from under the
+/// program: a later call looks at the folder itself, and the check of a new folder stays whole.
+TEST(Folders, AFolderIsCheckedBelowItsParentsOnceAndItselfEachTime) {
+    constexpr uid_t kNobody = 65534;
+    const fs::path parent = test::NewFolder("parent");
+    const fs::path folder = parent / "state";
+    ASSERT_TRUE(platform::MakePrivateFolder(folder));
+    ASSERT_EQ(chown(parent.c_str(), kNobody, kNobody), 0); // Only root could, and root may.
+
+    EXPECT_TRUE(platform::MakePrivateFolder(folder));
+    EXPECT_TRUE(platform::MakePrivateFolder(parent / "state/"));
+    EXPECT_FALSE(platform::MakePrivateFolder(parent / "other"));
+
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    EXPECT_FALSE(platform::MakePrivateFolder(folder)) << "a changed folder is checked whole again";
+    ASSERT_EQ(chown(parent.c_str(), geteuid(), geteuid()), 0);
+    EXPECT_TRUE(platform::MakePrivateFolder(folder));
+    EXPECT_EQ(ModeOf(folder), fs::perms::owner_all);
+
+    fs::remove(folder);
+    fs::create_directory(parent / "theirs");
+    ASSERT_EQ(chown((parent / "theirs").c_str(), kNobody, kNobody), 0);
+    fs::create_directory_symlink(parent / "theirs", folder);
+    EXPECT_FALSE(platform::MakePrivateFolder(folder)) << "a link in its place";
+}
+
 } // namespace
