@@ -128,7 +128,8 @@ SegmentTransferResult DownloadRun::RunSegment(std::size_t position) {
         status_.EmitProgress(false);
     };
     const SegmentTransferResult result =
-        TransferSegment({options_, plan_.segments[position], plan_.etag, stop_, on_bytes, options_.max_download_bytes});
+        TransferSegment({options_, plan_.segments[position], plan_.etag, plan_.total_bytes, stop_, on_bytes,
+                         options_.max_download_bytes});
     if (result.ok) {
         status_.CountBytes(position, result.bytes, true);
         status_.EmitProgress(true);

@@ -69,7 +69,7 @@ public:
             return "Server did not return 206 Partial Content for a range request.";
         if (!range_.empty() && !ValidatorsAgree(request_.etag, headers_.Value("etag")))
             return "Remote file changed during the download.";
-        if (!range_.empty() && !headers_.Value("content-range").empty() && !NamesItsStart())
+        if (!range_.empty() && !headers_.Value("content-range").empty() && !(NamesItsStart() && NamesItsFile()))
             return "Server returned other bytes than the range asked for.";
         return {};
     }
@@ -81,6 +81,11 @@ public:
     /// The reply says that it begins where the part goes on.
     bool NamesItsStart() const {
         return headers_.ContentRangeFirst() == request_.segment.begin + request_.segment.downloaded;
+    }
+    /// The reply does not say that it is of a file of another size.
+    bool NamesItsFile() const {
+        const std::int64_t total = headers_.ContentRangeTotal();
+        return total < 0 || request_.total_bytes < 0 || total == request_.total_bytes;
     }
 
 private:

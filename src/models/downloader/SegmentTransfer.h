@@ -17,8 +17,9 @@ enum class StopReason { None, Paused, Canceled };
 
 struct SegmentTransferRequest {
     const RequestOptions& options;
-    DownloadSegment segment; ///< Its part file is continued after `downloaded` bytes.
-    std::string etag;        ///< Of the version that the other parts hold; may be empty.
+    DownloadSegment segment;  ///< Its part file is continued after `downloaded` bytes.
+    std::string etag;         ///< Of the version that the other parts hold; may be empty.
+    std::int64_t total_bytes; ///< The size of that version; -1 when it is unknown.
     const StopFlags& stop;
     std::function<void(std::int64_t)> on_bytes; ///< Gets the segment's count so far, very often.
     std::int64_t max_file_bytes = -1;           ///< Where a segment without an end must stop; -1: nowhere.
