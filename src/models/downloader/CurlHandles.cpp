@@ -21,6 +21,10 @@ void ApplyCommonCurlOptions(CURL* handle, const RequestOptions& options) {
     curl_easy_setopt(handle, CURLOPT_USERAGENT, options.user_agent.c_str());
     if (options.timeout_seconds > 0)
         curl_easy_setopt(handle, CURLOPT_TIMEOUT, long{options.timeout_seconds});
+    if (options.low_speed_limit > 0 && options.low_speed_time_seconds > 0) {
+        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, long{options.low_speed_limit});
+        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, long{options.low_speed_time_seconds});
+    }
 }
 
 } // namespace

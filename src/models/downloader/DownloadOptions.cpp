@@ -3,6 +3,10 @@
 namespace curl_downloader {
 namespace {
 
+/// A connection that died without a word, as when a laptop changes its network, fails rather than waits for ever.
+constexpr std::int32_t kStallBytesPerSecond = 1;
+constexpr std::int32_t kStallSeconds = 60;
+
 struct Parallelism {
     std::uint64_t connections;
     std::int64_t split_mib;
@@ -26,6 +30,8 @@ DownloadOptions BuildDownloadOptions(const std::string& url, const std::string& 
     options.output_path = output_path;
     options.max_connections = parallelism.connections;
     options.min_split_size = parallelism.split_mib << 20;
+    options.low_speed_limit = kStallBytesPerSecond;
+    options.low_speed_time_seconds = kStallSeconds;
     options.auto_extract_zip = auto_extract_zip;
     options.delete_temp_on_cancel = false;
     return options;

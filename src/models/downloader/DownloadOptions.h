@@ -13,7 +13,7 @@ struct RequestOptions {
     std::string url;
     std::int32_t connect_timeout_seconds = 15;
     std::int32_t timeout_seconds = 0;
-    std::int32_t low_speed_limit = 0; ///< Bytes a second; for segments only.
+    std::int32_t low_speed_limit = 0; ///< Bytes a second; a request that is slower for `low_speed_time_seconds` fails.
     std::int32_t low_speed_time_seconds = 0;
     bool verify_peer = true;
     bool verify_host = true;
@@ -37,7 +37,8 @@ struct DownloadOptions : RequestOptions {
     EventCallback event_callback;
 };
 
-/// The manager's options: fewer but larger segments on fewer cores, and a canceled task can be continued.
+/// The manager's options: fewer but larger segments on fewer cores, a request that moves no byte for a minute fails,
+/// and a canceled task can be continued.
 DownloadOptions BuildDownloadOptions(const std::string& url, const std::string& output_path, bool auto_extract_zip,
                                      unsigned hardware_threads = std::thread::hardware_concurrency());
 

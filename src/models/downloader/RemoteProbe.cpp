@@ -5,8 +5,13 @@
 #include "models/downloader/DownloadOptions.h"
 #include "models/downloader/ResponseHeaders.h"
 
+#include <chrono>
+#include <optional>
+
 namespace curl_downloader {
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 enum class Method { Head, FirstByte };
 
@@ -14,6 +19,7 @@ struct ProbeExchange {
     CURL* handle;
     bool follow_redirects;
     const std::atomic<bool>& cancel_requested;
+    Clock::time_point& last_byte_time; ///< Of both probes: the stall limit holds for the probe as a whole.
     ResponseHeaders headers;
     bool answered = false;
 };
@@ -21,6 +27,7 @@ struct ProbeExchange {
 /// Ends the request after the headers of its last response: a server that ignores ranges would send the whole file.
 std::size_t OnHeader(char* data, std::size_t, std::size_t size, void* context) {
     auto& exchange = *static_cast<ProbeExchange*>(context);
+    exchange.last_byte_time = Clock::now();
     const std::string_view line = Trimmed({data, size});
     exchange.headers.CollectHeader(line);
     if (line.empty()) {
@@ -50,14 +57,15 @@ void ApplyProbeHeaders(const ResponseHeaders& headers, ProbeResult& result) {
     result.last_modified = headers.Value("last-modified");
 }
 
-ProbeResult ProbeWith(Method method, const RequestOptions& options, const std::atomic<bool>& cancel_requested) {
+ProbeResult ProbeWith(Method method, const RequestOptions& options, const std::atomic<bool>& cancel_requested,
+                      Clock::time_point& last_byte_time) {
     ProbeResult result;
     const CurlEasyHandle owner = OpenRequest(options, result.error);
     CURL* handle = owner.get();
     if (!handle)
         return result;
 
-    ProbeExchange exchange{handle, options.follow_redirects, cancel_requested};
+    ProbeExchange exchange{handle, options.follow_redirects, cancel_requested, last_byte_time};
     if (method == Method::Head)
         curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
     else
@@ -78,12 +86,27 @@ ProbeResult ProbeWith(Method method, const RequestOptions& options, const std::a
     return result;
 }
 
-ProbeResult ProbeWithHead(const RequestOptions& options, const std::atomic<bool>& cancel_requested) {
-    return ProbeWith(Method::Head, options, cancel_requested);
+ProbeResult ProbeWithHead(const RequestOptions& options, const std::atomic<bool>& cancel_requested,
+                          Clock::time_point& last_byte_time) {
+    return ProbeWith(Method::Head, options, cancel_requested, last_byte_time);
 }
 
-ProbeResult ProbeWithRange(const RequestOptions& options, const std::atomic<bool>& cancel_requested) {
-    return ProbeWith(Method::FirstByte, options, cancel_requested);
+ProbeResult ProbeWithRange(const RequestOptions& options, const std::atomic<bool>& cancel_requested,
+                           Clock::time_point& last_byte_time) {
+    return ProbeWith(Method::FirstByte, options, cancel_requested, last_byte_time);
+}
+
+/// The options of a request that may stall only for what is left of the stall limit; none when nothing is.
+std::optional<RequestOptions> WithStallTimeLeft(const RequestOptions& options, Clock::time_point last_byte_time) {
+    using namespace std::chrono;
+    if (options.low_speed_limit <= 0 || options.low_speed_time_seconds <= 0)
+        return options;
+    const auto silent_seconds = duration_cast<seconds>(Clock::now() - last_byte_time).count();
+    if (silent_seconds >= options.low_speed_time_seconds)
+        return std::nullopt;
+    RequestOptions rest = options;
+    rest.low_speed_time_seconds -= static_cast<std::int32_t>(silent_seconds);
+    return rest;
 }
 
 ProbeResult FillGaps(ProbeResult head, const ProbeResult& range) {
@@ -100,11 +123,15 @@ ProbeResult FillGaps(ProbeResult head, const ProbeResult& range) {
 } // namespace
 
 ProbeResult ProbeRemote(const RequestOptions& options, const std::atomic<bool>& cancel_requested) {
-    const ProbeResult head = ProbeWithHead(options, cancel_requested);
+    Clock::time_point last_byte_time = Clock::now();
+    const ProbeResult head = ProbeWithHead(options, cancel_requested, last_byte_time);
     if (head.ok && head.total_bytes >= 0 && head.supports_range_requests)
         return head;
 
-    const ProbeResult range = ProbeWithRange(options, cancel_requested);
+    const std::optional<RequestOptions> range_options = WithStallTimeLeft(options, last_byte_time);
+    if (!range_options) // The HEAD probe stalled: the server has been silent for the whole limit.
+        return {.error = "HEAD probe failed: " + head.error};
+    const ProbeResult range = ProbeWithRange(*range_options, cancel_requested, last_byte_time);
     if (range.ok)
         return head.ok ? FillGaps(head, range) : range;
     if (head.ok)

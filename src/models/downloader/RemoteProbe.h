@@ -20,7 +20,8 @@ struct ProbeResult {
 };
 
 /// Asks with HEAD and, if that leaves the size or the range support open, for the first byte. Reads no body.
-/// Fails within about a second once `cancel_requested` is set.
+/// Fails within about a second once `cancel_requested` is set, and, with a low-speed limit, when the server has sent
+/// nothing for its time: the two requests share that time.
 ProbeResult ProbeRemote(const RequestOptions& options, const std::atomic<bool>& cancel_requested);
 
 } // namespace curl_downloader

@@ -44,10 +44,6 @@ public:
         curl_easy_setopt(handle_, CURLOPT_HTTPHEADER, header_lines.get());
         if (!range_.empty())
             curl_easy_setopt(handle_, CURLOPT_RANGE, range_.c_str());
-        if (request_.options.low_speed_limit > 0 && request_.options.low_speed_time_seconds > 0) {
-            curl_easy_setopt(handle_, CURLOPT_LOW_SPEED_LIMIT, long{request_.options.low_speed_limit});
-            curl_easy_setopt(handle_, CURLOPT_LOW_SPEED_TIME, long{request_.options.low_speed_time_seconds});
-        }
         curl_easy_setopt(handle_, CURLOPT_HEADERFUNCTION, OnHeader);
         curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, WritePartData);
         curl_easy_setopt(handle_, CURLOPT_XFERINFOFUNCTION, OnTransferProgress);

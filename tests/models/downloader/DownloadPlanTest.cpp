@@ -31,6 +31,12 @@ TEST(DownloadPlan, CutsTheFileIntoEqualShares) {
     }
 }
 
+TEST(DownloadOptions, OfTheManagerGiveUpOnARequestThatMovesNothingForAMinute) {
+    const DownloadOptions options = BuildDownloadOptions("u", "o", true);
+    EXPECT_EQ(options.low_speed_limit, 1);
+    EXPECT_EQ(options.low_speed_time_seconds, 60);
+}
+
 TEST(DownloadPlan, NamesAndSizesAreWrittenTheAgreedWay) {
     EXPECT_EQ(fnv1a64Hex("foobar"), "85944171f73967e8");
     EXPECT_EQ(makeTaskId("u", "m\\x.zip"), fnv1a64Hex("u|m/x.zip"));

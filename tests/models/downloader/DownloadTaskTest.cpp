@@ -17,6 +17,7 @@ using services::Fault;
 using services::Reply;
 using services::Request;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -42,12 +43,15 @@ protected:
         return options;
     }
 
+    /// A run that does not end in time fails the test, and is then canceled.
     DownloadEvent Run(const DownloadOptions& options) {
         DownloadTask task(options);
         EXPECT_TRUE(task.Start());
+        const DownloadEvent event = FinalEvent();
+        task.Cancel();
         task.Join();
         last = task.Snapshot();
-        return FinalEvent();
+        return event;
     }
 
     DownloadEvent Run() { return Run(Options()); }
@@ -85,6 +89,14 @@ protected:
         }
         std::ranges::sort(ranges);
         return ranges;
+    }
+
+    /// Lets the server behave, and expects a run that completes the file asking for exactly these ranges.
+    void ExpectARetryThatAsksFor(const std::vector<std::string>& ranges) {
+        server.ClearFaults();
+        const std::size_t before = server.Requests().size();
+        ExpectCompletion();
+        EXPECT_THAT(RangesAskedSince(before), ElementsAreArray(ranges));
     }
 
     void ServeZip(const std::vector<services::ZipEntry>& entries) {
@@ -152,11 +164,7 @@ TEST_F(Download, ABadSegmentFailsTheRunAndAloneIsFetchedByTheNext) {
         server.Script("/file", fault);
         ExpectFailure(std::string("Segment 2 download failed: ") + error);
         EXPECT_FALSE(fs::exists(output));
-
-        server.ClearFaults();
-        const std::size_t before = server.Requests().size();
-        ExpectCompletion();
-        EXPECT_THAT(RangesAskedSince(before), ElementsAre(range_fetched_again));
+        ExpectARetryThatAsksFor({range_fetched_again});
     }
 }
 
@@ -301,6 +309,35 @@ TEST_F(Download, AFullDiskFailsAndLosesNothing) {
     const std::size_t before = server.Requests().size();
     ExpectCompletion();
     EXPECT_THAT(RangesAskedSince(before), ElementsAre());
+}
+
+TEST_F(Download, AServerThatFallsSilentFailsTheRunAndTheRetryContinues) {
+    const std::tuple<Fault, const char*, std::vector<std::string>> cases[] = {
+        {{.stall = true},
+         "Remote probe failed: HEAD probe failed: Timeout was reached",
+         {"bytes=0-99999", "bytes=100000-199999", "bytes=200000-299999", "bytes=300000-399999"}},
+        {{.when = IsThirdSegment, .stall_after_bytes = 30'000},
+         "Segment 2 download failed: Timeout was reached",
+         {"bytes=230000-299999"}},
+    };
+    for (const auto& [fault, error, ranges_of_the_retry] : cases) {
+        SCOPED_TRACE(error);
+        StartAfresh();
+        server.Script("/file", fault);
+        DownloadOptions options = Options();
+        options.low_speed_time_seconds = 1;
+        EXPECT_EQ(Run(options).message, error);
+        EXPECT_FALSE(fs::exists(output));
+        ExpectARetryThatAsksFor(ranges_of_the_retry);
+    }
+}
+
+TEST_F(Download, ASlowServerIsWaitedForAsLongAsItSendsSomething) {
+    server.Script("/file", {.bytes_per_second = 40'000}); // Some 2.5 s for each segment.
+    DownloadOptions options = Options();
+    options.low_speed_time_seconds = 1;
+    EXPECT_EQ(Run(options).state, Completed);
+    ExpectOnlyTheWholeFile();
 }
 
 TEST_F(Download, AnEmptyFileAndOneAlreadyThereNeedNoTransfer) {
