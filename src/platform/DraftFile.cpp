@@ -25,6 +25,7 @@ namespace {
 constexpr std::string_view kPrefix = ".sonaro-draft-";
 constexpr std::size_t kTokenBytes = 8;
 constexpr int kNameAttempts = 4;
+constexpr mode_t kOwnerReadWrite = S_IRUSR | S_IWUSR;
 
 /// The names of the drafts that this process writes, which its own locks cannot tell apart. A name is unique, so
 /// that it need not be compared with its folder, which may be written in more than one way.
@@ -161,6 +162,25 @@ std::error_code NameTaken() {
     return std::make_error_code(std::errc::no_such_file_or_directory);
 }
 
+/// Under the lock, so that no sweep of this process sees the name. Should a sweep elsewhere have removed it, or someone
+/// who can write the folder have put something else in its place, the removal takes only a name from that folder.
+int OpenUnderPassingName(const fs::path& folder) {
+    const std::lock_guard lock(ownDrafts().mutex);
+    int descriptor = -1;
+    fs::path name;
+    std::error_code error = TryDraftNames(folder, name, [&descriptor](const fs::path& draft) {
+        descriptor = open(draft.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kOwnerReadWrite);
+        return descriptor >= 0 ? std::error_code() : LastError();
+    });
+    if (!error && unlink(name.c_str()) != 0 && errno != ENOENT) {
+        error = LastError();
+        close(descriptor);
+    }
+    if (error)
+        throw std::system_error(error, folder.string());
+    return descriptor;
+}
+
 } // namespace
 
 DraftFile::DraftFile(const fs::path& folder) : folder_(folder) {
@@ -267,6 +287,21 @@ void DraftFile::Close() {
         own.names.erase(path_.filename().native());
     close(descriptor_);
     descriptor_ = -1;
+}
+
+Handle<FILE, fclose> OpenScratchFile(const fs::path& folder) {
+    int descriptor = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, kOwnerReadWrite);
+    if (descriptor < 0 && !LacksUnnamedFiles(errno))
+        throw std::system_error(errno, std::generic_category(), folder.string());
+    if (descriptor < 0)
+        descriptor = OpenUnderPassingName(folder);
+    Handle<FILE, fclose> file(fdopen(descriptor, "w+b"));
+    if (!file) {
+        const std::error_code error = LastError();
+        close(descriptor);
+        throw std::system_error(error, folder.string());
+    }
+    return file;
 }
 
 bool NameUnfinishedDrafts() noexcept try {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/Handle.h"
+
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <span>
 #include <system_error>
@@ -50,6 +53,11 @@ private:
     std::filesystem::path path_;
     int descriptor_ = -1;
 };
+
+/// A file in the folder for this process's own passing use, read and written through the stream and never opened by a
+/// name, which only the user may read. Where the file system can, it never has a name; elsewhere it is made under a
+/// fresh draft name, exclusively, and that name is removed at once. Throws std::system_error.
+Handle<std::FILE, std::fclose> OpenScratchFile(const std::filesystem::path& folder);
 
 /// For a process that is about to end at once: gives each file of its own that has no name yet a draft name in its
 /// folder. Ending then does not wait while the system frees what those files hold; a sweep of the folder

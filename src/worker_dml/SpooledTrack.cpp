@@ -1,5 +1,6 @@
 #include "worker_dml/SpooledTrack.h"
 
+#include "platform/DraftFile.h"
 #include "worker/AudioOutput.h"
 #include "worker/SplitError.h"
 #include "worker_dml/DmlStftProcessor.h"
@@ -27,10 +28,11 @@ float PeakOf(std::span<const float> samples) {
 
 SpooledTrack::SpooledTrack(OutputTrack track, std::filesystem::path path)
     : track_(std::move(track)), path_(std::move(path)) {
-    const std::string spool_name = path_.string() + ".spool";
-    spool_.reset(std::fopen(spool_name.c_str(), "w+b"));
-    Require(spool_ != nullptr);
-    Require(std::remove(spool_name.c_str()) == 0);
+    try {
+        spool_ = platform::OpenScratchFile(path_.parent_path());
+    } catch (const std::system_error& failure) {
+        throw SplitError(track_.failure_prefix + failure.code().message());
+    }
 }
 
 void SpooledTrack::Append(const SeparatedBlock& block, std::vector<float>& scratch) {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/Handle.h"
 #include "worker_dml/OutputTrack.h"
 
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 
 namespace zqm::dml {
 
@@ -20,15 +20,11 @@ public:
     void Save();
 
 private:
-    struct Close {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
-
     void Require(bool succeeded) const;
 
     OutputTrack track_;
     std::filesystem::path path_;
-    std::unique_ptr<std::FILE, Close> spool_;
+    platform::Handle<std::FILE, std::fclose> spool_;
     float peak_ = 0;
 };
 

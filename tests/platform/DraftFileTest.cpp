@@ -7,8 +7,10 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <span>
 #include <string_view>
 
@@ -18,6 +20,7 @@ namespace fs = std::filesystem;
 using namespace test;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::IsEmpty;
 using testing::MatchesRegex;
 
 std::string draftName(int pid, const std::string& token = "0123456789abcdef") {
@@ -85,6 +88,29 @@ TEST(DraftFile, NeverPublishesALinkThatTookItsPlace) {
         EXPECT_EQ(ReadFile(victim), "the user's");
         EXPECT_EQ(rival.Swaps(), unnamed ? 0 : 1);
     }
+}
+
+/// A spool stays out of sight, also once a process that is about to end has named its unfinished drafts.
+TEST(OpenScratchFile, NeverShowsInItsFolderAndIsTheUsersAlone) {
+    for (const bool unnamed : {true, false}) {
+        const WithoutUnnamedFiles named(!unnamed);
+        const fs::path folder = NewFolder();
+        const auto file = platform::OpenScratchFile(folder);
+        EXPECT_THAT(NamesIn(folder), IsEmpty()) << unnamed;
+
+        ASSERT_GE(std::fputs("samples", file.get()), 0);
+        std::rewind(file.get());
+        std::string samples(8, '\0');
+        samples.resize(std::fread(samples.data(), 1, samples.size(), file.get()));
+        EXPECT_EQ(samples, "samples");
+        struct stat status {};
+        ASSERT_EQ(fstat(fileno(file.get()), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0600U) << unnamed;
+
+        EXPECT_TRUE(platform::NameUnfinishedDrafts());
+        EXPECT_THAT(NamesIn(folder), IsEmpty()) << unnamed;
+    }
+    EXPECT_THROW(platform::OpenScratchFile(NewFolder() / "missing"), std::system_error);
 }
 
 /// A process that ends at once leaves its unfinished files under draft names, for the next sweep.

@@ -97,6 +97,21 @@ protected:
         return event;
     }
 
+    /// Runs the job to its end, which must be its completion with every file of the package whole.
+    void ExpectCompletes(const json& command) const {
+        WorkerProcess worker(GetParam().program);
+        worker.Send(command.dump());
+
+        const std::vector<json> events = worker.RemainingEvents();
+        ASSERT_GT(events.size(), 4U);
+        EXPECT_EQ(events.front(), Event("started", 0, "Audio splitting started."));
+        ASSERT_EQ(events.back(), Event("completed", 100, "Audio splitting completed."));
+        EXPECT_TRUE(std::ranges::is_sorted(events, {}, [](const json& event) { return event["progress"].get<int>(); }));
+        EXPECT_EQ(worker.ExitCode(), 0);
+        for (const std::string& file : package_.files)
+            EXPECT_EQ(test::ReadAudio(output_ / file).size(), 2U * package_.sample_rate) << file;
+    }
+
     const Package& package_ = GetParam().package;
 };
 
@@ -115,19 +130,26 @@ TEST_P(EveryJob, CompletesWithAPlainAndWithAnEncryptedModel) {
     for (const fs::path& location : {test::StarterPackage(package_.name), folder_ / "sealed"}) {
         SCOPED_TRACE(location);
         fs::remove_all(output_);
-        WorkerProcess worker(GetParam().program);
-        worker.Send(Start(location).dump());
-
-        const std::vector<json> events = worker.RemainingEvents();
-        ASSERT_GT(events.size(), 4U);
-        EXPECT_EQ(events.front(), Event("started", 0, "Audio splitting started."));
-        ASSERT_EQ(events.back(), Event("completed", 100, "Audio splitting completed."));
-        EXPECT_TRUE(std::ranges::is_sorted(events, {}, [](const json& event) { return event["progress"].get<int>(); }));
-        EXPECT_EQ(worker.ExitCode(), 0);
-        ASSERT_EQ(test::NamesIn(output_), package_.files);
-        for (const std::string& file : package_.files)
-            EXPECT_EQ(test::ReadAudio(output_ / file).size(), 2U * package_.sample_rate) << file;
+        ExpectCompletes(Start(location));
+        EXPECT_EQ(test::NamesIn(output_), package_.files);
     }
+}
+
+/// Another user who can write the output folder has put a link to a file of the user's at every name beside a result
+/// that a job might take for its own passing use.
+TEST_P(EveryJob, WritesNothingThroughALinkAtANameBesideItsFiles) {
+    const fs::path victim = test::WriteFile(test::NewFolder() / "diary.txt", "the user's");
+    fs::create_directories(output_);
+    std::vector<std::string> names = package_.files;
+    for (const std::string& file : package_.files) {
+        fs::create_symlink(victim, output_ / (file + ".spool"));
+        names.push_back(file + ".spool");
+    }
+
+    ExpectCompletes(Start(test::StarterPackage(package_.name)));
+    EXPECT_TRUE(test::ReadFile(victim) == "the user's") << "the linked file was written";
+    std::ranges::sort(names);
+    EXPECT_EQ(test::NamesIn(output_), names);
 }
 
 TEST_P(EveryJob, FailsCleanlyOnABadInput) {

@@ -1,4 +1,5 @@
 #include "support/AudioFiles.h"
+#include "support/DraftRival.h"
 #include "support/Files.h"
 #include "support/Signals.h"
 #include "worker/SplitterJob.h"
@@ -11,6 +12,7 @@
 namespace zqm::dml {
 namespace {
 
+namespace fs = std::filesystem;
 using enum ModelKind;
 using test::PeakError;
 using test::Scaled;
@@ -84,6 +86,23 @@ TEST_P(UnitMask, StopDuringTheInferenceLeavesNoFile) {
     EXPECT_EQ(job.events.back(), std::to_string(stopped_at) + " Audio splitting stopped.");
     EXPECT_FALSE(job.splitter->IsRunning());
     EXPECT_THAT(test::NamesIn(job.params.output_dir), IsEmpty());
+}
+
+/// Another user who can write the output folder has put a link to a file of the user's at every name beside a result
+/// that a job might take for its own passing use, on a file system that cannot make a file without a name.
+TEST_P(UnitMask, WritesNothingThroughALinkAtANameBesideItsResultsWhereFilesCannotBeUnnamed) {
+    const UnitModel& unit = GetParam();
+    SplitterJob job(unit.kind, TestModel(unit.model), SeededNoise(1024), {unit.sample_rate, 2});
+    ASSERT_TRUE(job.Run()) << job.events.back();
+    const fs::path victim = test::WriteFile(test::NewFolder() / "diary.txt", "the user's");
+    for (const std::string& result : test::NamesIn(job.params.output_dir))
+        fs::create_symlink(victim, fs::path(job.params.output_dir) / (result + ".spool"));
+    const std::vector<std::string> names = test::NamesIn(job.params.output_dir);
+
+    const test::WithoutUnnamedFiles named;
+    ASSERT_TRUE(job.Run()) << job.events.back();
+    EXPECT_TRUE(test::ReadFile(victim) == "the user's") << "the linked file was written";
+    EXPECT_EQ(test::NamesIn(job.params.output_dir), names);
 }
 
 TEST(StemSplitter, NamesTheStemsInTheModelsOrderAndScalesALoudMixAsAWhole) {
