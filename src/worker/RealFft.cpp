@@ -1,10 +1,33 @@
 #include "worker/RealFft.h"
 
+#include "platform/DraftFile.h"
 #include "worker/SplitError.h"
 
 #include <fftw3.h>
 
+#include <cstdlib>
+#include <new>
+#include <string_view>
+#include <tuple>
+
 namespace zqm {
+namespace {
+
+/// The new file grows beside the old one and takes its place in one step, so that a link at the name is replaced, not
+/// followed, and of two workers that end at once one leaves its wisdom whole.
+std::error_code ReplaceWisdomFile(const std::filesystem::path& file, std::string_view wisdom) noexcept try {
+    platform::DraftFile draft(file.has_parent_path() ? file.parent_path() : std::filesystem::path("."));
+    if (const std::error_code error =
+            draft.Write({reinterpret_cast<const std::uint8_t*>(wisdom.data()), wisdom.size()}))
+        return error;
+    return draft.Publish(file, true);
+} catch (const std::system_error& failure) {
+    return failure.code();
+} catch (const std::bad_alloc&) {
+    return std::make_error_code(std::errc::not_enough_memory);
+}
+
+} // namespace
 
 RealFft::RealFft(int size)
     : size_(size),
@@ -42,8 +65,10 @@ FftwWisdomFile::FftwWisdomFile(std::string path) : path_(std::move(path)) {
 }
 
 FftwWisdomFile::~FftwWisdomFile() {
-    if (!path_.empty())
-        fftwf_export_wisdom_to_filename(path_.c_str());
+    if (path_.empty())
+        return;
+    if (const platform::Handle<char, std::free> wisdom(fftwf_export_wisdom_to_string()); wisdom)
+        std::ignore = ReplaceWisdomFile(path_, wisdom.get());
 }
 
 } // namespace zqm
