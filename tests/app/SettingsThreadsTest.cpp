@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSemaphore>
 #include <QThreadPool>
 
 #include <gmock/gmock.h>
@@ -58,14 +57,14 @@ TEST(SettingsThreads, APoolThreadOpensTheNextHomesFileOnceTheProcessStateIsForgo
     QThreadPool pool;
     pool.setMaxThreadCount(1);
     const auto onPool = [&pool](const std::function<void()>& work) {
-        QSemaphore done;
+        std::latch done(1); // Seen by ThreadSanitizer, which cannot see into Qt's own semaphore.
         QThread* thread = nullptr;
         pool.start([&] {
             thread = QThread::currentThread();
             work();
-            done.release();
+            done.count_down();
         });
-        done.acquire();
+        done.wait();
         return thread;
     };
     StoragePath::instance();
