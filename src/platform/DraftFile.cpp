@@ -254,7 +254,8 @@ std::error_code DraftFile::LinkUnder(const fs::path& name) const {
 }
 
 /// Another user who can write the folder may put something else under the draft's name at any moment; the checks
-/// around the rename see whether what took the target's name is the file that was written.
+/// around the rename see whether what took the target's name is the file that was written. When it is not, the rename
+/// gave her file that name, and the name is taken back.
 std::error_code DraftFile::MoveTo(const fs::path& target, bool may_replace) {
     if (!Holds(path_))
         return NameTaken();
@@ -266,7 +267,10 @@ std::error_code DraftFile::MoveTo(const fs::path& target, bool may_replace) {
     if (error)
         return error;
     ForgetDraftName(std::exchange(path_, fs::path()));
-    return Holds(target) ? std::error_code() : NameTaken();
+    if (Holds(target))
+        return {};
+    unlink(target.c_str());
+    return NameTaken();
 }
 
 bool DraftFile::Holds(const fs::path& name) const {
