@@ -61,9 +61,10 @@ protected:
     const fs::path song_ = test::WriteAudio(folder_ / "曲 1.final.wav", test::SeededNoise(44100));
     const fs::path output_ = folder_ / "out put" / "deep";
     const test::ScopedEnvironment memory_{"SONARO_AVAILABLE_RAM_MB", "16000"};
-    /// A worker ends too suddenly for a race to show in its exit code. The runtime's own locks are not instrumented.
+    /// A worker ends too suddenly for a race to show in its exit code. The runtime's own locks are not instrumented; a
+    /// report against its threads is matched by their stacks, so the longest history keeps those stacks restorable.
     const test::ScopedEnvironment sanitizer_{
-        "TSAN_OPTIONS", "halt_on_error=1 suppressions=" +
+        "TSAN_OPTIONS", "halt_on_error=1 history_size=7 suppressions=" +
                             test::WriteFile(test::NewFolder() / "races", "race:libonnxruntime.so.1\n").string()};
     const test::ScopedEnvironment deployment_{
         "SONARO_DEPLOYMENT", test::WriteFile(folder_ / "deployment.json", platform::ToJson({.model_key = "key"}))};
