@@ -83,43 +83,25 @@ void TakeAwayOthersRights(const fs::path& folder) {
 
 /// The folders that this process has found private below parents that only the user and root can change. Nobody else
 /// can take such a folder from under it, so what it needs after that is a look at the folder itself.
-class CheckedFolders {
-public:
-    static CheckedFolders& Instance() {
-        static auto* const folders = [] {
-            auto* made = new CheckedFolders;
-            JoinProcessState([made] { made->Forget(); });
-            return made;
-        }();
-        return *folders;
-    }
+std::mutex checked_mutex;
+ProcessWide<std::set<fs::path>> checked_folders;
 
-    /// One lstat: still a real folder of the user's, open to nobody else.
-    bool IsStillPrivate(const fs::path& folder) {
-        {
-            const std::scoped_lock lock(mutex_);
-            if (!checked_.contains(folder))
-                return false;
-        }
-        struct stat status {};
-        return lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == geteuid() &&
-               (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+/// One lstat: a folder checked before is still a real folder of the user's, open to nobody else.
+bool IsCheckedAndStillPrivate(const fs::path& folder) {
+    {
+        const std::scoped_lock lock(checked_mutex);
+        if (!checked_folders->contains(folder))
+            return false;
     }
+    struct stat status {};
+    return lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == geteuid() &&
+           (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
 
-    void Add(const fs::path& folder) {
-        const std::scoped_lock lock(mutex_);
-        checked_.insert(folder);
-    }
-
-private:
-    void Forget() {
-        const std::scoped_lock lock(mutex_);
-        checked_.clear();
-    }
-
-    std::mutex mutex_;
-    std::set<fs::path> checked_;
-};
+void RememberChecked(const fs::path& folder) {
+    const std::scoped_lock lock(checked_mutex);
+    checked_folders->insert(folder);
+}
 
 } // namespace
 
@@ -149,13 +131,13 @@ bool MakePrivateFolder(const fs::path& folder) {
     const fs::path path = folder.has_filename() ? folder : folder.parent_path(); // "a/b/" is "a/b"
     // A relative name means another folder once the working folder changes.
     const bool remembered = path.is_absolute();
-    if (remembered && CheckedFolders::Instance().IsStillPrivate(path))
+    if (remembered && IsCheckedAndStillPrivate(path))
         return true;
     if (!HasSafeParents(path) || !MakeMissingFolders(path) || !IsOwnFolder(path) || !HasSafeParents(path))
         return false;
     TakeAwayOthersRights(path);
     if (remembered)
-        CheckedFolders::Instance().Add(path);
+        RememberChecked(path);
     return true;
 }
 

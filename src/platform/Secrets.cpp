@@ -50,22 +50,11 @@ std::optional<std::string> FindOrMakeKey() {
 
 /// Found or made at the first use after the start, or after the process state was forgotten.
 std::optional<std::string> UserKey() {
-    struct Cache {
-        std::mutex mutex;
-        std::optional<std::optional<std::string>> key;
-    };
-    static auto* const cache = [] {
-        auto* made = new Cache;
-        JoinProcessState([made] {
-            const std::scoped_lock lock(made->mutex);
-            made->key.reset();
-        });
-        return made;
-    }();
-    const std::scoped_lock lock(cache->mutex);
-    if (!cache->key)
-        cache->key = FindOrMakeKey();
-    return *cache->key;
+    static std::mutex mutex;
+    static ProcessWide<std::optional<std::optional<std::string>>> found; // Empty until looked for.
+    const std::scoped_lock lock(mutex);
+    std::optional<std::optional<std::string>>& key = *found;
+    return key ? *key : key.emplace(FindOrMakeKey());
 }
 
 } // namespace

@@ -81,12 +81,12 @@ WriteFailure writeFailureOf(const QSqlError& error) {
 }
 
 SonaroDatabase* SonaroDatabase::instance() {
-    static SonaroDatabase* const database = [] {
-        static SonaroDatabase made;
-        platform::JoinProcessState([] { made.clearCache(); });
-        return &made;
-    }();
-    return database;
+    static SonaroDatabase database;
+    return &database;
+}
+
+SonaroDatabase::SonaroDatabase() {
+    platform::JoinProcessState([this] { clearCache(); });
 }
 
 void SonaroDatabase::initSchema() {

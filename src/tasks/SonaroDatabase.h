@@ -69,7 +69,7 @@ public:
     bool hasTable(const QString& name);
 
 private:
-    SonaroDatabase() = default;
+    SonaroDatabase();
 
     /// The caller holds the mutex.
     const RecordsByPath& loadedCache();
