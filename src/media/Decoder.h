@@ -12,7 +12,8 @@
 namespace media {
 
 /// Streams the best audio stream of any file that FFmpeg reads. Only the end of the file ends the stream: a read error
-/// throws, a damaged packet is skipped. One thread at a time.
+/// throws, a damaged packet is skipped. A stream of which more packets were refused than frames decoded throws at its
+/// end. One thread at a time.
 class Decoder {
 public:
     /// A field of `wanted` that is 0 takes the source's value.

@@ -71,6 +71,11 @@ bool FrameReader::Receive() {
     for (;;) {
         const int result = avcodec_receive_frame(codec_.get(), frame_.get());
         at_end_ = result == AVERROR_EOF;
+        if (result >= 0)
+            ++frames_decoded_;
+        // Noise in which the decoder now and then finds a frame decodes to a blip, not to a song.
+        if (at_end_ && refusals_ > frames_decoded_)
+            Check(last_damage_);
         if (result >= 0 || at_end_)
             return !at_end_;
         if (result == AVERROR(EAGAIN))
@@ -78,8 +83,13 @@ bool FrameReader::Receive() {
         else if (result == AVERROR(ENOMEM))
             Check(result);
         else
-            last_damage_ = result;
+            Refuse(result);
     }
+}
+
+void FrameReader::Refuse(int damage) {
+    last_damage_ = damage;
+    ++refusals_;
 }
 
 void FrameReader::SendNextPacket() {
@@ -87,7 +97,7 @@ void FrameReader::SendNextPacket() {
     if (result == AVERROR(ENOMEM))
         Check(result);
     if (result < 0)
-        last_damage_ = result;
+        Refuse(result);
 }
 
 bool FrameReader::ReadPacket() {
@@ -106,6 +116,7 @@ bool FrameReader::ReadPacket() {
             return false;
         if (result != AVERROR_INVALIDDATA || ++damaged_reads > kMaxDamagedReadsInARow)
             Check(result);
+        Refuse(result);
     }
 }
 

@@ -30,6 +30,7 @@ public:
 
 private:
     bool Receive();
+    void Refuse(int damage);
     void SendNextPacket();
     bool ReadPacket();
     std::optional<std::int64_t> Timestamp() const;
@@ -42,7 +43,9 @@ private:
     AudioFormat format_;
     std::optional<std::int64_t> first_timestamp_;
     std::int64_t position_ = 0;
-    int last_damage_ = 0; ///< FFmpeg's code for the last packet that was skipped.
+    int last_damage_ = 0;       ///< FFmpeg's code for the last packet that was skipped.
+    std::int64_t refusals_ = 0; ///< Reads and packets that the demuxer or the decoder refused.
+    std::int64_t frames_decoded_ = 0;
     bool at_end_ = false;
 };
 

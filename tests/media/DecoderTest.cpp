@@ -96,6 +96,23 @@ TEST(Decoder, SkipsDamageAndPlaysACutFileToItsEnd) {
     }
 }
 
+/// What the decoder mostly refused is not a song, however many frames it found; a damaged song still is one.
+TEST(Decoder, RefusesNoiseThatDecodesToABlipAndKeepsWhatADamagedSongHolds) {
+    const std::string song = ReadFile(Transcoded(Song(30), "song.mp3"));
+    std::string damaged = song;
+    damaged.replace(damaged.size() / 2, 16 * 1024, SeededBytes(16 * 1024));
+    const std::pair<fs::path, int> kept[] = {
+        {WriteFile("damaged.mp3", damaged), 28},
+        {WriteFile("first half.mp3", song.substr(0, song.size() / 2)), 14},
+        {Transcoded(std::vector<float>(2 * 30 * kRate), "silent.mp3"), 30},
+    };
+    for (const auto& [file, seconds] : kept)
+        EXPECT_GE(std::ssize(ReadAudio(file)), 2 * seconds * kRate) << file;
+
+    const fs::path noise = WriteNoiseThatDecodesToABlip("noise.mp3");
+    EXPECT_THROW(Decoder(noise).ReadToEnd(), Error);
+}
+
 TEST(Decoder, AReadErrorIsNotTheEndOfTheSong) {
     Decoder decoder(WriteAudio("song.wav", Song(20)));
     const int folder = open(".", O_RDONLY);

@@ -2,6 +2,7 @@
 
 #include "media/Decoder.h"
 #include "media/Encoder.h"
+#include "support/Files.h"
 #include "support/Signals.h"
 
 namespace fs = std::filesystem;
@@ -25,6 +26,11 @@ fs::path WriteLongSong(const fs::path& file, int seconds) {
         encoder.Write(second);
     encoder.Finish();
     return file;
+}
+
+fs::path WriteNoiseThatDecodesToABlip(const fs::path& file) {
+    constexpr unsigned kSeedThatLooksLikeFrames = 18;
+    return WriteFile(file, SeededBytes(1 << 20, kSeedThatLooksLikeFrames));
 }
 
 std::vector<float> ReadAudio(const fs::path& file, media::AudioFormat wanted) {

@@ -15,6 +15,9 @@ std::filesystem::path WriteAudio(const std::filesystem::path& file, std::span<co
 /// A tone of `seconds`, written a second at a time: a long song that takes little memory, and as FLAC little disk.
 std::filesystem::path WriteLongSong(const std::filesystem::path& file, int seconds);
 
+/// A megabyte of random bytes named as an MP3, in which the decoder finds 35 ms of sound among its refusals.
+std::filesystem::path WriteNoiseThatDecodesToABlip(const std::filesystem::path& file);
+
 std::vector<float> ReadAudio(const std::filesystem::path& file, media::AudioFormat wanted = {});
 
 } // namespace test

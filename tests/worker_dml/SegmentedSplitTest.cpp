@@ -93,6 +93,15 @@ TEST_F(Segments, AnMp3ThatClaimsTooLittleIsSeparatedToItsEnd) {
     EXPECT_LT(PeakError(job.Track("vocals"), test::ReadAudio("song.mp3")), 1e-4);
 }
 
+TEST_F(Segments, NoiseInWhichTheDecoderFindsAFewFramesFailsTheJob) {
+    SplitterJob job(audio_track_separation, TestModel("unit_vocals"), test::WriteNoiseThatDecodesToABlip("noise.mp3"));
+    job.available_ram_mb = "100";
+    job.params.last_resort = true;
+    EXPECT_FALSE(job.Run());
+    ASSERT_FALSE(job.events.empty());
+    EXPECT_THAT(job.events.back(), testing::EndsWith("Failed to decode DML audio-track-separation segment."));
+}
+
 TEST(StreamingStemWriter, GlidesFromOnePieceToTheNextWithGainsThatAddUpToOne) {
     const std::filesystem::path file = test::NewFolder() / "stem.wav";
     StreamingStemWriter writer(file, 44100, 2, "");
