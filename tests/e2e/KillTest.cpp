@@ -65,7 +65,7 @@ protected:
         letPass(round<milliseconds>(time * share));
         std::cout << "Killed at " << share << " of " << time.count() << " ms" << std::endl;
         m_sonaro->kill();
-        ASSERT_TRUE(m_sonaro->waitForFinished());
+        ASSERT_TRUE(m_sonaro->endsWithin());
         // A worker bears the program's name for its first instant.
         ASSERT_TRUE(
             waitUntil([] { return !FindChildProcess(getpid(), "Sonaro") && !FindChildProcess(getpid(), "quarnel"); }));

@@ -1,10 +1,14 @@
 #include "e2e/Program.h"
 
+#include "support/TimeBounds.h"
+
 #include <sys/prctl.h>
 
 #include <csignal>
 
 namespace test {
+
+constexpr std::chrono::seconds kLineLimit{30};
 
 Program::Program(const QString& path, const QStringList& arguments) {
     setProcessChannelMode(ForwardedErrorChannel);
@@ -14,22 +18,26 @@ Program::Program(const QString& path, const QStringList& arguments) {
 
 Program::~Program() {
     terminate();
-    waitForFinished();
+    (void)endsWithin();
+}
+
+bool Program::endsWithin(std::chrono::seconds limit) {
+    return waitForFinished(WidenedMs(limit));
 }
 
 int Program::exitCodeWithin(std::chrono::seconds limit) {
-    waitForFinished(static_cast<int>(std::chrono::milliseconds(limit).count()));
+    (void)endsWithin(limit);
     return state() == NotRunning && exitStatus() == NormalExit ? exitCode() : -1;
 }
 
 QByteArray Program::nextLine() {
-    while (!canReadLine() && waitForReadyRead()) {
+    while (!canReadLine() && waitForReadyRead(WidenedMs(kLineLimit))) {
     }
     return readLine().trimmed();
 }
 
 bool Program::printsLine(const QByteArray& wanted) {
-    while (canReadLine() || waitForReadyRead()) {
+    while (canReadLine() || waitForReadyRead(WidenedMs(kLineLimit))) {
         if (nextLine() == wanted)
             return true;
     }
@@ -38,7 +46,7 @@ bool Program::printsLine(const QByteArray& wanted) {
 
 QString Program::output(const QString& path, const QStringList& arguments) {
     Program tool(path, arguments);
-    tool.waitForFinished();
+    (void)tool.endsWithin();
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }
 

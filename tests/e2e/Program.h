@@ -13,6 +13,9 @@ public:
     explicit Program(const QString& path, const QStringList& arguments = {});
     ~Program() override;
 
+    /// Waits for the end; false when it is still running at the limit, which a slower build widens.
+    [[nodiscard]] bool endsWithin(std::chrono::seconds limit = std::chrono::seconds(30));
+
     /// Waits for the end. The exit code; -1 after a signal, and when it is still running at the limit.
     int exitCodeWithin(std::chrono::seconds limit = std::chrono::seconds(30));
 

@@ -2,6 +2,7 @@
 
 #include "e2e/Program.h"
 #include "support/Qt.h"
+#include "support/TimeBounds.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -52,7 +53,7 @@ std::optional<ScreenItem> Screen::find(const QStringList& path) const {
     QLocalSocket socket;
     socket.connectToServer(m_socketPath);
     QByteArray reply;
-    while (socket.waitForReadyRead())
+    while (socket.waitForReadyRead(WidenedMs(std::chrono::seconds(30))))
         reply += socket.readAll();
     return search(QJsonDocument::fromJson(reply).array(), path);
 }

@@ -42,7 +42,7 @@ TEST_F(Separation, KillingTheProgramEndsTheWorkerAndLeavesARowToRetry) {
     ASSERT_TRUE(
         waitUntil([&] { return (worker = FindChildProcess(static_cast<int>(sonaro.processId()), "quarnel")); }));
     sonaro.kill();
-    ASSERT_TRUE(sonaro.waitForFinished());
+    ASSERT_TRUE(sonaro.endsWithin());
     ASSERT_TRUE(waitUntil([&] { return !RunningProcess(worker); }));
 
     startSonaro();

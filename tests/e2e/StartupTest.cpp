@@ -184,7 +184,7 @@ TEST_F(Startup, ACrashLeavesOneReportThatNamesOurFunctions) {
     Program& sonaro = startSonaro();
     ASSERT_TRUE(windowAppears("Sonaro"));
     kill(static_cast<pid_t>(sonaro.processId()), SIGSEGV);
-    ASSERT_TRUE(sonaro.waitForFinished());
+    ASSERT_TRUE(sonaro.endsWithin());
 
     const QStringList reports = QDir::current().entryList({"*.dmp"});
     ASSERT_EQ(reports.size(), 1);

@@ -1,6 +1,7 @@
 #include "platform/Process.h"
 
 #include "support/Files.h"
+#include "support/TimeBounds.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -26,7 +27,7 @@ TEST(ChildProcess, GetsItsArgumentsUnchangedItsOwnFolderAndNoneOfOurFiles) {
     const int ours = open("/dev/null", O_RDONLY);
     const fs::path script = Script(R"(printf '[%s]' "$@" > out; test -e /dev/fd/$1 && echo inherited >> out)");
     const auto child = ChildProcess::Start(script, {std::to_string(ours), "", "a \"b\" $HOME; \\"});
-    ASSERT_TRUE(child && child->WaitForExit(20s));
+    ASSERT_TRUE(child && child->WaitForExit(test::Widened(20s)));
     EXPECT_EQ(test::ReadFile(script.parent_path() / "out"), '[' + std::to_string(ours) + "][][a \"b\" $HOME; \\]");
     close(ours);
 }

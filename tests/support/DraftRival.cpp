@@ -1,5 +1,7 @@
 #include "support/DraftRival.h"
 
+#include "support/TimeBounds.h"
+
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -71,7 +73,7 @@ DraftRival::~DraftRival() {
 }
 
 bool DraftRival::AwaitSwap() const {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + Widened(std::chrono::seconds(5));
     while (swaps_ == 0 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return swaps_ > 0;
@@ -90,7 +92,7 @@ void DraftRival::CatchUp() const {
     if (descriptor < 0)
         throw std::runtime_error("cannot mark " + name.string());
     close(descriptor);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + Widened(std::chrono::seconds(5));
     while (marks_seen_ < mark && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     fs::remove(name);

@@ -1,5 +1,7 @@
 #include "support/Qt.h"
 
+#include "support/TimeBounds.h"
+
 #include <QDebug>
 #include <QEventLoop>
 #include <QTest>
@@ -38,7 +40,7 @@ std::ostream& operator<<(std::ostream& out, const QString& text) {
 }
 
 bool test::waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
-    return QTest::qWaitFor(condition, static_cast<int>(limit.count()));
+    return QTest::qWaitFor(condition, WidenedMs(limit));
 }
 
 void test::letPass(std::chrono::milliseconds time) {

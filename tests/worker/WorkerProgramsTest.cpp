@@ -3,6 +3,7 @@
 #include "support/Files.h"
 #include "support/PrivateHome.h"
 #include "support/Signals.h"
+#include "support/TimeBounds.h"
 #include "tasks/client/RuvidSeparationClient.h"
 #include "tasks/ipc/EventCodes.h"
 #include "worker/EncryptedModelContainer.h"
@@ -230,7 +231,7 @@ protected:
     }
 
     /// The client kills a worker that takes longer than this to answer "stop", and to end once its pipes close.
-    const std::chrono::milliseconds grace_ = sdk::ClientSettings{}.stop_grace;
+    const std::chrono::milliseconds grace_ = test::Widened(sdk::ClientSettings{}.stop_grace);
     WorkerProcess worker_{GetParam().name};
 };
 

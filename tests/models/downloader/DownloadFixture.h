@@ -4,6 +4,7 @@
 #include "models/downloader/DownloadFiles.h"
 #include "services/Server.h"
 #include "support/Files.h"
+#include "support/TimeBounds.h"
 
 #include <gmock/gmock.h>
 
@@ -24,7 +25,8 @@ protected:
 
     template <class Condition> static bool Eventually(Condition condition) {
         using namespace std::chrono;
-        for (const auto deadline = steady_clock::now() + 60s; !condition(); std::this_thread::sleep_for(2ms)) {
+        for (const auto deadline = steady_clock::now() + test::Widened(60s); !condition();
+             std::this_thread::sleep_for(2ms)) {
             if (steady_clock::now() > deadline)
                 return false;
         }

@@ -10,6 +10,7 @@
 #include "support/Processes.h"
 #include "support/Qt.h"
 #include "support/Signals.h"
+#include "support/TimeBounds.h"
 #include "tasks/ModelType.h"
 
 #include <QProcess>
@@ -29,7 +30,7 @@ QString ffprobe(const QString& file) {
     QProcess probe;
     probe.start("ffprobe", {"-v", "error", "-show_entries", "stream=codec_name,sample_rate,channels,bit_rate", "-of",
                             "csv=p=0", file});
-    probe.waitForFinished();
+    probe.waitForFinished(test::WidenedMs(std::chrono::seconds(30)));
     return QString(probe.readAllStandardOutput()).section('\n', 0, 0).section(',', 0, 3);
 }
 

@@ -2,6 +2,7 @@
 #include "support/FakeWorker.h"
 #include "support/Files.h"
 #include "support/PrivateHome.h"
+#include "support/TimeBounds.h"
 #include "tasks/client/Log.h"
 #include "tasks/client/RuvidSeparationClient.h"
 
@@ -24,7 +25,7 @@ std::size_t CountOwn(const char* what) {
 
 /// A joined thread stays listed for a moment longer.
 bool ThreadCountFallsTo(std::size_t count) {
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    const auto deadline = std::chrono::steady_clock::now() + test::Widened(10s);
     while (CountOwn("task") > count && std::chrono::steady_clock::now() < deadline)
         std::this_thread::yield();
     return CountOwn("task") <= count;
@@ -77,7 +78,7 @@ protected:
     /// A worker that gets as far as the job sends two events before its final one.
     void AwaitEvents(std::size_t count) {
         std::unique_lock lock(mutex_);
-        ASSERT_TRUE(arrived_.wait_for(lock, 60s, [&] { return events_.size() >= count; }));
+        ASSERT_TRUE(arrived_.wait_for(lock, test::Widened(60s), [&] { return events_.size() >= count; }));
     }
 
     /// Destroys the client first, so that none can follow.
