@@ -36,7 +36,7 @@ void User::uploadHardWare(const std::stop_token& stop) {
         return;
     Config::instance()->setHardware(1);
 
-    const QString url = AppUrl::instance()->apiServer() + "/dl/uploadLog";
+    const QUrl url = AppUrl::addressOn(AppUrl::instance()->apiServer(), "/dl/uploadLog", "uploadLog");
     if (!HttpClient::isAllowed(url)) {
         qDebug() << "User::uploadHardWare Invalid URL:" << url;
         return;

@@ -6,6 +6,8 @@
 
 #include <QDebug>
 
+#include <tuple>
+
 AppUrl* AppUrl::instance() {
     static AppUrl urls;
     return &urls;
@@ -55,6 +57,22 @@ QString AppUrl::localizedText(const QString& key) const {
     return localized.isEmpty() ? text(key) : localized;
 }
 
+QUrl AppUrl::addressOn(const QString& server, const QString& path, const QString& key) {
+    if (server.isEmpty())
+        return {}; // The service is absent.
+    const QUrl base(server);
+    const QUrl whole(path);
+    const QUrl address = whole.scheme().isEmpty() && path.startsWith('/') ? QUrl(server + path) : whole;
+    const auto origin = [](const QUrl& url) {
+        return std::tuple(url.scheme(), url.userInfo(), url.host(), url.port(url.scheme() == "https" ? 443 : 80));
+    };
+    if (address.isValid() && base.isValid() && !base.host().isEmpty() && origin(address) == origin(base))
+        return address;
+    qWarning().nospace().noquote() << "[appUrl] refused the address of " << key
+                                   << ", which leaves its server: " << path;
+    return {};
+}
+
 QString AppUrl::endpoint(const QString& key) const {
-    return accountServer() + text(key);
+    return addressOn(accountServer(), text(key), key).toString();
 }

@@ -2,11 +2,18 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QUrl>
 
 /// Reads the edition's web configuration as it stands at each call. A missing key gives an empty text, 0 or false.
 class AppUrl {
 public:
     static AppUrl* instance();
+
+    /// `path` on `server`: the server's address with the path, which begins with "/", after it, or the path itself
+    /// where it is a whole address. Empty where the result would not reach that server (another scheme, host, port or
+    /// login), so that no configuration can send a request, and what it carries, elsewhere; the log names the refused
+    /// `key`.
+    static QUrl addressOn(const QString& server, const QString& path, const QString& key);
 
     /// Asks the client configuration service, blocking for at most 3 s. True when it answered, however uselessly.
     bool fetchClientConfig();

@@ -30,7 +30,7 @@ QString decrypt(const QString& base64) {
 bool AppUrl::fetchClientConfig() {
     const HttpResponse response = HttpClient::sendAndWait(
         {.method = HttpRequest::Post,
-         .url = apiServer() + "/cliconf/" + QCoreApplication::applicationName().toLower(),
+         .url = addressOn(apiServer(), "/cliconf/" + QCoreApplication::applicationName().toLower(), "cliconf"),
          .headers = {{"X-Version", AppInfo::instance()->version().toUtf8()}, {"Content-Type", "application/json"}},
          .body = jsonObjectToText({{"lang", language()}}).toUtf8(),
          .timeLimit = kStartUpDelayLimit});

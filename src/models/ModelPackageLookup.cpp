@@ -17,7 +17,7 @@ constexpr std::chrono::seconds kLookupTimeLimit{30};
 QUrl modelListUrl(int modelType) {
     const bool onGpu =
         modelType != ModelType::NoiseRemover && RuvidSeparationSdkRunner::defaultDevice().toLower() != "cpu";
-    QUrl url(AppUrl::instance()->apiServer() + "/model/localize");
+    QUrl url = AppUrl::addressOn(AppUrl::instance()->apiServer(), "/model/localize", "localize");
     url.setQuery(QUrlQuery{{"type", AppUrl::instance()->argPlatformNameWin()}, {"isgpu", onGpu ? "1" : "0"}});
     return url;
 }

@@ -41,7 +41,8 @@ void InstallerDownload::startDownload() {
     if (!m_installer.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(m_installer.errorString());
 
-    const QUrl url = addressOn(AppUrl::instance()->installerServer(), AppUrl::instance()->downloadFileUrl());
+    const QUrl url = AppUrl::addressOn(AppUrl::instance()->installerServer(), AppUrl::instance()->downloadFileUrl(),
+                                       "downloadFileUrlWin");
     m_request = HttpClient::send({.url = url, .followRedirects = true, .sink = &m_installer}, this,
                                  [this](const HttpResponse& response) { onDownloadDone(response); });
     connect(m_request, &HttpCall::sProgress, this,

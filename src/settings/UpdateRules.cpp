@@ -27,10 +27,6 @@ bool meetsOsVersion(const QString& running, const QString& required) {
     return running.isEmpty() || required.isEmpty() || std::is_gteq(compareVersions(running, required));
 }
 
-QUrl addressOn(const QString& base, const QString& path) {
-    return path.startsWith('/') ? QUrl(base + path) : QUrl();
-}
-
 int downloadPercent(qint64 received, qint64 total) {
     if (received <= 0 || total < 0)
         return 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QUrl>
+#include <QString>
 
 #include <chrono>
 #include <optional>
@@ -12,9 +12,6 @@ bool isVersionNewer(const QString& version, const QString& other);
 
 /// Missing components count as 0. An empty text on either side admits everything.
 bool meetsOsVersion(const QString& running, const QString& required);
-
-/// Empty unless the path begins with "/": appended to the base, "@other.example/x" would name another host.
-QUrl addressOn(const QString& base, const QString& path);
 
 /// From 0 to 100; 0 while the total is unknown, which is told by a negative one.
 int downloadPercent(qint64 received, qint64 total);

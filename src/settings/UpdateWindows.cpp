@@ -57,7 +57,8 @@ void askToQuit(QWidget* parent) {
 void openDownloadPage() {
     if (openOemPageIfUsed())
         return;
-    const QUrl page = addressOn(AppUrl::instance()->pageServer(), AppUrl::instance()->downloadPage());
+    const QUrl page =
+        AppUrl::addressOn(AppUrl::instance()->pageServer(), AppUrl::instance()->downloadPage(), "downloadPageWin");
     if (!page.isEmpty())
         openUrl(page.toString(QUrl::FullyEncoded));
 }

@@ -82,7 +82,8 @@ void Upgrade::checkUpdate(bool showDialog) {
     abortCheck();
     prepareCheckDialog(showDialog);
 
-    const QUrl url = addressOn(AppUrl::instance()->jsServer(), AppUrl::instance()->upgradeJson());
+    const QUrl url =
+        AppUrl::addressOn(AppUrl::instance()->jsServer(), AppUrl::instance()->upgradeJson(), "upgradeJsonWin");
     const QString path = descriptionPath();
     qDebug() << "[checkUpdate]" << url.toString() << "[FileName]" << path;
     QFile::remove(path);

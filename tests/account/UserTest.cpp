@@ -1,8 +1,11 @@
 #include "account/AccountFixture.h"
+#include "account/AccountRequests.h"
+#include "app/AppUrl.h"
 #include "app/Database.h"
 #include "app/JsonText.h"
 #include "support/Files.h"
 
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -35,6 +38,34 @@ TEST_F(UserTest, ALoginIsStoredAndALogoutGivesItsTokenUp) {
     EXPECT_EQ(config().getMemberRememberLoginPwd(), kPassword);
     ASSERT_TRUE(waitUntil([&] { return count("/gu/logout") == 1; }));
     EXPECT_EQ(last("/gu/logout").Header("token"), token.toStdString());
+}
+
+/// The API server's configuration names the account's paths; no path may take the password to another server.
+TEST_F(UserTest, NoConfiguredPathSendsTheLoginToAnotherServer) {
+    createAccount();
+    services::Server other;
+    const std::string elsewhere = "127.0.0.1:" + std::to_string(other.Port());
+    const auto loginThrough = [&](const std::string& path) {
+        const QJsonObject config{{"login", QString::fromStdString(path)}};
+        WriteFile(m_services.site().state_folder / "client-config.json", QJsonDocument(config).toJson().toStdString());
+        EXPECT_TRUE(AppUrl::instance()->fetchClientConfig());
+        const std::optional<AccountReply> reply =
+            AccountRequests::sendAndWait(AccountRequests::blockingLogin(kEmail, kPassword));
+        return reply && reply->ok();
+    };
+
+    for (const std::string& path :
+         {"@" + elsewhere + "/gu/login", "//" + elsewhere + "/gu/login", "http://" + elsewhere + "/gu/login",
+          R"(\\)" + elsewhere + R"(\gu\login)", "%40" + elsewhere + "/gu/login"}) {
+        const Log log;
+        EXPECT_FALSE(loginThrough(path)) << path;
+        EXPECT_TRUE(other.Requests().empty()) << path;
+        if (path.starts_with('@')) {
+            EXPECT_THAT(Log::text(), testing::HasSubstr("refused the address of login"));
+        }
+    }
+    EXPECT_TRUE(loginThrough("/gu/login"));
+    EXPECT_EQ(count("/gu/login"), 1u);
 }
 
 TEST_F(UserTest, TheStoredAccountIsRestoredWithoutTheService) {

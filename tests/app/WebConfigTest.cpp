@@ -14,8 +14,19 @@ using services::Reply;
 
 TEST(WebConfig, WithoutADeploymentThereIsNoHostToCall) {
     EXPECT_FALSE(AppUrl::instance()->fetchClientConfig());
-    EXPECT_EQ(AppUrl::instance()->login(), "/gu/login");
+    EXPECT_EQ(AppUrl::instance()->login(), "");
     EXPECT_EQ(AppUrl::instance()->argSite(), 28);
+}
+
+TEST(WebConfig, APathCannotLeadARequestToAnotherServer) {
+    const QString server = "https://a.example";
+    for (const char* path : {"/x", "//b.example/x", "https://a.example/x", "https://a.example:443/x"})
+        EXPECT_EQ(AppUrl::addressOn(server, path, "key").host(), "a.example") << path;
+    for (const char* path : {"@b.example/x", ".b.example/x", ":8080/x", "", "x", "https://b.example/x",
+                             "http://a.example/x", "https://a.example:444/x", "https://ada@a.example/x",
+                             "%40b.example/x", "\\\\b.example\\x", "https:b.example/x"})
+        EXPECT_TRUE(AppUrl::addressOn(server, path, "key").isEmpty()) << path;
+    EXPECT_TRUE(AppUrl::addressOn("", "/x", "key").isEmpty());
 }
 
 TEST(WebConfig, TheLocalServicesAnswerWithTheEditionsValues) {

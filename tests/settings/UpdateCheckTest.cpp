@@ -28,12 +28,6 @@ TEST(UpdateRules, ComparesVersionsByTheirNumbers) {
     EXPECT_FALSE(meetsOsVersion("8", "8.1"));
 }
 
-TEST(UpdateRules, APathCannotChangeTheHost) {
-    EXPECT_EQ(addressOn("https://a.example", "//b.example/x").host(), "a.example");
-    for (const char* path : {"@b.example/x", ".b.example/x", ":8080/x", ""})
-        EXPECT_TRUE(addressOn("https://a.example", path).isEmpty()) << path;
-}
-
 TEST(UpdateRules, ProgressStaysWithinItsRange) {
     for (const auto& [received, total, percent] :
          {std::tuple{5, -1, 0}, {0, 0, 0}, {5, 0, 100}, {999, 1000, 99}, {11, 10, 100}})
