@@ -1,10 +1,12 @@
 #include "bench/Measure.h"
 #include "models/downloader/DownloadTask.h"
+#include "platform/LoopbackPeer.h"
 #include "services/Server.h"
 #include "support/Files.h"
 #include "support/PrivateHome.h"
 
 #include <benchmark/benchmark.h>
+#include <httplib.h>
 #include <sys/resource.h>
 
 #include <fstream>
@@ -51,5 +53,27 @@ void ThrottledPackage(benchmark::State& state) {
 }
 
 BENCHMARK(ThrottledPackage)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// The services look up who made each connection before they answer it: that look-up's share of a small request.
+void SmallRequest(benchmark::State& state) {
+    constexpr int kRequests = 500;
+    services::Server server;
+    server.Get("/json", [](const services::Request&) { return services::Reply::Json("{}"); });
+    httplib::Client client(server.Url());
+    for ([[maybe_unused]] auto iteration : state) {
+        const double request_seconds = SecondsOf([&] {
+            for (int request = 0; request < kRequests; ++request)
+                benchmark::DoNotOptimize(client.Get("/json"));
+        });
+        const double lookup_seconds = SecondsOf([&] {
+            for (int lookup = 0; lookup < kRequests; ++lookup)
+                benchmark::DoNotOptimize(platform::LoopbackPeerUser("127.0.0.1", server.Port(), server.Port()));
+        });
+        state.counters["request_us"] = request_seconds / kRequests * 1e6;
+        state.counters["lookup_share_of_request"] = lookup_seconds / request_seconds;
+    }
+}
+
+BENCHMARK(SmallRequest)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,10 +1,16 @@
+#include "services/UpdateRoutes.h"
 #include "support/Files.h"
 #include "support/TestServices.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <future>
+#include <optional>
 
 namespace {
 
@@ -54,6 +60,66 @@ TEST_F(ServerTest, MisbehavesAsScripted) {
     EXPECT_EQ(stalled.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
     server.ClearFaults();
     EXPECT_EQ(stalled.get(), bytes);
+}
+
+constexpr uid_t kNobody = 65534;
+
+/// The first line of the reply that a process of another user gets to a request on the loopback port.
+std::string StatusLineForAnotherUser(int port, const std::string& request) {
+    int reply[2];
+    if (pipe(reply) != 0)
+        return "no pipe";
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+
+    // Only calls that are safe after a fork, as the server's threads run on.
+    const pid_t child = fork();
+    if (child == 0) {
+        close(reply[0]);
+        if (setgid(kNobody) != 0 || setuid(kNobody) != 0)
+            _exit(1);
+        const int connection = socket(AF_INET, SOCK_STREAM, 0); // The kernel names its maker as its owner.
+        if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+            write(connection, request.data(), request.size()) != static_cast<ssize_t>(request.size()))
+            _exit(1);
+        char bytes[512];
+        for (ssize_t count; (count = read(connection, bytes, sizeof bytes)) > 0;)
+            (void)!write(reply[1], bytes, count);
+        _exit(0);
+    }
+    close(reply[1]);
+    std::string answer;
+    char bytes[512];
+    for (ssize_t count; (count = read(reply[0], bytes, sizeof bytes)) > 0;)
+        answer.append(bytes, count);
+    close(reply[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return answer.substr(0, answer.find("\r\n"));
+}
+
+/// Any local user may connect to the loopback address; only the user's own requests reach a route.
+TEST(LocalServices, AnswerTheirOwnUserAloneOnEveryRoute) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only root can connect as another user here.";
+    test::TestServices services;
+    const std::pair<const char*, const char*> routes[] = {
+        {"POST", "/gu/checkEmail"}, {"POST", "/gu/register"},        {"POST", "/gu/login"},
+        {"GET", "/gu/getUserInfo"}, {"POST", "/gu/password/email"},  {"POST", "/gu/feedback"},
+        {"POST", "/dl/uploadLog"},  {"GET", "/model/localize"},      {"POST", "/cliconf/sonaro"},
+        {"GET", "/json"},           {"POST", "/mp/collect"},         {"POST", "/local/instance-proof"},
+        {"HEAD", kInstallerPath},   {"GET", kUpdateDescriptionPath}, {"GET", "/nowhere"}};
+    for (const auto& [method, path] : routes) {
+        const std::string request = std::string(method) + ' ' + path +
+                                    " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}";
+        EXPECT_EQ(StatusLineForAnotherUser(services.server().Port(), request), "HTTP/1.1 403 Forbidden") << path;
+    }
+    EXPECT_TRUE(services.server().Requests().empty());
+
+    httplib::Client own(services.server().Url());
+    EXPECT_EQ(own.Get("/json")->status, 200);
+    EXPECT_EQ(own.Post("/gu/checkEmail", R"({"email":"ada@example.com"})", "application/json")->status, 200);
+    EXPECT_EQ(services.server().Requests().size(), 2U);
 }
 
 TEST(LocalServices, KeepsItsKeysAndPortAndMovesWhenThePortIsTaken) {

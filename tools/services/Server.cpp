@@ -1,12 +1,15 @@
 #include "services/Server.h"
 
+#include "platform/LoopbackPeer.h"
 #include "services/Transfer.h"
 
 #include <httplib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <iostream>
 #include <mutex>
 #include <thread>
 
@@ -99,11 +102,26 @@ private:
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         });
         const auto answer = [this](const httplib::Request& wire, httplib::Response& response) {
+            if (!FromOwnUser(wire)) {
+                response.status = 403;
+                return;
+            }
             // The library would apply the range to whatever is sent, error pages included.
             const_cast<httplib::Request&>(wire).ranges.clear();
             Answer(Translate(wire), response);
         };
         http_.Get(".*", answer).Post(".*", answer);
+    }
+
+    /// Every local user may connect to the loopback address, and the services hold the user's accounts, keys and
+    /// instance proof: they answer their own user alone.
+    bool FromOwnUser(const httplib::Request& wire) const {
+        const std::optional<uid_t> user = platform::LoopbackPeerUser(wire.remote_addr, wire.remote_port, port_);
+        if (user == geteuid())
+            return true;
+        std::cerr << "sonaro-services: refused a " << wire.method << " request from "
+                  << (user ? "user " + std::to_string(*user) : std::string("an unknown user")) << '\n';
+        return false;
     }
 
     void Answer(const Request& request, httplib::Response& response) {
