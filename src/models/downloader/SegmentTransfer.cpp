@@ -65,7 +65,7 @@ public:
             return "Server did not return 206 Partial Content for a range request.";
         if (!range_.empty() && !ValidatorsAgree(request_.etag, headers_.Value("etag")))
             return "Remote file changed during the download.";
-        if (!range_.empty() && !headers_.Value("content-range").empty() && !(NamesItsStart() && NamesItsFile()))
+        if (!range_.empty() && (!CarriesTheRangeAskedFor() || (overran_ && request_.segment.Length() >= 0)))
             return "Server returned other bytes than the range asked for.";
         return {};
     }
@@ -74,14 +74,18 @@ public:
     bool Overran() const { return overran_; }
     /// The server sent more than the whole download may have.
     bool OverranTheAllowance() const { return overran_ && request_.segment.Length() < 0; }
-    /// The reply says that it begins where the part goes on.
-    bool NamesItsStart() const {
-        return headers_.ContentRangeFirst() == request_.segment.begin + request_.segment.downloaded;
-    }
-    /// The reply does not say that it is of a file of another size.
-    bool NamesItsFile() const {
-        const std::int64_t total = headers_.ContentRangeTotal();
-        return total < 0 || request_.total_bytes < 0 || total == request_.total_bytes;
+    /// The reply names one range, the one asked for, of a file of the planned size, and is as long as that range. A
+    /// range without an end asks for the rest of the file.
+    bool CarriesTheRangeAskedFor() const {
+        const std::optional<ContentRange> range = headers_.OnlyContentRange();
+        if (!range)
+            return false;
+        const DownloadSegment& segment = request_.segment;
+        const std::int64_t last = segment.end >= 0 ? segment.end : range->total >= 0 ? range->total - 1 : range->last;
+        const std::int64_t length = headers_.ContentLength();
+        return range->first == segment.begin + segment.downloaded && range->last == last &&
+               (request_.total_bytes < 0 || range->total == request_.total_bytes) &&
+               (length < 0 || length == range->Length());
     }
 
 private:
@@ -183,17 +187,14 @@ SegmentTransferResult TransferRest(const SegmentTransferRequest& request) {
     } else if (code != CURLE_OK && !body_refused) {
         result.error = curl_easy_strerror(code);
     } else if (!objection.empty()) {
+        // A reply that ran past its range may have been taken in part before it did: none of it is kept.
+        std::error_code ignored;
+        std::filesystem::resize_file(segment.part_path, static_cast<std::uintmax_t>(segment.downloaded), ignored);
         result.error = objection;
     } else if (transfer.OverranTheAllowance()) {
         result.over_allowance = true;
         result.error = "The server sent more than the " + std::to_string(request.max_file_bytes) +
                        " bytes allowed for this download.";
-    } else if (transfer.Overran() && !transfer.NamesItsStart()) {
-        // Without a Content-Range nothing says which bytes the reply carried, so they are fetched again.
-        std::error_code ignored;
-        std::filesystem::resize_file(segment.part_path, static_cast<std::uintmax_t>(segment.downloaded), ignored);
-        result.bytes = queryFileSize(segment.part_path);
-        result.error = kOversize;
     } else {
         result.bytes = queryFileSize(segment.part_path);
         result.error = SizeError(segment, result.bytes);

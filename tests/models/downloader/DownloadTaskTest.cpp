@@ -14,6 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 using enum DownloadTaskState;
 using services::Fault;
+using services::Fields;
 using services::Reply;
 using services::Request;
 using testing::ElementsAre;
@@ -136,6 +137,11 @@ TEST_F(Download, ArrivesWholeFromEveryKindOfServer) {
 }
 
 TEST_F(Download, ABadSegmentFailsTheRunAndAloneIsFetchedByTheNext) {
+    const std::string asked = test::ReadFile(remote).substr(200'000, 100'000);
+    const auto partial = [](std::string body, Fields headers) {
+        return Fault{.reply = Reply{.status = 206, .body = std::move(body), .headers = std::move(headers)}};
+    };
+    constexpr char kOtherBytes[] = "Server returned other bytes than the range asked for.";
     const std::tuple<Fault, const char*, const char*> cases[] = {
         {{.reply = Reply::Status(503)}, "Unexpected HTTP status code: 503", "bytes=200000-299999"},
         {{.ignore_ranges = true}, "Server did not return 206 Partial Content", "bytes=200000-299999"},
@@ -150,11 +156,14 @@ TEST_F(Download, ABadSegmentFailsTheRunAndAloneIsFetchedByTheNext) {
          "Server returned other bytes than the range asked for.",
          "bytes=200000-299999"},
         {{.cut_after_bytes = 1234}, "", "bytes=201234-299999"},
-        {{.reply = Reply{.status = 206, .body = test::ReadFile(remote).substr(200'000, 10)}},
-         "Part download is incomplete. Expected bytes: 100000, actual bytes: 10",
-         "bytes=200010-299999"},
-        {{.reply = Reply{.status = 206, .body = std::string(100'001, 'x')}},
-         "Part file is larger than expected.",
+        // A 206 is believed only for the one range that it names, whole, and for no byte more.
+        {partial(test::ReadFile(remote).substr(0, 100'000), {}), kOtherBytes, "bytes=200000-299999"},
+        {partial(asked.substr(0, 10), {}), kOtherBytes, "bytes=200000-299999"},
+        {partial(asked, {{"Content-Range", "bytes 200000-299999/400000zz"}}), kOtherBytes, "bytes=200000-299999"},
+        {partial(asked, {{"Content-Range", "bytes 200000-299999/400000"}, {"content-range", "bytes 0-99999/400000"}}),
+         kOtherBytes, "bytes=200000-299999"},
+        {partial(asked, {{"Content-Range", "bytes 200000-200000/400000"}}), kOtherBytes, "bytes=200000-299999"},
+        {partial(asked + std::string(1 << 20, 'x'), {{"Content-Range", "bytes 200000-299999/400000"}}), kOtherBytes,
          "bytes=200000-299999"},
     };
     for (auto [fault, error, range_fetched_again] : cases) {
@@ -168,13 +177,20 @@ TEST_F(Download, ABadSegmentFailsTheRunAndAloneIsFetchedByTheNext) {
     }
 }
 
-TEST_F(Download, ASegmentKeepsNoByteBeyondItsRange) {
-    const std::string asked = test::ReadFile(remote).substr(200'000, 100'000);
-    const Reply overrun{.status = 206,
-                        .body = asked + std::string(1 << 20, 'x'),
-                        .headers = {{"Content-Range", "bytes 200000-299999/400000"}}};
-    server.Script("/file", {.when = IsThirdSegment, .reply = overrun});
-    ExpectCompletion();
+/// What a segment took before a Retry stays as it was when the range that continues it is of another file.
+TEST_F(Download, AResumedSegmentTakesNoRangeOfAFileOfAnotherSize) {
+    server.Script("/file", {.when = IsThirdSegment, .times = 1, .cut_after_bytes = 1234});
+    ExpectFailure("Segment 2 download failed: ");
+    const fs::path part = segmentPartPath(TempRoot(), 2);
+    ASSERT_EQ(queryFileSize(part), 1234);
+
+    server.Script("/file", {.when = IsThirdSegment,
+                            .reply = Reply{.status = 206,
+                                           .body = test::ReadFile(remote).substr(201'234, 98'766),
+                                           .headers = {{"Content-Range", "bytes 201234-299999/400001"}}}});
+    ExpectFailure("Segment 2 download failed: Server returned other bytes than the range asked for.");
+    EXPECT_EQ(queryFileSize(part), 1234);
+    ExpectARetryThatAsksFor({"bytes=201234-299999"});
 }
 
 TEST_F(Download, AClientInAProcessOfItsOwnTakesNoShiftedRange) {
