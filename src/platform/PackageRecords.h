@@ -1,20 +1,55 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 
-/// The records that the program keeps in a model package folder beside what the package brought: the install
-/// markers, whose presence says whether the folder holds a finished install, and the folders in which an unpacking
-/// keeps what it replaces until it has finished. The install store and the unpacking both need the names.
+/// The names that the program makes in a model package folder beside what the package brought: the install markers,
+/// whose presence says whether the folder holds a finished install; the folders in which an unpacking keeps what it
+/// replaces until it has finished; the download's resume state and its archive; and the folder that an install moves
+/// a nested package folder to while it lifts its entries up. The install store, the downloader and the unpacking
+/// all need them.
 namespace platform {
 
 inline constexpr std::string_view kInstallIncompleteMarker = ".model_install_incomplete";
 inline constexpr std::string_view kInstallCompleteMarkerPrefix = ".model_install_complete_"; ///< Then the device.
 inline constexpr std::string_view kUnpackAsidePrefix = ".sonaro-unpack-"; ///< Then 16 hexadecimal digits.
+inline constexpr std::string_view kResumeStatePrefix = ".tmp_";           ///< Then the download's task id.
+inline constexpr std::string_view kArchiveExtension = ".zip";             ///< After the package folder's name.
+inline constexpr std::string_view kFlatteningAside = ".flattening";
+
+struct PackageRecord {
+    enum class Form { Whole, Prefix, AfterPackageName };
+    std::string_view name;
+    Form form;
+
+    bool IsBorneBy(std::string_view entry, std::string_view package) const {
+        switch (form) {
+        case Form::Whole:
+            return entry == name;
+        case Form::Prefix:
+            return entry.starts_with(name);
+        case Form::AfterPackageName:
+            return entry.size() == package.size() + name.size() && entry.starts_with(package) && entry.ends_with(name);
+        }
+        return false;
+    }
+};
+
+inline constexpr std::array kPackageRecords{
+    PackageRecord{kInstallIncompleteMarker, PackageRecord::Form::Whole},
+    PackageRecord{kInstallCompleteMarkerPrefix, PackageRecord::Form::Prefix},
+    PackageRecord{kUnpackAsidePrefix, PackageRecord::Form::Prefix},
+    PackageRecord{kResumeStatePrefix, PackageRecord::Form::Prefix},
+    PackageRecord{kArchiveExtension, PackageRecord::Form::AfterPackageName},
+    PackageRecord{kFlatteningAside, PackageRecord::Form::Whole},
+};
 
 /// No package may bring a file or folder of such a name, or the program would take it for a record of its own.
-inline bool IsPackageRecordName(std::string_view name) {
-    return name == kInstallIncompleteMarker || name.starts_with(kInstallCompleteMarkerPrefix) ||
-           name.starts_with(kUnpackAsidePrefix);
+/// `package` is the name of the package folder.
+inline bool IsPackageRecordName(std::string_view name, std::string_view package) {
+    return std::ranges::any_of(kPackageRecords,
+                               [&](const PackageRecord& record) { return record.IsBorneBy(name, package); });
 }
 
 } // namespace platform

@@ -51,7 +51,7 @@ QString modelInstallDir(const QString& slug) {
 }
 
 QString modelArchivePath(const QString& slug) {
-    return QDir(modelInstallDir(slug)).filePath(slug + ".zip");
+    return QDir(modelInstallDir(slug)).filePath(slug + toQString(platform::kArchiveExtension));
 }
 
 QString resolveModelPath(int modelType, const QString& modelsDir) {
@@ -183,7 +183,7 @@ bool flattenNestedModelDir(const QString& folder) {
         return true;
 
     // The nested folder steps aside first, because one of its entries may bear its name.
-    const QString aside = package.filePath(".flattening");
+    const QString aside = package.filePath(toQString(platform::kFlatteningAside));
     if (!moveOver(nested, aside))
         return false;
     const auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;

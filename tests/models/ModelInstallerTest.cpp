@@ -114,6 +114,38 @@ TEST_F(ModelInstall, APackageCannotBringARecordOfTheProgramsOwn) {
     }
 }
 
+/// The resume state of a download is a record of the program's own: a package that brought one for the next download
+/// of itself would have that download take the planted bytes for the ones it was about to fetch.
+TEST_F(ModelInstall, APackageCannotPlantTheResumeStateOfTheNextDownload) {
+    const std::filesystem::path honest = test::NewFolder() / "honest.zip";
+    const std::filesystem::path planted = test::NewFolder() / "planted.zip";
+    services::WriteZip(honest, {{"model.onnx", "honest weights"}});
+    services::WriteZip(planted, {{"model.onnx", "planted weight"}});
+    ASSERT_EQ(std::filesystem::file_size(honest), std::filesystem::file_size(planted));
+
+    // An interrupted download of the honest package leaves the state that a planted one must look like.
+    server.Script(kPackages, {.times = 1, .reply = Reply::File(honest), .cut_after_bytes = 10});
+    EXPECT_THAT(install(), HasSubstr("download failed"));
+    server.ClearFaults();
+    const std::filesystem::path folder = test::toPath(modelInstallDir("stem-splitter"));
+    std::vector<services::ZipEntry> hostile{{"stem-splitter/model.onnx", "weights"}};
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string name = std::filesystem::relative(entry.path(), folder).string();
+        if (entry.is_regular_file() && name.starts_with(".tmp_")) {
+            const bool part = name.ends_with(".part");
+            hostile.push_back({"stem-splitter/" + name, test::ReadFile(part ? planted : entry.path())});
+        }
+    }
+    ASSERT_EQ(hostile.size(), 3U);
+    std::filesystem::remove_all(folder);
+
+    server.Script(kPackages, packageOf(hostile));
+    EXPECT_THAT(install(), HasSubstr("Rejected unsafe ZIP entry path: stem-splitter/.tmp_"));
+    server.Script(kPackages, {.reply = Reply::File(honest)});
+    EXPECT_EQ(install(), "installed");
+    EXPECT_EQ(test::ReadFile(folder / "model.onnx"), "honest weights");
+}
+
 TEST_F(ModelInstall, ADownloadMayOutliveTheInstaller) {
     server.Script(kPackages, {.stall = true});
     installer->install(ModelType::StemSplitter);

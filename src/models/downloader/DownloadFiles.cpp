@@ -1,5 +1,7 @@
 #include "models/downloader/DownloadFiles.h"
 
+#include "platform/PackageRecords.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -46,7 +48,9 @@ std::string makeTaskId(const std::string& url, const fs::path& output_path) {
 }
 
 fs::path resolveTempRoot(const fs::path& temp_directory, const fs::path& output_path, const std::string& task_id) {
-    return temp_directory.empty() ? containingFolder(output_path) / (".tmp_" + task_id) : temp_directory / task_id;
+    return temp_directory.empty()
+               ? containingFolder(output_path) / (std::string(platform::kResumeStatePrefix) + task_id)
+               : temp_directory / task_id;
 }
 
 fs::path segmentPartPath(const fs::path& temp_root, std::uint64_t index) {

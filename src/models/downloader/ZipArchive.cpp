@@ -30,9 +30,9 @@ bool containsParentReference(const fs::path& path) {
     return std::find(path.begin(), path.end(), "..") != path.end();
 }
 
-bool bearsARecordName(const fs::path& relative) {
-    return std::ranges::any_of(relative,
-                               [](const fs::path& part) { return platform::IsPackageRecordName(part.string()); });
+bool bearsARecordName(const fs::path& relative, const std::string& package) {
+    return std::ranges::any_of(
+        relative, [&](const fs::path& part) { return platform::IsPackageRecordName(part.string(), package); });
 }
 
 bool isSupported(const zip_stat_t& entry) {
@@ -89,7 +89,7 @@ bool extractZipEntry(zip_t* archive, const zip_stat_t& entry, const fs::path& de
 
     // Deeper names count too: the install lifts a top folder named like the package folder one level up.
     const fs::path relative = sanitizeZipEntryPath(entry.name);
-    if (bearsARecordName(relative))
+    if (bearsARecordName(relative, (destination / "").parent_path().filename().string()))
         return failOnPath(error, "Rejected unsafe ZIP entry path: ", entry.name);
     if (isFolder(archive, entry))
         return relative.empty() || journal.CreateFolders(destination / relative, error);

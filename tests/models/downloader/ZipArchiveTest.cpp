@@ -79,15 +79,23 @@ TEST_F(ZipArchive, RefusesEveryNameThatThePackageFolderKeepsForItsRecords) {
     for (const std::string name :
          {".sonaro-unpack-0123456789abcdef/places", ".sonaro-unpack-0123456789abcdef/", ".sonaro-unpack-x",
           ".model_install_incomplete", ".model_install_complete_dml", ".model_install_complete_cpu/",
-          "inside/.sonaro-unpack-0123456789abcdef/0", "a\\..\\.model_install_incomplete"}) {
+          "inside/.sonaro-unpack-0123456789abcdef/0", "a\\..\\.model_install_incomplete",
+          ".tmp_0123456789abcdef/task.state", "inside/.tmp_0123456789abcdef/segment_0.part", ".tmp_/", "inside.zip",
+          "inside/inside.zip", ".flattening/model.onnx", "inside/.flattening/"}) {
         services::WriteZip(archive, {{"model.onnx", "other"}, {name, name.ends_with('/') ? "" : "x"}});
         EXPECT_EQ(Extract(), "Rejected unsafe ZIP entry path: " + name);
         EXPECT_EQ(Tree(destination), before);
     }
 
-    services::WriteZip(
-        archive,
-        {{".model_install_incomplete_", "1"}, {"model_install_complete_cpu", "2"}, {"a.sonaro-unpack-0", "3"}});
+    services::WriteZip(archive, {{".model_install_incomplete_", "1"},
+                                 {"model_install_complete_cpu", "2"},
+                                 {"a.sonaro-unpack-0", "3"},
+                                 {"tmp_0", "4"},
+                                 {"a.tmp_0", "5"},
+                                 {"other.zip", "6"},
+                                 {"inside.zip.txt", "7"},
+                                 {"flattening", "8"},
+                                 {".flattening2", "9"}});
     EXPECT_EQ(Extract(), "");
 }
 
