@@ -124,6 +124,7 @@ TEST_F(Startup, CallsTheServicesOfTheDeployment) {
 
 TEST_F(Startup, ASecondStartBringsUpTheFirstOnesWindow) {
     TestServices services;
+    const Screen screen;
     Program& first = startSonaro({"-m"});
     ASSERT_TRUE(waitUntil([&] { return !services.server().Requests("/mp/collect").empty(); }));
     EXPECT_EQ(findWindow("Sonaro"), "");
@@ -131,6 +132,10 @@ TEST_F(Startup, ASecondStartBringsUpTheFirstOnesWindow) {
     EXPECT_EQ(startSonaro().exitCodeWithin(), 255);
     ASSERT_TRUE(windowAppears("Sonaro"));
 
+    // Qt sends the window's activation once it has seen the window mapped, and an activation brings a minimized
+    // window back: the window is minimized once the program has handled its map and come forward.
+    screen.await({"RuvidRemoveMainWindow"});
+    ASSERT_TRUE(waitUntil([] { return Program::output("xdotool", {"getactivewindow"}) == findWindow("Sonaro"); }));
     Program::output("xdotool", {"windowminimize", "--sync", findWindow("Sonaro")});
     ASSERT_TRUE(waitUntil([] { return findWindow("Sonaro").isEmpty(); }));
     EXPECT_EQ(startSonaro().exitCodeWithin(), 255);
