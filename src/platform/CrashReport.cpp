@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <csignal>
@@ -47,7 +48,10 @@ private:
     std::size_t size_ = 0;
 };
 
-FixedText DumpPath() {
+constexpr int kDumpNameAttempts = 99;
+
+/// The working folder's "<date>_<time>.dmp"; from the second attempt on, with "_<attempt>" before the extension.
+FixedText DumpPath(int attempt) {
     using namespace std::chrono;
     const auto now = floor<seconds>(system_clock::now()) + utc_offset;
     const year_month_day date(floor<days>(now));
@@ -58,11 +62,26 @@ FixedText DumpPath() {
     path.Add(getcwd(folder.data(), folder.size()) ? folder.data() : ".").Add("/");
     path.AddDigits(int(date.year()), 4).AddDigits(unsigned(date.month()), 2).AddDigits(unsigned(date.day()), 2);
     path.Add("_").AddDigits(time.hours().count(), 2).AddDigits(time.minutes().count(), 2);
-    return path.AddDigits(time.seconds().count(), 2).Add(".dmp");
+    path.AddDigits(time.seconds().count(), 2);
+    if (attempt > 1)
+        path.Add("_").AddDigits(attempt, attempt < 10 ? 1 : 2);
+    return path.Add(".dmp");
 }
 
-void WriteDump(const char* path, int signal) {
-    const int file = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+/// In a folder that others may write, a file at the dump's name may be one of theirs, made to read the dump: the
+/// dump takes a name that is free, and only that.
+int CreateDump(FixedText& path) {
+    for (int attempt = 1; attempt <= kDumpNameAttempts; ++attempt) {
+        path = DumpPath(attempt);
+        const int file = open(path.Chars(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (file >= 0 || errno != EEXIST)
+            return file;
+    }
+    return -1;
+}
+
+void WriteDump(FixedText& path, int signal) {
+    const int file = CreateDump(path);
     if (file < 0)
         return;
     FixedText().Add("signal SIG").Add(sigabbrev_np(signal)).Add("\n").WriteTo(file);
@@ -76,8 +95,8 @@ void OnFatalSignal(int signal) {
     while (reporting.test_and_set())
         pause(); // Another thread crashed first and is about to end the process.
 
-    const FixedText path = DumpPath();
-    WriteDump(path.Chars(), signal);
+    FixedText path;
+    WriteDump(path, signal);
     FixedText message;
     message.Add("I'm so sorry, but the program crashed.\r\ndump file : ").Add(path.Chars()).Add("\n");
     message.WriteTo(STDERR_FILENO);
