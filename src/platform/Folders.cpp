@@ -3,13 +3,21 @@
 #include "platform/Environment.h"
 #include "platform/ProcessState.h"
 
+#include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -50,16 +58,99 @@ bool IsOwnFolder(const fs::path& folder) {
            S_ISDIR(status.st_mode) && status.st_uid == geteuid();
 }
 
+/// The user's name, for the member lists of groups; empty when the user has no entry.
+std::string UserName() {
+    passwd entry{};
+    passwd* found = nullptr;
+    std::vector<char> text(1 << 14);
+    return getpwuid_r(geteuid(), &entry, text.data(), text.size(), &found) == 0 && found ? found->pw_name : "";
+}
+
+/// True when no user but the effective one has the group, as a member or as the primary group: a private group of
+/// the user's. A group without an entry may be anybody's.
+bool IsUsersOwnGroup(gid_t group) {
+    ::group entry{};
+    ::group* found = nullptr;
+    std::vector<char> text(1 << 16);
+    if (getgrgid_r(group, &entry, text.data(), text.size(), &found) != 0 || !found)
+        return false;
+    const std::string user = UserName();
+    for (char** member = found->gr_mem; *member; ++member) {
+        if (user.empty() || user != *member)
+            return false;
+    }
+    // The user list has one cursor for the whole process.
+    static std::mutex users_mutex;
+    const std::scoped_lock lock(users_mutex);
+    bool alone = true;
+    setpwent();
+    passwd user_entry{};
+    std::vector<char> user_text(1 << 14);
+    for (passwd* other = nullptr;
+         alone && getpwent_r(&user_entry, user_text.data(), user_text.size(), &other) == 0 && other;)
+        alone = other->pw_gid != group || other->pw_uid == geteuid();
+    endpwent();
+    return alone;
+}
+
+constexpr std::uint16_t kAclVersion = 2;
+constexpr std::uint16_t kAclUser = 0x02;
+constexpr std::uint16_t kAclGroup = 0x08;
+constexpr std::uint16_t kAclMask = 0x10;
+constexpr std::uint16_t kAclWrite = 0x02;
+
+/// An entry of the access list as the kernel keeps it in the folder's "system.posix_acl_access" attribute.
+struct AclEntry {
+    std::uint16_t tag;
+    std::uint16_t rights;
+    std::uint32_t id;
+};
+
+/// True when the folder's access list lets a named user or group write it: one who is neither its owner nor the
+/// effective user, or a group that is not the user's own.
+bool AccessListLetsOthersWrite(const fs::path& folder, uid_t owner) {
+    std::array<char, 4096> bytes{};
+    const ssize_t size = getxattr(folder.c_str(), "system.posix_acl_access", bytes.data(), bytes.size());
+    if (size < 0)
+        return errno == ERANGE; // No list (ENODATA), or a file system without them; a list too long to read is unsafe.
+    std::uint32_t version = 0;
+    std::memcpy(&version, bytes.data(), std::min<std::size_t>(sizeof version, static_cast<std::size_t>(size)));
+    if (version != kAclVersion)
+        return true;
+    std::vector<AclEntry> entries((static_cast<std::size_t>(size) - sizeof version) / sizeof(AclEntry));
+    std::memcpy(entries.data(), bytes.data() + sizeof version, entries.size() * sizeof(AclEntry));
+    const auto mask = std::ranges::find(entries, kAclMask, &AclEntry::tag);
+    if (mask != entries.end() && (mask->rights & kAclWrite) == 0)
+        return false;
+    return std::ranges::any_of(entries, [owner](const AclEntry& entry) {
+        if ((entry.rights & kAclWrite) == 0)
+            return false;
+        if (entry.tag == kAclUser)
+            return entry.id != owner && entry.id != geteuid();
+        return entry.tag == kAclGroup && !IsUsersOwnGroup(entry.id);
+    });
+}
+
+/// True when someone besides the owner, root and the user may write the folder: everybody, a group that holds another
+/// user, or one that its access list names. The sticky bit keeps each one to her own names.
+bool OthersMayWrite(const fs::path& folder, const struct stat& status) {
+    if ((status.st_mode & S_ISVTX) != 0)
+        return false;
+    if ((status.st_mode & S_IWOTH) != 0)
+        return true;
+    if ((status.st_mode & S_IWGRP) != 0 && !IsUsersOwnGroup(status.st_gid))
+        return true;
+    return AccessListLetsOthersWrite(folder, status.st_uid);
+}
+
 /// False when a folder above it lets another user rename it and put one of hers in its place: one that she owns (root
-/// aside), or one that everybody may write to without the sticky bit. Folders that are not there yet are the ones we
-/// make.
+/// aside), or one that she may write (see OthersMayWrite). Folders that are not there yet are the ones we make.
 bool HasSafeAncestors(const fs::path& folder) {
     for (fs::path parent = folder.parent_path();; parent = parent.parent_path()) {
         struct stat status {};
         if (stat(parent.c_str(), &status) == 0) {
             const bool foreign = status.st_uid != geteuid() && status.st_uid != 0;
-            const bool open = (status.st_mode & S_IWOTH) != 0 && (status.st_mode & S_ISVTX) == 0;
-            if (foreign || open)
+            if (foreign || OthersMayWrite(parent, status))
                 return false;
         }
         if (parent == parent.parent_path())

@@ -20,9 +20,10 @@ std::filesystem::path TemporaryRoot(std::string_view app_name);
 /// 0700, and the folder itself loses every right of group and others when it exists already. Parents that exist stay
 /// as they are, because they may be the user's. True when the folder is there afterwards, private and the effective
 /// user's own (a folder or a link at its place that another user made is not), and no folder above it lets another
-/// user swap it for one of hers: none is another user's but root's, and none that everybody may write to lacks the
-/// sticky bit. A folder is checked so once in a process: later calls look at the folder itself alone, and check it
-/// again only when it is no longer a real folder of the user's, open to nobody else.
+/// user swap it for one of hers: none is another user's but root's, and none that lacks the sticky bit may be written
+/// by everybody, by a group that another user has (as a member or as her primary group), or by another user or group
+/// that the folder's access list names. A folder is checked so once in a process: later calls look at the folder itself
+/// alone, and check it again only when it is no longer a real folder of the user's, open to nobody else.
 bool MakePrivateFolder(const std::filesystem::path& folder);
 
 } // namespace platform

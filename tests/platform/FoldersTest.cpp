@@ -3,9 +3,15 @@
 #include "support/Files.h"
 #include "support/PrivateHome.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -110,6 +116,72 @@ TEST(Folders, AFolderBelowOneThatAnotherUserControlsIsRefused) {
     }
 }
 
+/// True when no user but this one has the group: her own private group.
+bool IsPrivateGroup(gid_t group) {
+    const ::group* entry = getgrgid(group);
+    if (!entry || entry->gr_mem[0] != nullptr)
+        return false;
+    bool alone = true;
+    setpwent();
+    while (const passwd* user = getpwent())
+        alone = alone && (user->pw_gid != group || user->pw_uid == geteuid());
+    endpwent();
+    return alone;
+}
+
+/// Gives the named user all rights on the folder through its access list, as setfacl -m u:<id>:rwx does.
+bool GrantThroughAccessList(const fs::path& folder, uid_t user) {
+    struct Entry {
+        std::uint16_t tag, rights;
+        std::uint32_t id;
+    };
+    constexpr std::uint32_t kVersion = 2;
+    constexpr std::uint32_t kNoId = ~0u;
+    const std::array<Entry, 5> entries{Entry{0x01, 7, kNoId}, Entry{0x02, 7, user}, Entry{0x04, 5, kNoId},
+                                       Entry{0x10, 7, kNoId}, Entry{0x20, 5, kNoId}};
+    std::vector<char> list(sizeof kVersion + sizeof entries);
+    std::memcpy(list.data(), &kVersion, sizeof kVersion);
+    std::memcpy(list.data() + sizeof kVersion, entries.data(), sizeof entries);
+    return setxattr(folder.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) == 0;
+}
+
+/// A group that another user has may rename what is in a folder that it may write, as may a user or a group that
+/// the folder's access list lets write; the user's own private group may not, and the sticky bit stops them all.
+TEST(Folders, AFolderBelowOneThatAGroupOrAnAccessListLetsAnotherUserWriteIsRefused) {
+    constexpr gid_t kNogroup = 65534; // The primary group of nobody.
+    using enum fs::perms;
+    constexpr auto kGroupWrites = owner_all | group_all | others_read | others_exec;
+    constexpr auto kPlain = owner_all | group_read | group_exec | others_read | others_exec;
+    struct Case {
+        const char* name;
+        gid_t group;
+        fs::perms mode;
+        bool access_list;
+        bool accepted;
+    };
+    if (!IsPrivateGroup(getegid()))
+        GTEST_SKIP() << "the user's group is not hers alone here";
+    for (const auto& [name, group, mode, access_list, accepted] : {
+             Case{"shared-group", kNogroup, kGroupWrites, false, false},
+             Case{"shared-group-sticky", kNogroup, kGroupWrites | sticky_bit, false, true},
+             Case{"own-group", getegid(), kGroupWrites, false, true},
+             Case{"access-list", getegid(), kPlain, true, false},
+             Case{"access-list-sticky", getegid(), kPlain | sticky_bit, true, true},
+             Case{"plain", getegid(), kPlain, false, true},
+         }) {
+        const fs::path parent = test::NewFolder(name);
+        if (chown(parent.c_str(), geteuid(), group) != 0)
+            GTEST_SKIP() << "only root can give a folder a group that she is not in";
+        fs::permissions(parent, mode);
+        if (access_list && !GrantThroughAccessList(parent, 65534))
+            GTEST_SKIP() << "this file system keeps no access lists";
+        for (const char* below : {"state", "deeper/state"}) {
+            EXPECT_EQ(platform::MakePrivateFolder(parent / below), accepted) << name << "/" << below;
+            EXPECT_EQ(fs::exists(parent / below), accepted) << name << "/" << below;
+        }
+    }
+}
+
 /// A link of ours that leads below a folder of hers, or one in a folder of hers, is no safer than that folder.
 TEST(Folders, AFolderReachedThroughAnotherUsersFolderIsRefused) {
     constexpr uid_t kNobody = 65534;
@@ -135,8 +207,17 @@ TEST(Folders, AFolderIsCheckedBelowItsParentsOnceAndItselfEachTime) {
     EXPECT_TRUE(platform::MakePrivateFolder(parent / "state/"));
     EXPECT_FALSE(platform::MakePrivateFolder(parent / "other"));
 
-    fs::permissions(folder, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
-    EXPECT_FALSE(platform::MakePrivateFolder(folder)) << "a changed folder is checked whole again";
+    using enum fs::perms;
+    for (const fs::perms opened : {others_read | others_exec, group_read | group_exec}) {
+        fs::permissions(folder, owner_all | opened);
+        EXPECT_FALSE(platform::MakePrivateFolder(folder)) << "a changed folder is checked whole again";
+    }
+    fs::permissions(folder, owner_all);
+    fs::rename(folder, parent / "mine-moved");
+    fs::create_directory_symlink(parent / "mine-moved", folder);
+    EXPECT_FALSE(platform::MakePrivateFolder(folder)) << "a link in its place to a private folder of the user's";
+    fs::remove(folder);
+    fs::rename(parent / "mine-moved", folder);
     ASSERT_EQ(chown(parent.c_str(), geteuid(), geteuid()), 0);
     EXPECT_TRUE(platform::MakePrivateFolder(folder));
     EXPECT_EQ(ModeOf(folder), fs::perms::owner_all);
