@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -56,16 +57,33 @@ IoPtr NewIo(platform::DraftFile& file) {
     return IoPtr(Require(io, "Failed to create the audio stream."));
 }
 
+/// The folder of a file that is to be written, opened once when the file begins.
+class TargetFolder {
+public:
+    explicit TargetFolder(const fs::path& file) : path_(file.has_parent_path() ? file.parent_path() : fs::path(".")) {}
+    explicit TargetFolder(const platform::HeldFolder& folder) : held_(folder) {}
+
+    /// Throws std::system_error.
+    const platform::HeldFolder& Open() {
+        if (!held_)
+            held_.emplace(path_);
+        return *held_;
+    }
+
+private:
+    fs::path path_;
+    std::optional<platform::HeldFolder> held_;
+};
+
 /// The file in which the target grows, made when it is opened and written only through FFmpeg's context on it;
 /// removed unless it has been published.
 class Draft {
 public:
-    explicit Draft(const fs::path& target) : target_(target) {}
+    Draft(TargetFolder folder, const fs::path& name) : folder_(std::move(folder)), name_(name.filename()) {}
 
     AVIOContext* Open() {
         try {
-            const fs::path folder = target_.parent_path();
-            file_ = std::make_unique<platform::DraftFile>(folder.empty() ? fs::path(".") : folder);
+            file_ = std::make_unique<platform::DraftFile>(folder_.Open());
         } catch (const std::system_error& failure) {
             Check(AVERROR(failure.code().value()));
         }
@@ -73,23 +91,24 @@ public:
         return io_.get();
     }
 
-    /// The name that the file took.
+    /// The name that the file took, below its folder's path.
     fs::path Publish(bool may_replace, const std::function<fs::path()>& next_free_name) {
-        fs::path name = target_;
+        fs::path name = name_;
         for (int attempt = 1;; ++attempt) {
             const std::error_code error = file_->Publish(name, may_replace);
             if (!error)
-                return name;
+                return folder_.Open().Path() / name;
             const bool retry = error == std::errc::file_exists && next_free_name && attempt < kNameAttempts;
             if (retry)
-                name = next_free_name();
+                name = next_free_name().filename();
             if (!retry || name.empty())
                 Check(CodeOf(error));
         }
     }
 
 private:
-    fs::path target_;
+    TargetFolder folder_;
+    fs::path name_;
     std::unique_ptr<platform::DraftFile> file_;
     IoPtr io_; // Last, so that it goes before its file.
 };
@@ -157,8 +176,8 @@ CodecPtr OpenEncoder(const AVFormatContext& output, AudioFormat format, const En
 
 class Encoder::Stream {
 public:
-    Stream(const fs::path& file, AudioFormat format, const EncoderOptions& options)
-        : draft_(file),
+    Stream(TargetFolder folder, const fs::path& file, AudioFormat format, const EncoderOptions& options)
+        : draft_(std::move(folder), file),
           may_replace_(options.may_replace),
           next_free_name_(options.next_free_name),
           output_(NewOutput(file)),
@@ -260,7 +279,11 @@ private:
 };
 
 Encoder::Encoder(const fs::path& file, AudioFormat format, const EncoderOptions& options)
-    : stream_(std::make_unique<Stream>(file, format, options)) {}
+    : stream_(std::make_unique<Stream>(TargetFolder(file), file, format, options)) {}
+
+Encoder::Encoder(const platform::HeldFolder& folder, const fs::path& name, AudioFormat format,
+                 const EncoderOptions& options)
+    : stream_(std::make_unique<Stream>(TargetFolder(folder), name, format, options)) {}
 
 Encoder::Encoder(Encoder&&) noexcept = default;
 Encoder& Encoder::operator=(Encoder&&) noexcept = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "media/Audio.h"
+#include "platform/HeldFolder.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -17,7 +18,7 @@ struct EncoderOptions {
     std::int64_t bit_rate = 0; ///< Bits a second of a lossy codec; 0 leaves it to the codec.
     bool may_replace = true;   ///< Otherwise a name that has been taken is not replaced.
     /// Without `may_replace`, a name that was taken meanwhile gives way to the one that this returns, in turn; where
-    /// there is none, or it is empty, Finish fails.
+    /// there is none, or it is empty, Finish fails. Only its file name counts: the file stays in its folder.
     std::function<std::filesystem::path()> next_free_name;
 };
 
@@ -28,13 +29,17 @@ struct EncoderOptions {
 /// own name in Finish, so it is either whole or absent.
 class Encoder {
 public:
+    /// The file's folder is opened when the file begins; a link in its place fails.
     Encoder(const std::filesystem::path& file, AudioFormat format, const EncoderOptions& options = {});
+    /// The file `name` in a folder that is open already.
+    Encoder(const platform::HeldFolder& folder, const std::filesystem::path& name, AudioFormat format,
+            const EncoderOptions& options = {});
     Encoder(Encoder&&) noexcept;
     Encoder& operator=(Encoder&&) noexcept;
     ~Encoder();
 
     void Write(std::span<const float> samples);
-    /// The name that the file took.
+    /// The name that the file took, below its folder's path.
     std::filesystem::path Finish();
 
 private:

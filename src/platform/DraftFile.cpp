@@ -2,6 +2,7 @@
 
 #include "platform/Crypto.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <stdio.h>
@@ -28,11 +29,11 @@ constexpr int kNameAttempts = 4;
 constexpr mode_t kOwnerReadWrite = S_IRUSR | S_IWUSR;
 
 /// The names of the drafts that this process writes, which its own locks cannot tell apart. A name is unique, so
-/// that it need not be compared with its folder, which may be written in more than one way.
+/// that it need not be compared with its folder.
 struct OwnDrafts {
     std::mutex mutex;
     std::set<std::string> names;
-    std::map<int, fs::path> unnamed; ///< The descriptor of each file that has no name yet, and its folder.
+    std::map<int, int> unnamed; ///< The descriptor of each file that has no name yet, and that of its folder.
 };
 
 OwnDrafts& ownDrafts() {
@@ -72,12 +73,12 @@ bool IsRunning(pid_t pid) {
 
 /// A writer whose process id belongs to another namespace, and may look like a stranger's or like this process's own,
 /// still shows by its lock.
-void RemoveUnlessLocked(const fs::path& draft) {
-    const int descriptor = open(draft.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+void RemoveUnlessLocked(int folder, const char* draft) {
+    const int descriptor = openat(folder, draft, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (descriptor < 0)
         return;
     if (flock(descriptor, LOCK_EX | LOCK_NB) == 0)
-        unlink(draft.c_str());
+        unlinkat(folder, draft, 0);
     close(descriptor);
 }
 
@@ -85,37 +86,41 @@ std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
+bool IsRegularFile(int folder, const char* name) {
+    struct stat status {};
+    return fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode);
+}
+
 /// For file systems that have neither a rename without replacing nor links: a rival that takes the name between the
 /// two steps loses its file, as it did before those calls.
-std::error_code MoveToFreeName(const fs::path& from, const fs::path& to) {
-    std::error_code error;
-    if (fs::exists(fs::symlink_status(to, error)))
+std::error_code MoveToFreeName(int folder, const fs::path& from, const fs::path& to) {
+    struct stat taken {};
+    if (fstatat(folder, to.c_str(), &taken, AT_SYMLINK_NOFOLLOW) == 0)
         return std::make_error_code(std::errc::file_exists);
-    fs::rename(from, to, error);
-    return error;
+    return renameat(folder, from.c_str(), folder, to.c_str()) == 0 ? std::error_code() : LastError();
 }
 
 /// For file systems that cannot rename without replacing: the link takes the name only where it is free.
-std::error_code LinkToFreeName(const fs::path& from, const fs::path& to) {
-    if (link(from.c_str(), to.c_str()) != 0)
-        return errno == EPERM || errno == EOPNOTSUPP ? MoveToFreeName(from, to) : LastError();
-    unlink(from.c_str()); // Should the draft's name stay, the next sweep removes it; the target keeps the file.
+std::error_code LinkToFreeName(int folder, const fs::path& from, const fs::path& to) {
+    if (linkat(folder, from.c_str(), folder, to.c_str(), 0) != 0)
+        return errno == EPERM || errno == EOPNOTSUPP ? MoveToFreeName(folder, from, to) : LastError();
+    unlinkat(folder, from.c_str(), 0); // Should the draft's name stay, the next sweep removes it; the file is named.
     return {};
 }
 
 /// Takes the name in one step, so that two writers who finish the same name at once cannot both have it.
-std::error_code RenameToFreeName(const fs::path& from, const fs::path& to) {
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+std::error_code RenameToFreeName(int folder, const fs::path& from, const fs::path& to) {
+    if (renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0)
         return {};
     if (errno == EINVAL || errno == ENOSYS)
-        return LinkToFreeName(from, to);
+        return LinkToFreeName(folder, from, to);
     return LastError();
 }
 
 /// Makes a file under a fresh draft name in the folder with `make`, which fails with EEXIST where the name is taken.
-template <class Make> std::error_code TryDraftNames(const fs::path& folder, fs::path& name, Make make) {
+template <class Make> std::error_code TryDraftNames(fs::path& name, Make make) {
     for (int attempt = 1;; ++attempt) {
-        name = folder / NewDraftName();
+        name = NewDraftName();
         const std::error_code error = make(name);
         if (!error)
             return {};
@@ -127,30 +132,30 @@ template <class Make> std::error_code TryDraftNames(const fs::path& folder, fs::
 }
 
 /// The same, counting the name among this process's drafts.
-template <class Make> std::error_code MakeUnderDraftName(const fs::path& folder, fs::path& name, Make make) {
+template <class Make> std::error_code MakeUnderDraftName(fs::path& name, Make make) {
     OwnDrafts& own = ownDrafts();
     const std::lock_guard lock(own.mutex);
-    const std::error_code error = TryDraftNames(folder, name, make);
+    const std::error_code error = TryDraftNames(name, make);
     if (!error)
-        own.names.insert(name.filename().native());
+        own.names.insert(name.native());
     return error;
 }
 
-std::error_code LinkDescriptor(int descriptor, const fs::path& name) {
-    if (linkat(descriptor, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0)
+std::error_code LinkDescriptor(int descriptor, int folder, const fs::path& name) {
+    if (linkat(descriptor, "", folder, name.c_str(), AT_EMPTY_PATH) == 0)
         return {};
     if (errno != ENOENT && errno != EPERM)
         return LastError();
     // Without the right to link a descriptor itself, its entry in the process's own table links the same file.
     const std::string entry = "/proc/self/fd/" + std::to_string(descriptor);
-    return linkat(AT_FDCWD, entry.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? std::error_code()
-                                                                                           : LastError();
+    return linkat(AT_FDCWD, entry.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? std::error_code()
+                                                                                         : LastError();
 }
 
 void ForgetDraftName(const fs::path& name) {
     OwnDrafts& own = ownDrafts();
     const std::lock_guard lock(own.mutex);
-    own.names.erase(name.filename().native());
+    own.names.erase(name.native());
 }
 
 /// Where these come, the file system cannot make a file without a name.
@@ -162,42 +167,56 @@ std::error_code NameTaken() {
     return std::make_error_code(std::errc::no_such_file_or_directory);
 }
 
+/// A name in the folder itself, not one that leads elsewhere.
+bool IsPlainName(const fs::path& name) {
+    return !name.empty() && !name.has_parent_path() && name != "." && name != "..";
+}
+
+int OpenUnnamed(const HeldFolder& folder, int flags, mode_t mode) {
+    const int descriptor = openat(folder.Descriptor(), ".", O_TMPFILE | flags | O_CLOEXEC, mode);
+    if (descriptor < 0 && !LacksUnnamedFiles(errno))
+        throw std::system_error(errno, std::generic_category(), folder.Path().string());
+    return descriptor;
+}
+
 /// Under the lock, so that no sweep of this process sees the name. Should a sweep elsewhere have removed it, or someone
 /// who can write the folder have put something else in its place, the removal takes only a name from that folder.
-int OpenUnderPassingName(const fs::path& folder) {
+int OpenUnderPassingName(const HeldFolder& folder) {
     const std::lock_guard lock(ownDrafts().mutex);
     int descriptor = -1;
     fs::path name;
-    std::error_code error = TryDraftNames(folder, name, [&descriptor](const fs::path& draft) {
-        descriptor = open(draft.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kOwnerReadWrite);
+    std::error_code error = TryDraftNames(name, [&](const fs::path& draft) {
+        descriptor = openat(folder.Descriptor(), draft.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                            kOwnerReadWrite);
         return descriptor >= 0 ? std::error_code() : LastError();
     });
-    if (!error && unlink(name.c_str()) != 0 && errno != ENOENT) {
+    if (!error && unlinkat(folder.Descriptor(), name.c_str(), 0) != 0 && errno != ENOENT) {
         error = LastError();
         close(descriptor);
     }
     if (error)
-        throw std::system_error(error, folder.string());
+        throw std::system_error(error, folder.Path().string());
     return descriptor;
 }
 
 } // namespace
 
-DraftFile::DraftFile(const fs::path& folder) : folder_(folder) {
-    descriptor_ = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (descriptor_ < 0 && !LacksUnnamedFiles(errno))
-        throw std::system_error(errno, std::generic_category(), folder.string());
+DraftFile::DraftFile(const fs::path& folder) : DraftFile(HeldFolder(folder)) {}
+
+DraftFile::DraftFile(HeldFolder folder) : folder_(std::move(folder)) {
+    descriptor_ = OpenUnnamed(folder_, O_WRONLY, 0666);
     if (descriptor_ < 0) {
-        const std::error_code error = MakeUnderDraftName(folder, path_, [this](const fs::path& name) {
-            descriptor_ = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        const std::error_code error = MakeUnderDraftName(name_, [this](const fs::path& name) {
+            descriptor_ =
+                openat(folder_.Descriptor(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
             return descriptor_ >= 0 ? std::error_code() : LastError();
         });
         if (error)
-            throw std::system_error(error, folder.string());
+            throw std::system_error(error, folder_.Path().string());
     } else {
         OwnDrafts& own = ownDrafts();
         const std::lock_guard lock(own.mutex);
-        own.unnamed.emplace(descriptor_, folder);
+        own.unnamed.emplace(descriptor_, folder_.Descriptor());
     }
     // Waits only while a sweep in another process looks at the file under a name.
     while (flock(descriptor_, LOCK_EX) != 0 && errno == EINTR) {
@@ -205,18 +224,24 @@ DraftFile::DraftFile(const fs::path& folder) : folder_(folder) {
 }
 
 DraftFile::~DraftFile() {
-    if (descriptor_ >= 0 && !path_.empty() && Holds(path_))
-        unlink(path_.c_str());
+    if (descriptor_ >= 0 && !name_.empty() && Holds(name_))
+        unlinkat(folder_.Descriptor(), name_.c_str(), 0);
     Close();
 }
 
-std::error_code DraftFile::Publish(const fs::path& target, bool may_replace) {
+fs::path DraftFile::Path() const {
+    return name_.empty() ? fs::path() : folder_.Path() / name_;
+}
+
+std::error_code DraftFile::Publish(const fs::path& name, bool may_replace) {
+    if (!IsPlainName(name))
+        return std::make_error_code(std::errc::invalid_argument);
     std::error_code error;
     // Linking never replaces, so an unnamed file that is to replace its target takes a name of its own first.
-    if (path_.empty() && may_replace)
-        error = MakeUnderDraftName(folder_, path_, [this](const fs::path& name) { return LinkUnder(name); });
+    if (name_.empty() && may_replace)
+        error = MakeUnderDraftName(name_, [this](const fs::path& draft) { return LinkUnder(draft); });
     if (!error)
-        error = path_.empty() ? LinkUnder(target) : MoveTo(target, may_replace);
+        error = name_.empty() ? LinkUnder(name) : MoveTo(name, may_replace);
     if (!error)
         Close();
     return error;
@@ -250,34 +275,36 @@ std::int64_t DraftFile::Size(std::error_code& error) const {
 }
 
 std::error_code DraftFile::LinkUnder(const fs::path& name) const {
-    return LinkDescriptor(descriptor_, name);
+    return LinkDescriptor(descriptor_, folder_.Descriptor(), name);
 }
 
 /// Another user who can write the folder may put something else under the draft's name at any moment; the checks
-/// around the rename see whether what took the target's name is the file that was written. When it is not, the rename
+/// around the rename see whether what took the new name is the file that was written. When it is not, the rename
 /// gave her file that name, and the name is taken back.
-std::error_code DraftFile::MoveTo(const fs::path& target, bool may_replace) {
-    if (!Holds(path_))
+std::error_code DraftFile::MoveTo(const fs::path& name, bool may_replace) {
+    if (!Holds(name_))
         return NameTaken();
+    const int folder = folder_.Descriptor();
     std::error_code error;
     if (may_replace)
-        fs::rename(path_, target, error);
+        error = renameat2(folder, name_.c_str(), folder, name.c_str(), 0) == 0 ? std::error_code() : LastError();
     else
-        error = RenameToFreeName(path_, target);
+        error = RenameToFreeName(folder, name_, name);
     if (error)
         return error;
-    ForgetDraftName(std::exchange(path_, fs::path()));
-    if (Holds(target))
+    ForgetDraftName(std::exchange(name_, fs::path()));
+    if (Holds(name))
         return {};
-    unlink(target.c_str());
+    unlinkat(folder, name.c_str(), 0);
     return NameTaken();
 }
 
 bool DraftFile::Holds(const fs::path& name) const {
     struct stat named {};
     struct stat written {};
-    return lstat(name.c_str(), &named) == 0 && fstat(descriptor_, &written) == 0 && S_ISREG(named.st_mode) &&
-           named.st_dev == written.st_dev && named.st_ino == written.st_ino;
+    return fstatat(folder_.Descriptor(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           fstat(descriptor_, &written) == 0 && S_ISREG(named.st_mode) && named.st_dev == written.st_dev &&
+           named.st_ino == written.st_ino;
 }
 
 void DraftFile::Close() {
@@ -287,25 +314,27 @@ void DraftFile::Close() {
     // Closed under the lock, so that NameUnfinishedDrafts never links a descriptor that has been given to another file.
     const std::lock_guard lock(own.mutex);
     own.unnamed.erase(descriptor_);
-    if (!path_.empty())
-        own.names.erase(path_.filename().native());
+    if (!name_.empty())
+        own.names.erase(name_.native());
     close(descriptor_);
     descriptor_ = -1;
 }
 
-Handle<FILE, fclose> OpenScratchFile(const fs::path& folder) {
-    int descriptor = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, kOwnerReadWrite);
-    if (descriptor < 0 && !LacksUnnamedFiles(errno))
-        throw std::system_error(errno, std::generic_category(), folder.string());
+Handle<FILE, fclose> OpenScratchFile(const HeldFolder& folder) {
+    int descriptor = OpenUnnamed(folder, O_RDWR, kOwnerReadWrite);
     if (descriptor < 0)
         descriptor = OpenUnderPassingName(folder);
     Handle<FILE, fclose> file(fdopen(descriptor, "w+b"));
     if (!file) {
         const std::error_code error = LastError();
         close(descriptor);
-        throw std::system_error(error, folder.string());
+        throw std::system_error(error, folder.Path().string());
     }
     return file;
+}
+
+Handle<FILE, fclose> OpenScratchFile(const fs::path& folder) {
+    return OpenScratchFile(HeldFolder(folder));
 }
 
 bool NameUnfinishedDrafts() noexcept try {
@@ -314,8 +343,10 @@ bool NameUnfinishedDrafts() noexcept try {
     bool named = true;
     for (const auto& [descriptor, folder] : own.unnamed) {
         fs::path name;
-        const auto link = [descriptor](const fs::path& draft) { return LinkDescriptor(descriptor, draft); };
-        if (TryDraftNames(folder, name, link))
+        const auto link = [descriptor, folder](const fs::path& draft) {
+            return LinkDescriptor(descriptor, folder, draft);
+        };
+        if (TryDraftNames(name, link))
             named = false;
     }
     return named;
@@ -323,19 +354,36 @@ bool NameUnfinishedDrafts() noexcept try {
     return false;
 }
 
-void RemoveAbandonedDrafts(const fs::path& folder) {
+void RemoveAbandonedDrafts(const HeldFolder& folder) {
+    const int listing = openat(folder.Descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0)
+        return;
+    const Handle<DIR, closedir> entries(fdopendir(listing));
+    if (!entries) {
+        close(listing);
+        return;
+    }
     OwnDrafts& own = ownDrafts();
     const std::lock_guard lock(own.mutex);
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        const std::string name = entry->path().filename().native();
+    while (const dirent* entry = readdir(entries.get())) {
+        const std::string name = entry->d_name;
         const std::optional<pid_t> writer = WriterOf(name);
-        if (std::error_code unknown; !writer || !entry->is_regular_file(unknown) || entry->is_symlink(unknown))
+        if (!writer || !IsRegularFile(folder.Descriptor(), name.c_str()))
             continue;
         const bool mine = *writer == getpid();
         if (!(mine ? own.names.contains(name) : IsRunning(*writer)))
-            RemoveUnlessLocked(entry->path());
+            RemoveUnlessLocked(folder.Descriptor(), name.c_str());
     }
+}
+
+void RemoveAbandonedDrafts(const fs::path& folder) {
+    std::optional<HeldFolder> held;
+    try {
+        held.emplace(folder);
+    } catch (const std::system_error&) {
+        return;
+    }
+    RemoveAbandonedDrafts(*held);
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Handle.h"
+#include "platform/HeldFolder.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -17,10 +18,16 @@ namespace platform {
 /// which no file of ours bears otherwise; it is created exclusively, and while it lives this process holds a lock on
 /// it, so that `RemoveAbandonedDrafts` tells it from one whose writer has ended. Removed on destruction unless
 /// published.
+///
+/// The folder is opened once, and each later step on a name (the file's making, its names, their checks and their
+/// removal) is taken relative to that descriptor: should someone swap the folder for another meanwhile, the file still
+/// goes into the folder that was opened, and nothing in the other one is touched.
 class DraftFile {
 public:
-    /// Throws std::system_error.
+    /// Throws std::system_error; a link in the folder's place is refused (ENOTDIR).
     explicit DraftFile(const std::filesystem::path& folder);
+    /// Throws std::system_error.
+    explicit DraftFile(HeldFolder folder);
     DraftFile(const DraftFile&) = delete;
     DraftFile& operator=(const DraftFile&) = delete;
     ~DraftFile();
@@ -35,28 +42,30 @@ public:
     /// In bytes; -1 with `error` set.
     std::int64_t Size(std::error_code& error) const;
 
-    /// Empty while the file has no name.
-    const std::filesystem::path& Path() const { return path_; }
+    /// The draft's name below the folder's path; empty while the file has no name.
+    std::filesystem::path Path() const;
 
-    /// Gives the file the target's name, in one step. Without `may_replace`, a target that exists is an error (EEXIST),
-    /// also one that another writer makes at the same instant. Where the file had to grow under a name, that name and
-    /// then the target's are checked to hold the file that was written; when either does not, the result is ENOENT.
-    std::error_code Publish(const std::filesystem::path& target, bool may_replace);
+    /// Gives the file the name `name` in its folder, in one step; a name with a folder in it is an error (EINVAL).
+    /// Without `may_replace`, a name that exists is an error (EEXIST), also one that another writer makes at the same
+    /// instant. Where the file had to grow under a name, that name and then the new one are checked to hold the file
+    /// that was written; when either does not, the result is ENOENT.
+    std::error_code Publish(const std::filesystem::path& name, bool may_replace);
 
 private:
     std::error_code LinkUnder(const std::filesystem::path& name) const;
-    std::error_code MoveTo(const std::filesystem::path& target, bool may_replace);
+    std::error_code MoveTo(const std::filesystem::path& name, bool may_replace);
     bool Holds(const std::filesystem::path& name) const;
     void Close();
 
-    std::filesystem::path folder_;
-    std::filesystem::path path_;
+    HeldFolder folder_; // First, so that it is closed after the file.
+    std::filesystem::path name_;
     int descriptor_ = -1;
 };
 
 /// A file in the folder for this process's own passing use, read and written through the stream and never opened by a
 /// name, which only the user may read. Where the file system can, it never has a name; elsewhere it is made under a
 /// fresh draft name, exclusively, and that name is removed at once. Throws std::system_error.
+Handle<std::FILE, std::fclose> OpenScratchFile(const HeldFolder& folder);
 Handle<std::FILE, std::fclose> OpenScratchFile(const std::filesystem::path& folder);
 
 /// For a process that is about to end at once: gives each file of its own that has no name yet a draft name in its
@@ -65,7 +74,9 @@ Handle<std::FILE, std::fclose> OpenScratchFile(const std::filesystem::path& fold
 bool NameUnfinishedDrafts() noexcept;
 
 /// Removes the drafts in the folder (not below it) that no process is writing: those of a process that has ended, and
-/// those of an earlier process that had this one's id. Any other file stays.
+/// those of an earlier process that had this one's id. Any other file stays. The folder at the path is opened once,
+/// and not when a link is in its place.
+void RemoveAbandonedDrafts(const HeldFolder& folder);
 void RemoveAbandonedDrafts(const std::filesystem::path& folder);
 
 } // namespace platform

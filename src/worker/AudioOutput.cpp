@@ -29,17 +29,24 @@ std::filesystem::path OutputPath(const SplitterParams& params, const std::string
     return std::filesystem::path(params.output_dir) / (name + "." + NormalizeOutputFormat(params.output_format));
 }
 
-void CreateOutputDirectory(const std::string& output_dir) {
-    std::error_code error;
-    std::filesystem::create_directories(output_dir, error);
-    if (error)
-        throw SplitError("Failed to create output directory: " + output_dir);
+/// Refuses a link in the folder's place.
+static platform::HeldFolder OpenOutputDirectory(const std::string& output_dir) try {
+    std::filesystem::create_directories(output_dir);
+    return platform::HeldFolder(output_dir);
+} catch (const std::system_error&) {
+    throw SplitError("Failed to create output directory: " + output_dir);
 }
 
-AudioStreamWriter::AudioStreamWriter(const std::filesystem::path& path, int sample_rate, int channels,
-                                     std::string failure_prefix)
+OutputFolder::OutputFolder(const SplitterParams& params)
+    : folder_(OpenOutputDirectory(params.output_dir)), extension_(NormalizeOutputFormat(params.output_format)) {}
+
+OutputFile OutputFolder::File(const std::string& name) const {
+    return {folder_, name + "." + extension_};
+}
+
+AudioStreamWriter::AudioStreamWriter(const OutputFile& file, int sample_rate, int channels, std::string failure_prefix)
     : failure_prefix_(std::move(failure_prefix)), encoder_(FailingWith(failure_prefix_, [&] {
-          return media::Encoder(path, {sample_rate, channels});
+          return media::Encoder(file.folder, file.name, {sample_rate, channels});
       })) {}
 
 void AudioStreamWriter::Write(std::span<const float> interleaved) {
@@ -50,9 +57,9 @@ void AudioStreamWriter::Finish() {
     FailingWith(failure_prefix_, [&] { encoder_.Finish(); });
 }
 
-void WriteInterleavedAudioFile(const std::filesystem::path& path, std::span<const float> interleaved, int sample_rate,
+void WriteInterleavedAudioFile(const OutputFile& file, std::span<const float> interleaved, int sample_rate,
                                int channels, const std::string& failure_prefix) {
-    AudioStreamWriter writer(path, sample_rate, channels, failure_prefix);
+    AudioStreamWriter writer(file, sample_rate, channels, failure_prefix);
     writer.Write(interleaved);
     writer.Finish();
 }

@@ -20,7 +20,7 @@ std::error_code ReplaceWisdomFile(const std::filesystem::path& file, std::string
     if (const std::error_code error =
             draft.Write({reinterpret_cast<const std::uint8_t*>(wisdom.data()), wisdom.size()}))
         return error;
-    return draft.Publish(file, true);
+    return draft.Publish(file.filename(), true);
 } catch (const std::system_error& failure) {
     return failure.code();
 } catch (const std::bad_alloc&) {

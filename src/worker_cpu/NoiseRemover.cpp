@@ -94,8 +94,8 @@ void NoiseRemoverSplitter::Split(dml::SplitRun& run) {
     ReadWindow(reader, 0);
     run.Report(5, "Audio decoded.");
 
-    CreateOutputDirectory(params.output_dir);
-    AudioStreamWriter writer(OutputPath(params, "cleaned"), kSampleRate, kStereo, "Failed to write cleaned output: ");
+    const OutputFolder folder(params);
+    AudioStreamWriter writer(folder.File("cleaned"), kSampleRate, kStereo, "Failed to write cleaned output: ");
     CleanSong(run, model, reader, writer);
     run.Report(98, "Saving cleaned output.");
     writer.Finish();

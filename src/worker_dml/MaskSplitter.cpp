@@ -17,8 +17,7 @@ void MaskSplitter::Split(SplitRun& run) {
         SplitWholeSong(run, *model);
         return;
     }
-    CreateOutputDirectory(run.Params().output_dir);
-    SegmentedSplit segments(run, plan, Tracks(run.Params()));
+    SegmentedSplit segments(run, plan, OutputFolder(run.Params()), Tracks(run.Params()));
     segments.Separate(*model, Package());
     ReportSavingSegments(run);
     segments.Finish();
@@ -32,10 +31,10 @@ void MaskSplitter::SplitWholeSong(SplitRun& run, MaskModel& model) const {
     run.Report(5, "Audio decoded.");
     run.CheckStop();
 
-    CreateOutputDirectory(params.output_dir);
+    const OutputFolder folder(params);
     std::vector<SpooledTrack> tracks;
     for (const OutputTrack& track : Tracks(params))
-        tracks.emplace_back(track, OutputPath(params, track.name));
+        tracks.emplace_back(track, folder.File(track.name));
 
     std::vector<float> scratch;
     const auto spool = [&](const SeparatedBlock& block) {

@@ -64,13 +64,13 @@ void ReverbRemoverDmlSplitter::Split(SplitRun& run) {
     const UvrSeparation separation = RunReverbRemoverModel(run);
     run.CheckStop();
 
-    CreateOutputDirectory(params.output_dir);
+    const OutputFolder folder(params);
     const std::string song_name = platform::ShortenForFileName(std::filesystem::path(params.input_audio).stem());
     run.Report(96, "Saving no-reverb output.");
-    WriteInterleavedAudioFile(OutputPath(params, "out_noreverb_" + song_name), InterleaveStereo(separation.primary),
+    WriteInterleavedAudioFile(folder.File("out_noreverb_" + song_name), InterleaveStereo(separation.primary),
                               kOptions.sample_rate, kStereo, "Failed to write no-reverb output: ");
     run.Report(98, "Saving reverb output.");
-    WriteInterleavedAudioFile(OutputPath(params, "out_reverb_" + song_name), InterleaveStereo(separation.residual),
+    WriteInterleavedAudioFile(folder.File("out_reverb_" + song_name), InterleaveStereo(separation.residual),
                               kOptions.sample_rate, kStereo, "Failed to write reverb output: ");
 }
 

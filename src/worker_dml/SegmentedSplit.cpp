@@ -26,10 +26,11 @@ std::span<const float> ExtractFrames(std::span<const float> samples, std::int64_
 
 } // namespace
 
-SegmentedSplit::SegmentedSplit(SplitRun& run, const DmlMemoryPlan& plan, std::vector<OutputTrack> tracks)
+SegmentedSplit::SegmentedSplit(SplitRun& run, const DmlMemoryPlan& plan, const OutputFolder& folder,
+                               std::vector<OutputTrack> tracks)
     : run_(run), plan_(plan), tracks_(std::move(tracks)) {
     for (const OutputTrack& track : tracks_) {
-        writers_.emplace_back(OutputPath(run.Params(), track.name), kSampleRate, FramesIn(plan.crossfade_seconds),
+        writers_.emplace_back(folder.File(track.name), kSampleRate, FramesIn(plan.crossfade_seconds),
                               track.failure_prefix);
     }
 }

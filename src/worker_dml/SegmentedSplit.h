@@ -15,7 +15,8 @@ namespace zqm::dml {
 class SegmentedSplit {
 public:
     /// Opens the tracks' files.
-    SegmentedSplit(SplitRun& run, const DmlMemoryPlan& plan, std::vector<OutputTrack> tracks);
+    SegmentedSplit(SplitRun& run, const DmlMemoryPlan& plan, const OutputFolder& folder,
+                   std::vector<OutputTrack> tracks);
 
     void Separate(MaskModel& model, const std::string& package);
     void Finish();

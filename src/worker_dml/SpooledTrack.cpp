@@ -26,10 +26,9 @@ float PeakOf(std::span<const float> samples) {
 
 } // namespace
 
-SpooledTrack::SpooledTrack(OutputTrack track, std::filesystem::path path)
-    : track_(std::move(track)), path_(std::move(path)) {
+SpooledTrack::SpooledTrack(OutputTrack track, OutputFile file) : track_(std::move(track)), file_(std::move(file)) {
     try {
-        spool_ = platform::OpenScratchFile(path_.parent_path());
+        spool_ = platform::OpenScratchFile(file_.folder);
     } catch (const std::system_error& failure) {
         throw SplitError(track_.failure_prefix + failure.code().message());
     }
@@ -46,7 +45,7 @@ void SpooledTrack::Append(const SeparatedBlock& block, std::vector<float>& scrat
 
 void SpooledTrack::Save() {
     Require(std::fseek(spool_.get(), 0, SEEK_SET) == 0);
-    AudioStreamWriter writer(path_, kSampleRate, kStereo, track_.failure_prefix);
+    AudioStreamWriter writer(file_, kSampleRate, kStereo, track_.failure_prefix);
     std::vector<float> block(kBlockSamples);
     while (const std::size_t count = std::fread(block.data(), sizeof(float), block.size(), spool_.get())) {
         block.resize(count);

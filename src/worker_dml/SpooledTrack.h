@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Handle.h"
+#include "worker/AudioOutput.h"
 #include "worker_dml/OutputTrack.h"
 
 #include <cstdio>
@@ -12,7 +13,7 @@ namespace zqm::dml {
 /// with the song, its peak is known before its first sample is written, and a job that ends early leaves nothing.
 class SpooledTrack {
 public:
-    SpooledTrack(OutputTrack track, std::filesystem::path path);
+    SpooledTrack(OutputTrack track, OutputFile file);
 
     void Append(const SeparatedBlock& block, std::vector<float>& scratch);
 
@@ -23,7 +24,7 @@ private:
     void Require(bool succeeded) const;
 
     OutputTrack track_;
-    std::filesystem::path path_;
+    OutputFile file_;
     platform::Handle<std::FILE, std::fclose> spool_;
     float peak_ = 0;
 };

@@ -8,9 +8,9 @@
 
 namespace zqm::dml {
 
-StreamingStemWriter::StreamingStemWriter(const std::filesystem::path& path, int sample_rate,
-                                         std::int64_t crossfade_frames, const std::string& failure_prefix)
-    : writer_(path, sample_rate, kStereo, failure_prefix), crossfade_frames_(crossfade_frames) {}
+StreamingStemWriter::StreamingStemWriter(const OutputFile& file, int sample_rate, std::int64_t crossfade_frames,
+                                         const std::string& failure_prefix)
+    : writer_(file, sample_rate, kStereo, failure_prefix), crossfade_frames_(crossfade_frames) {}
 
 void StreamingStemWriter::BeginPiece(std::int64_t frames) {
     const std::int64_t edge = std::min(frames / 2, crossfade_frames_);

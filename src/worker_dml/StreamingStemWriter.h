@@ -11,7 +11,7 @@ namespace zqm::dml {
 /// A stereo result file, fed in pieces of which each begins `crossfade_frames` before the end of the last.
 class StreamingStemWriter {
 public:
-    StreamingStemWriter(const std::filesystem::path& path, int sample_rate, std::int64_t crossfade_frames,
+    StreamingStemWriter(const OutputFile& file, int sample_rate, std::int64_t crossfade_frames,
                         const std::string& failure_prefix);
 
     /// Announces how many frames the following writes bring. Every piece but the last is at least two cross-fades long.

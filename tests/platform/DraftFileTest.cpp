@@ -41,8 +41,10 @@ TEST(DraftFile, HasNoNameOrOneOfItsOwnAndNoneOnceItIsPublishedOrGone) {
             EXPECT_THAT(draft.Path().filename().string(),
                         MatchesRegex(unnamed ? "" : "\\.sonaro-draft-" + std::to_string(getpid()) + "-[0-9a-f]{16}"));
             EXPECT_FALSE(draft.Write(Bytes("draft")));
-            EXPECT_EQ(draft.Publish(folder / "song.wav.part", false), std::errc::file_exists);
-            EXPECT_FALSE(draft.Publish(folder / "song.wav", false));
+            EXPECT_EQ(draft.Publish("song.wav.part", false), std::errc::file_exists);
+            for (const char* elsewhere : {"../song.wav", "inner/song.wav", "..", ""})
+                EXPECT_EQ(draft.Publish(elsewhere, true), std::errc::invalid_argument) << elsewhere;
+            EXPECT_FALSE(draft.Publish("song.wav", false));
         }
         { const platform::DraftFile abandoned(folder); }
         EXPECT_THAT(NamesIn(folder), ElementsAre("song.wav", "song.wav.part")) << unnamed;
@@ -53,7 +55,8 @@ TEST(DraftFile, HasNoNameOrOneOfItsOwnAndNoneOnceItIsPublishedOrGone) {
 }
 
 TEST(DraftFile, WritesAndSeeksThroughItsDescriptor) {
-    platform::DraftFile draft(NewFolder());
+    const fs::path folder = NewFolder();
+    platform::DraftFile draft(folder);
     std::error_code error;
     EXPECT_FALSE(draft.Write(Bytes("RIFF....WAVE")));
     EXPECT_EQ(draft.Seek(4, SEEK_SET, error), 4);
@@ -61,11 +64,8 @@ TEST(DraftFile, WritesAndSeeksThroughItsDescriptor) {
     EXPECT_EQ(draft.Size(error), 12);
     EXPECT_EQ(draft.Seek(-1, SEEK_SET, error), -1);
     EXPECT_EQ(error, std::errc::invalid_argument);
-    const fs::path target = NewFolder() / "song.wav";
-    // Another folder may lie on another file system, where the file cannot follow; it stays a draft then.
-    if (const std::error_code published = draft.Publish(target, false); !published) {
-        EXPECT_EQ(ReadFile(target), "RIFFsizeWAVE");
-    }
+    ASSERT_FALSE(draft.Publish("song.wav", false));
+    EXPECT_EQ(ReadFile(folder / "song.wav"), "RIFFsizeWAVE");
 }
 
 /// Another user who can write the folder swaps each draft that has a name for a link to a file of the user's.
@@ -80,13 +80,37 @@ TEST(DraftFile, NeverPublishesALinkThatTookItsPlace) {
         EXPECT_FALSE(draft.Write(Bytes("mine")));
 
         if (!unnamed) {
-            EXPECT_EQ(draft.Publish(folder / "song.wav", true), std::errc::no_such_file_or_directory);
+            EXPECT_EQ(draft.Publish("song.wav", true), std::errc::no_such_file_or_directory);
         }
-        const std::error_code published = draft.Publish(folder / "song.wav", false);
+        const std::error_code published = draft.Publish("song.wav", false);
         EXPECT_EQ(published.value(), unnamed ? 0 : ENOENT) << unnamed;
         EXPECT_EQ(fs::is_regular_file(fs::symlink_status(folder / "song.wav")), unnamed);
         EXPECT_EQ(ReadFile(victim), "the user's");
         EXPECT_EQ(rival.Swaps(), unnamed ? 0 : 1);
+    }
+}
+
+/// Another user who guesses the name under which a draft or a spool is to be made makes a file of hers there first:
+/// it is left as she made it, and what is written goes into a file of the writer's own.
+TEST(DraftFile, NeverTakesAFileThatIsAlreadyAtItsDraftName) {
+    const WithoutUnnamedFiles named;
+    for (const bool spool : {false, true}) {
+        const fs::path folder = NewFolder();
+        const DraftNamesTakenFirst rival(1);
+        if (spool) {
+            const auto file = platform::OpenScratchFile(folder);
+            ASSERT_GE(std::fputs("mine", file.get()), 0);
+            ASSERT_EQ(std::fflush(file.get()), 0);
+        } else {
+            platform::DraftFile draft(folder);
+            EXPECT_FALSE(draft.Write(Bytes("mine")));
+            EXPECT_FALSE(draft.Publish("song.wav", false));
+            EXPECT_EQ(ReadFile(folder / "song.wav"), "mine");
+        }
+        ASSERT_EQ(rival.Taken(), 1) << spool;
+        const std::vector<std::string> names = NamesIn(folder);
+        ASSERT_EQ(names.size(), spool ? 1U : 2U) << spool;
+        EXPECT_EQ(ReadFile(folder / names[0]), "hers") << spool;
     }
 }
 
@@ -123,7 +147,7 @@ TEST(NameUnfinishedDrafts, NamesOnlyTheFilesWithoutANameAndASweepTakesThemOnceTh
         EXPECT_FALSE(unfinished.Write(Bytes("half a stem")));
         platform::DraftFile finished(folder);
         EXPECT_FALSE(finished.Write(Bytes("a whole stem")));
-        EXPECT_FALSE(finished.Publish(folder / "drums.wav", false));
+        EXPECT_FALSE(finished.Publish("drums.wav", false));
 
         EXPECT_TRUE(platform::NameUnfinishedDrafts());
         const std::vector<std::string> names = NamesIn(folder);

@@ -28,13 +28,51 @@ template <class Function> Function* Real(const char* name) {
     return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
 }
 
+std::atomic<int> draft_names_to_take = 0;
+std::atomic<int> draft_names_taken = 0;
+
+bool IsUnnamed(int flags) {
+    return (flags & O_TMPFILE) == O_TMPFILE;
+}
+
+mode_t ModeOf(int flags, va_list rest) {
+    return (flags & O_CREAT) || IsUnnamed(flags) ? va_arg(rest, mode_t) : 0;
+}
+
 int OpenUnlessRefused(const char* real_name, const char* path, int flags, va_list rest) {
-    const mode_t mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(rest, mode_t) : 0;
-    if ((flags & O_TMPFILE) == O_TMPFILE && unnamed_files_refused) {
+    const mode_t mode = ModeOf(flags, rest);
+    if (IsUnnamed(flags) && unnamed_files_refused) {
         errno = EOPNOTSUPP;
         return -1;
     }
     return Real<int(const char*, int, ...)>(real_name)(path, flags, mode);
+}
+
+/// She who guessed the name makes her file there first, open to everybody.
+void TakeDraftNameFirst(const char* real_name, int folder, const char* path, int flags) {
+    if ((flags & O_CREAT) == 0 || !fs::path(path).filename().string().starts_with(".sonaro-draft-"))
+        return;
+    for (int left = draft_names_to_take; left > 0;) {
+        if (draft_names_to_take.compare_exchange_weak(left, left - 1)) {
+            const int hers =
+                Real<int(int, const char*, int, ...)>(real_name)(folder, path, O_WRONLY | O_CREAT | O_EXCL, 0666);
+            if (hers >= 0 && write(hers, "hers", 4) == 4)
+                ++draft_names_taken;
+            if (hers >= 0)
+                close(hers);
+            return;
+        }
+    }
+}
+
+int OpenAtUnlessRefused(const char* real_name, int folder, const char* path, int flags, va_list rest) {
+    const mode_t mode = ModeOf(flags, rest);
+    if (IsUnnamed(flags) && unnamed_files_refused) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    TakeDraftNameFirst(real_name, folder, path, flags);
+    return Real<int(int, const char*, int, ...)>(real_name)(folder, path, flags, mode);
 }
 
 } // namespace
@@ -52,6 +90,22 @@ extern "C" int open64(const char* path, int flags, ...) {
     va_list rest;
     va_start(rest, flags);
     const int descriptor = OpenUnlessRefused("open64", path, flags, rest);
+    va_end(rest);
+    return descriptor;
+}
+
+extern "C" int openat(int folder, const char* path, int flags, ...) {
+    va_list rest;
+    va_start(rest, flags);
+    const int descriptor = OpenAtUnlessRefused("openat", folder, path, flags, rest);
+    va_end(rest);
+    return descriptor;
+}
+
+extern "C" int openat64(int folder, const char* path, int flags, ...) {
+    va_list rest;
+    va_start(rest, flags);
+    const int descriptor = OpenAtUnlessRefused("openat64", folder, path, flags, rest);
     va_end(rest);
     return descriptor;
 }
@@ -131,6 +185,18 @@ WithoutUnnamedFiles::WithoutUnnamedFiles(bool refuse) : was_refused_(unnamed_fil
 
 WithoutUnnamedFiles::~WithoutUnnamedFiles() {
     unnamed_files_refused = was_refused_;
+}
+
+DraftNamesTakenFirst::DraftNamesTakenFirst(int names) : taken_before_(draft_names_taken) {
+    draft_names_to_take = names;
+}
+
+DraftNamesTakenFirst::~DraftNamesTakenFirst() {
+    draft_names_to_take = 0;
+}
+
+int DraftNamesTakenFirst::Taken() const {
+    return draft_names_taken - taken_before_;
 }
 
 } // namespace test

@@ -48,4 +48,20 @@ private:
     bool was_refused_;
 };
 
+/// While it lives, another user who can write the folder guesses the name of each of the next `names` drafts that are
+/// made under a name, and makes a file of hers there first, open to everybody, to read what goes into it.
+class DraftNamesTakenFirst {
+public:
+    explicit DraftNamesTakenFirst(int names);
+    DraftNamesTakenFirst(const DraftNamesTakenFirst&) = delete;
+    DraftNamesTakenFirst& operator=(const DraftNamesTakenFirst&) = delete;
+    ~DraftNamesTakenFirst();
+
+    /// The files that she made.
+    int Taken() const;
+
+private:
+    int taken_before_;
+};
+
 } // namespace test

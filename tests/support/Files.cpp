@@ -54,6 +54,11 @@ std::vector<std::string> NamesIn(const fs::path& folder) {
     return names;
 }
 
+void SwapFolderForLink(const fs::path& folder, const fs::path& other) {
+    fs::rename(folder, folder.string() + ".moved");
+    fs::create_directory_symlink(other, folder);
+}
+
 std::string SeededBytes(std::size_t count, unsigned seed) {
     std::mt19937 random(seed);
     std::string bytes(count, '\0');

@@ -20,6 +20,10 @@ std::filesystem::path WriteFile(const std::filesystem::path& path, std::string_v
 /// The sorted names of what lies directly in the folder.
 std::vector<std::string> NamesIn(const std::filesystem::path& folder);
 
+/// What someone who can write the folder above does: renames the folder to "<folder>.moved" and puts a link to
+/// `other` in its place.
+void SwapFolderForLink(const std::filesystem::path& folder, const std::filesystem::path& other);
+
 std::string SeededBytes(std::size_t count, unsigned seed = 1);
 
 /// A full disk: while it lives, no file of this process or of a child started meanwhile grows beyond the limit.

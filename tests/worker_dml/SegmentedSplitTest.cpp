@@ -103,8 +103,8 @@ TEST_F(Segments, NoiseInWhichTheDecoderFindsAFewFramesFailsTheJob) {
 }
 
 TEST(StreamingStemWriter, GlidesFromOnePieceToTheNextWithGainsThatAddUpToOne) {
-    const std::filesystem::path file = test::NewFolder() / "stem.wav";
-    StreamingStemWriter writer(file, 44100, 2, "");
+    const std::filesystem::path folder = test::NewFolder();
+    StreamingStemWriter writer(zqm::OutputFile{platform::HeldFolder(folder), "stem.wav"}, 44100, 2, "");
     for (const float level : {0.0f, 1.0f}) {
         writer.BeginPiece(4);
         writer.Write(std::vector<float>(2, level));
@@ -113,7 +113,7 @@ TEST(StreamingStemWriter, GlidesFromOnePieceToTheNextWithGainsThatAddUpToOne) {
     writer.Finish();
 
     const std::vector<float> expected{0, 0, 0, 0, 0.25f, 0.25f, 0.75f, 0.75f, 1, 1, 1, 1};
-    EXPECT_LT(PeakError(test::ReadAudio(file), expected), 1e-6);
+    EXPECT_LT(PeakError(test::ReadAudio(folder / "stem.wav"), expected), 1e-6);
 }
 
 } // namespace

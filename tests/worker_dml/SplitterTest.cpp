@@ -1,6 +1,7 @@
 #include "support/AudioFiles.h"
 #include "support/DraftRival.h"
 #include "support/Files.h"
+#include "support/FolderSwap.h"
 #include "support/Signals.h"
 #include "worker/SplitterJob.h"
 #include "worker/WorkerProcess.h"
@@ -103,6 +104,45 @@ TEST_P(UnitMask, WritesNothingThroughALinkAtANameBesideItsResultsWhereFilesCanno
     ASSERT_TRUE(job.Run()) << job.events.back();
     EXPECT_TRUE(test::ReadFile(victim) == "the user's") << "the linked file was written";
     EXPECT_EQ(test::NamesIn(job.params.output_dir), names);
+}
+
+/// Someone who can write the folder above the output folder swaps it for a link to another folder of the user's, which
+/// holds files of the results' names: the job's results all go into the folder that it opened, and the other one
+/// stays as it was.
+TEST_P(UnitMask, WritesAllResultsIntoTheOutputFolderThatItOpenedWhenTheFolderIsSwapped) {
+    const UnitModel& unit = GetParam();
+    for (const auto when : {test::FolderSwap::When::kAfterARename, test::FolderSwap::When::kBeforeADraftsName}) {
+        SplitterJob job(unit.kind, TestModel(unit.model), SeededNoise(1024), {unit.sample_rate, 2});
+        ASSERT_TRUE(job.Run()) << job.events.back();
+        const fs::path output = job.params.output_dir;
+        const std::vector<std::string> results = test::NamesIn(output);
+        const fs::path other = test::NewFolder("users");
+        for (const std::string& result : results) {
+            fs::remove(output / result);
+            test::WriteFile(other / result, "the user's");
+        }
+
+        const test::FolderSwap swap(output, other, when);
+        ASSERT_TRUE(job.Run()) << job.events.back();
+        EXPECT_TRUE(swap.Swapped());
+        EXPECT_EQ(test::NamesIn(output.string() + ".moved"), results);
+        EXPECT_EQ(test::NamesIn(other), results);
+        for (const std::string& result : results)
+            EXPECT_EQ(test::ReadFile(other / result), "the user's") << result;
+    }
+}
+
+/// An output folder that is a link may lead wherever whoever made it wants: the job fails and writes nothing there.
+TEST_P(UnitMask, FailsWhereALinkIsInTheOutputFoldersPlace) {
+    const UnitModel& unit = GetParam();
+    SplitterJob job(unit.kind, TestModel(unit.model), SeededNoise(1024), {unit.sample_rate, 2});
+    const fs::path elsewhere = test::NewFolder("elsewhere");
+    const fs::path link = test::NewFolder("above") / "results";
+    fs::create_directory_symlink(elsewhere, link);
+    job.params.output_dir = link;
+    EXPECT_FALSE(job.Run());
+    EXPECT_THAT(job.events.back(), testing::HasSubstr("Failed to create output directory: " + link.string()));
+    EXPECT_THAT(test::NamesIn(elsewhere), IsEmpty());
 }
 
 TEST(StemSplitter, NamesTheStemsInTheModelsOrderAndScalesALoudMixAsAWhole) {

@@ -112,10 +112,9 @@ bool AudioExporter::exportFile(const Track& track, QString* outPath, QString* er
 }
 
 bool AudioExporter::chooseTarget(const QString& label, ExportTarget* target, QString* error) const {
-    if (!ensureDir(songFolder()))
+    if (!openSongFolder())
         return refuse(error, QObject::tr("Failed to create the download folder."));
-    // Drafts of an export that was killed, or crashed, in this folder.
-    platform::RemoveAbandonedDrafts(songFolder().toStdString());
+    target->folder = m_songFolder;
     const QString safeLabel = sanitizeFileName(label);
     const QString baseName = songName() + '_' + (safeLabel.isEmpty() ? "Track" : safeLabel);
     // Another writer may take the name before the file is finished; the next free number is as good.
@@ -124,6 +123,21 @@ bool AudioExporter::chooseTarget(const QString& label, ExportTarget* target, QSt
     };
     target->path = target->nextFreePath();
     return !target->path.isEmpty() || refuse(error, QObject::tr("No free file name is left in the download folder."));
+}
+
+bool AudioExporter::openSongFolder() const {
+    if (m_songFolder)
+        return true;
+    if (!ensureDir(songFolder()))
+        return false;
+    try {
+        m_songFolder.emplace(songFolder().toStdString());
+    } catch (const std::system_error&) {
+        return false;
+    }
+    // Drafts of an export that was killed, or crashed, in this folder.
+    platform::RemoveAbandonedDrafts(*m_songFolder);
+    return true;
 }
 
 QString AudioExporter::sourcePath() const {

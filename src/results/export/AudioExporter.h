@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/HeldFolder.h"
 #include "tasks/AudioDealInfo.h"
 
 #include <QMap>
@@ -52,6 +53,8 @@ private:
     bool exportTrackList(const QList<Track>& tracks, QString* outPath, QString* error) const;
     bool exportFile(const Track& track, QString* outPath, QString* error) const;
     bool chooseTarget(const QString& label, ExportTarget* target, QString* error) const;
+    /// Makes the song's folder where it is missing and opens it, once for the whole export.
+    bool openSongFolder() const;
 
     QString sourcePath() const;
     QString songName() const;
@@ -61,4 +64,7 @@ private:
     bool followsSourceFormat() const;
 
     ExportRequest m_request;
+    /// Each file of the export goes into the folder so opened, whatever is put at its path meanwhile; a link in its
+    /// place when it is opened fails the export.
+    mutable std::optional<platform::HeldFolder> m_songFolder;
 };

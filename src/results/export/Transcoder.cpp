@@ -80,12 +80,14 @@ std::function<std::filesystem::path()> nextFreeName(const ExportTarget& target) 
 
 void writeMix(const QList<MixInput>& inputs, ExportTarget& target, const AudioExportOptions& options) {
     Mixer mixer(inputs, options.sampleRate > 0 ? options.sampleRate : exportSampleRateSetting());
-    media::Encoder encoder(
-        target.path.toStdString(), mixer.format(),
-        {.wav_encoding = options.bitDepth >= 24 ? media::WavEncoding::kPcm24 : media::WavEncoding::kPcm16,
-         .bit_rate = options.bitRate > 0 ? options.bitRate : kDefaultBitRate,
-         .may_replace = false,
-         .next_free_name = nextFreeName(target)});
+    const media::EncoderOptions encoding{.wav_encoding = options.bitDepth >= 24 ? media::WavEncoding::kPcm24
+                                                                                : media::WavEncoding::kPcm16,
+                                         .bit_rate = options.bitRate > 0 ? options.bitRate : kDefaultBitRate,
+                                         .may_replace = false,
+                                         .next_free_name = nextFreeName(target)};
+    const std::filesystem::path path = target.path.toStdString();
+    media::Encoder encoder = target.folder ? media::Encoder(*target.folder, path.filename(), mixer.format(), encoding)
+                                           : media::Encoder(path, mixer.format(), encoding);
     for (auto block = mixer.nextBlock(); !block.empty(); block = mixer.nextBlock())
         encoder.Write(block);
     target.path = QString::fromStdString(encoder.Finish().string());

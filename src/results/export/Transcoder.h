@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/HeldFolder.h"
+
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // Writing the exported files. Each call runs on its caller's thread, streams its audio, never replaces a file and
 // leaves none behind when it fails. `error` may be null; it receives a translated text.
@@ -27,6 +30,9 @@ struct ExportTarget {
     /// Should the name be taken by the time the file is finished, this gives the next free one in turn, or an empty
     /// text when none is left. Without it the export fails then.
     std::function<QString()> nextFreePath;
+    /// The folder of `path`, held open since the target was chosen: the file goes into it whatever is put at its path
+    /// meanwhile. Without it the folder is opened when the file begins.
+    std::optional<platform::HeldFolder> folder;
 };
 
 struct MixInput {

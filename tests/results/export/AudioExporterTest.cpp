@@ -7,6 +7,7 @@
 #include "support/AudioFiles.h"
 #include "support/DraftRival.h"
 #include "support/Files.h"
+#include "support/FolderSwap.h"
 #include "support/Processes.h"
 #include "support/Qt.h"
 #include "support/Signals.h"
@@ -161,6 +162,38 @@ TEST_F(AudioExporterTest, NoExportIsSavedUnderALinkOrWritesThroughOne) {
                     << name;
             }
         }
+    }
+}
+
+/// Someone who can write the save folder swaps the song's folder for a link to another folder of the user's, which
+/// holds files of the exports' names: every file of the export goes into the folder that it opened, and the other one
+/// stays as it was.
+TEST_F(AudioExporterTest, WritesEveryFileIntoTheSongFolderThatItOpenedWhenTheFolderIsSwapped) {
+    const QStringList stems{"ruvid", "drums", "bass", "piano", "guitar", "other"};
+    // A file that has no name is linked to its finished one, with no rename; one that grows under a name is renamed.
+    for (const auto& [when, unnamed] :
+         {std::pair{FolderSwap::When::kAfterARename, false}, std::pair{FolderSwap::When::kBeforeADraftsName, true}}) {
+        const WithoutUnnamedFiles named(!unnamed);
+        const std::filesystem::path moved = songFolder.string() + ".moved";
+        std::filesystem::remove_all(songFolder);
+        std::filesystem::remove_all(moved);
+        ASSERT_TRUE(exporter().exportStems(stems, &path, &error)) << error;
+        const std::vector<std::string> names = NamesIn(songFolder);
+        ASSERT_EQ(names.size(), 6U);
+        const std::filesystem::path other = NewFolder("users");
+        for (const std::string& name : names) {
+            std::filesystem::remove(songFolder / name);
+            WriteFile(other / name, "the user's");
+        }
+
+        const FolderSwap swap(songFolder, other, when);
+        EXPECT_TRUE(exporter().exportStems(stems, &path, &error)) << error;
+        EXPECT_TRUE(swap.Swapped());
+        EXPECT_EQ(NamesIn(moved).size(), 6U) << testing::PrintToString(NamesIn(moved));
+        EXPECT_EQ(NamesIn(other), names);
+        for (const std::string& name : names)
+            EXPECT_EQ(ReadFile(other / name), "the user's") << name;
+        std::filesystem::remove(songFolder);
     }
 }
 

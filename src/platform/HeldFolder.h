@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+namespace platform {
+
+/// A folder held open by a descriptor of its own, so that every step on a name in it is taken in this folder, whatever
+/// someone who can write the folder above puts at its path later. Copies share the descriptor.
+class HeldFolder {
+public:
+    /// Opens the folder at `path`; a link in its place is refused (ENOTDIR), a link above it is followed. Throws
+    /// std::system_error.
+    explicit HeldFolder(const std::filesystem::path& path);
+
+    /// For the *at calls; it can name the folder but not read it (O_PATH).
+    int Descriptor() const { return *descriptor_; }
+
+    /// The path that it was opened at, for messages and for names shown to the user.
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+    std::shared_ptr<const int> descriptor_;
+};
+
+} // namespace platform
