@@ -7,7 +7,7 @@
 
 QString coverImagePath(const QString& filePath) {
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return ensurePrivateDirPath(dataFolder + "/snapshot/") + md5Hex(filePath) + ".jpg";
+    return pathIn(ensurePrivateDirPath(dataFolder + "/snapshot/"), md5Hex(filePath) + ".jpg");
 }
 
 QString md5Hex(const QString& text) {

@@ -2,6 +2,7 @@
 
 #include "platform/Folders.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,8 +29,14 @@ bool ensurePrivateDir(const QString& path) {
 }
 
 QString ensurePrivateDirPath(const QString& path) {
-    ensurePrivateDir(path);
-    return path;
+    if (ensurePrivateDir(path))
+        return path;
+    qWarning() << "Refused a folder that is not the user's alone:" << path;
+    return {};
+}
+
+QString pathIn(const QString& folder, const QString& name) {
+    return folder.isEmpty() ? QString() : folder + name;
 }
 
 QString normalizeFolderPath(const QString& path) {

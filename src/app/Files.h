@@ -12,10 +12,13 @@ QString readTextFile(const QString& path);
 bool ensureDir(const QString& path);
 
 /// The same for one of the program's own folders, which only the user may enter (see platform::MakePrivateFolder).
-bool ensurePrivateDir(const QString& path);
+[[nodiscard]] bool ensurePrivateDir(const QString& path);
 
-/// Tries to create the private folder and returns its path either way.
+/// Creates the private folder and returns its path; empty, with a warning, when the folder is refused.
 QString ensurePrivateDirPath(const QString& path);
+
+/// The name in the folder; empty when the folder is, so that nothing lands in the working folder instead.
+QString pathIn(const QString& folder, const QString& name);
 
 /// With "/" for the native separator, and one at the end. Empty stays empty.
 QString normalizeFolderPath(const QString& path);

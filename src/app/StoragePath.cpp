@@ -22,11 +22,12 @@ namespace {
 constexpr std::chrono::milliseconds kAnnounceDelay{500};
 
 QString dataSubDir(const QString& name) {
-    return ensurePrivateDirPath(StoragePath::dataDir() + name);
+    const QString data = StoragePath::dataDir();
+    return data.isEmpty() ? QString() : ensurePrivateDirPath(data + name);
 }
 
 QString languageFile() {
-    return StoragePath::storageDir() + ".lan";
+    return pathIn(StoragePath::storageDir(), ".lan");
 }
 
 std::optional<QString> readLanguage() {
@@ -91,7 +92,7 @@ QString StoragePath::databaseDir() {
 }
 
 QString StoragePath::databaseFile() {
-    return databaseDir() + ".zelk.db";
+    return pathIn(databaseDir(), ".zelk.db");
 }
 
 QString StoragePath::downloadingDir() {

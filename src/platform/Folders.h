@@ -24,6 +24,6 @@ std::filesystem::path TemporaryRoot(std::string_view app_name);
 /// by everybody, by a group that another user has (as a member or as her primary group), or by another user or group
 /// that the folder's access list names. A folder is checked so once in a process: later calls look at the folder itself
 /// alone, and check it again only when it is no longer a real folder of the user's, open to nobody else.
-bool MakePrivateFolder(const std::filesystem::path& folder);
+[[nodiscard]] bool MakePrivateFolder(const std::filesystem::path& folder);
 
 } // namespace platform

@@ -44,7 +44,10 @@ std::optional<std::string> ReadWholeFile(const fs::path& file) {
 }
 
 bool ReplacePrivateFile(const fs::path& file, std::string_view bytes) {
-    MakePrivateFolder(file.parent_path());
+    if (!MakePrivateFolder(file.parent_path())) {
+        errno = EACCES;
+        return false;
+    }
 
     std::string draft = file.string() + ".XXXXXX";
     const int descriptor = mkostemp(draft.data(), O_CLOEXEC);

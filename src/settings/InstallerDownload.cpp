@@ -3,6 +3,7 @@
 #include "app/AppInfo.h"
 #include "app/AppUrl.h"
 #include "app/Config.h"
+#include "app/Files.h"
 #include "app/HttpClient.h"
 #include "app/StoragePath.h"
 #include "platform/Deployment.h"
@@ -36,7 +37,7 @@ InstallerDownload::~InstallerDownload() {
 void InstallerDownload::startDownload() {
     abortDownload();
     setState(State::Downloading);
-    m_installer.setFileName(StoragePath::downloadingDir() + AppInfo::instance()->appFileName() + "-win.exe");
+    m_installer.setFileName(pathIn(StoragePath::downloadingDir(), AppInfo::instance()->appFileName() + "-win.exe"));
     m_installer.remove();
     if (!m_installer.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(m_installer.errorString());

@@ -36,7 +36,7 @@ constexpr char kSeenVersionKey[] = "APP_VERSION";
 platform::ProcessWide<bool> upgradeInProgress(false);
 
 QString descriptionPath() {
-    return StoragePath::downloadingDir() + "upgrade.json";
+    return pathIn(StoragePath::downloadingDir(), "upgrade.json");
 }
 
 } // namespace

@@ -31,7 +31,10 @@ SingleInstanceGuard::SingleInstanceGuard(const QString& appName)
       m_segment(appName + QDir::homePath()) {}
 
 SingleInstanceGuard::Claim SingleInstanceGuard::claim() {
-    ensurePrivateDir(m_folder);
+    if (!ensurePrivateDir(m_folder)) {
+        m_replaceFailure = EACCES;
+        return Claim::Failed;
+    }
     // Whoever opened the file while she could, holds it still: her lock would keep every later start out.
     if (m_lockMayBeOpen && !platform::ReplaceLockFile(lockFile(m_folder))) {
         m_replaceFailure = errno;

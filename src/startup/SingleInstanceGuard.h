@@ -18,7 +18,7 @@ public:
     explicit SingleInstanceGuard(const QString& appName);
 
     /// Won when this is the only instance, which it stays for the life of the guard; Failed when the lock cannot be
-    /// written, as on a full or read-only disk.
+    /// written, as on a full or read-only disk, or when its folder is refused (EACCES: it is not the user's alone).
     Claim claim();
 
     /// The folder of the lock, and the errno that kept it from being written.

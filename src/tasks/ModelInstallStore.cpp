@@ -198,7 +198,8 @@ bool flattenNestedModelDir(const QString& folder) {
 }
 
 qint64 freeBytesAt(const QString& folder) {
-    ensurePrivateDir(folder);
+    if (ensurePrivateDirPath(folder).isEmpty())
+        return 0;
     const QStorageInfo volume(folder);
     return volume.isValid() && volume.isReady() ? volume.bytesAvailable() : 0;
 }

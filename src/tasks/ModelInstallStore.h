@@ -45,7 +45,7 @@ bool checkModelForType(int modelType, const QString& modelsDir, QString* path, Q
 /// Turns <folder>/<the folder's own name>/... into <folder>/..., replacing what lies there under the same names.
 bool flattenNestedModelDir(const QString& folder);
 
-/// Creates the folder. 0 when its volume cannot be asked.
+/// Creates the folder. 0 when it is refused (see ensurePrivateDir) or its volume cannot be asked.
 qint64 freeBytesAt(const QString& folder);
 QString formatMegabytes(qint64 bytes);
 qint64 modelDownloadBytes(int modelType);

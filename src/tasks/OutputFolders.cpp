@@ -22,8 +22,7 @@ QString markerPath(const QString& folder) {
 QString tempRootDir(const QString& sub) {
     const QString root = QString::fromStdString(platform::TemporaryRoot(AppInfo::instance()->appName().toStdString()));
     const QString folder = sub.isEmpty() ? root : QDir(root).filePath(sub);
-    ensurePrivateDir(folder);
-    return QDir::toNativeSeparators(folder);
+    return QDir::toNativeSeparators(ensurePrivateDirPath(folder));
 }
 
 QString sdkOutputRoot() {

@@ -7,7 +7,8 @@ class AudioDealInfo;
 // Every task writes into a folder of its own, which holds a marker until the task has completed. The results of a
 // completed task stay there for as long as the song record points to them.
 
-/// Creates the folder, or its subfolder `sub`, when it is missing.
+/// Creates the folder, or its subfolder `sub`, when it is missing; empty when that folder is refused (it is not the
+/// user's alone, see ensurePrivateDir).
 QString tempRootDir(const QString& sub = {});
 QString sdkOutputRoot();
 

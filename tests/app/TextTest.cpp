@@ -6,6 +6,7 @@
 #include "app/SystemInformation.h"
 #include "app/TextLayout.h"
 #include "app/TimeText.h"
+#include "support/Files.h"
 #include "support/PrivateHome.h"
 #include "support/Qt.h"
 
@@ -60,6 +61,18 @@ TEST(CoverImagePath, IsNamedAfterTheSongsPathInAFolderThatExists) {
     const QString folder = QDir::homePath() + "/.local/share/Sonaro/snapshot/";
     EXPECT_EQ(coverImagePath("abc"), folder + "900150983cd24fb0d6963f7d28e17f72.jpg");
     EXPECT_TRUE(dirExists(folder));
+}
+
+/// Below a folder that everybody may write, another user could swap the folder for one of hers: there is no path to
+/// write to, rather than one in the working folder.
+TEST(CoverImagePath, IsEmptyWhereItsFolderIsRefused) {
+    const std::filesystem::path open = test::NewFolder("open");
+    std::filesystem::permissions(open, std::filesystem::perms::all);
+    const test::ScopedEnvironment data("XDG_DATA_HOME", (open / "data").string());
+    EXPECT_EQ(ensurePrivateDirPath(test::toQString(open / "data/")), "");
+    EXPECT_EQ(coverImagePath("abc"), "");
+    EXPECT_EQ(pathIn("", "abc.jpg"), "");
+    EXPECT_FALSE(std::filesystem::exists(open / "data"));
 }
 
 TEST(SystemInformation, NamesEachAdapterOnce) {

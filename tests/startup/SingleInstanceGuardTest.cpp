@@ -98,6 +98,17 @@ TEST(SingleInstanceGuard, ALockThatCannotBeWrittenIsAFailureWithItsReason) {
     EXPECT_EQ(guard.folder().toStdString(), (disk.root() / "Sonaro").string());
 }
 
+/// Below a folder that everybody may write, another user could swap the lock's folder for one of hers.
+TEST(SingleInstanceGuard, ALockWhoseFolderIsRefusedIsAFailureAndIsNotWritten) {
+    const fs::path open = test::NewFolder("open");
+    fs::permissions(open, fs::perms::all);
+    const test::ScopedEnvironment data("XDG_DATA_HOME", (open / "data").string());
+    SingleInstanceGuard guard("Sonaro");
+    EXPECT_EQ(guard.claim(), Claim::Failed);
+    EXPECT_EQ(guard.failure(), EACCES);
+    EXPECT_FALSE(fs::exists(open / "data"));
+}
+
 TEST(StartError, SaysWhyTheLockCannotBeWrittenInTheLanguageLoaded) {
     struct Case {
         const char* language;

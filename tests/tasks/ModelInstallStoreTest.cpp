@@ -4,6 +4,7 @@
 #include "support/PrivateHome.h"
 #include "support/Qt.h"
 #include "tasks/ModelType.h"
+#include "tasks/OutputFolders.h"
 #include "tasks/RuvidSeparationSdkRunner.h"
 
 #include <gmock/gmock.h>
@@ -103,6 +104,19 @@ TEST(InstallStore, SizesReadAsWholeMegabytesWhereTheyNearlyAre) {
     EXPECT_EQ(formatMegabytes(modelDownloadBytes(ModelType::RuvidRemover) - 1), "300 MB");
     EXPECT_EQ(formatMegabytes(requiredFreeBytes(ModelType::StemSplitter)), "852.5 MB");
     EXPECT_GT(freeBytesAt(modelInstallDir("not yet there")), 0);
+}
+
+/// Below a folder that everybody may write, another user could swap a folder of the program's for one of hers: the
+/// folder is not made, and nothing is measured or written there.
+TEST(InstallStore, AFolderBelowOneThatEverybodyMayWriteIsNeitherMadeNorUsed) {
+    const std::filesystem::path open = test::NewFolder("open");
+    std::filesystem::permissions(open, std::filesystem::perms::all);
+    std::filesystem::create_directory(open / "models");
+    EXPECT_EQ(freeBytesAt(test::toQString(open / "models")), 0);
+    const test::ScopedEnvironment local("LOCALAPPDATA", (open / "local").string());
+    EXPECT_EQ(tempRootDir("sdk_output"), "");
+    EXPECT_EQ(sdkOutputRoot(), "");
+    EXPECT_THAT(test::NamesIn(open), testing::ElementsAre("models"));
 }
 
 } // namespace

@@ -211,4 +211,19 @@ TEST_F(TaskRunner, ProcessorOptionsDoNotReachTheGraphicsWorker) {
     EXPECT_THAT(request.runtime, FieldsAre("dml", "THROUGHPUT", 0, "AUTO", -1, 0, 4, "stems_and_mix4"));
 }
 
+/// Below a folder that everybody may write, another user could swap the task's folder for one of hers: no task starts
+/// there, and the start says why.
+TEST_F(TaskRunner, NoTaskStartsInAnOutputFolderThatIsRefused) {
+    const std::filesystem::path open = test::NewFolder("open");
+    std::filesystem::permissions(open, std::filesystem::perms::all);
+    test::InstallFakeWorker(workers, "completes");
+    SdkRunOptions options{.outputRoot = test::toQString(open / "root")};
+
+    EXPECT_FALSE(runner->startTask(1, kMode, options, &error));
+    EXPECT_TRUE(error.startsWith("The folder " + test::toQString(open / "root"))) << error.toStdString();
+    EXPECT_TRUE(error.endsWith(" cannot be made, or another user owns it.")) << error.toStdString();
+    EXPECT_THAT(test::NamesIn(open), IsEmpty());
+    EXPECT_FALSE(runner->isAudioRunning(1));
+}
+
 } // namespace
