@@ -132,15 +132,17 @@ bool AccessListLetsOthersWrite(const fs::path& folder, uid_t owner) {
 }
 
 /// True when someone besides the owner, root and the user may write the folder: everybody, a group that holds another
-/// user, or one that its access list names. The sticky bit keeps each one to her own names.
+/// user, or one that its access list names. The sticky bit keeps each one to her own names. Where a folder has an
+/// access list, its group bits are the most that the list grants anyone but the owner, so without the group's write
+/// there is no list to read.
 bool OthersMayWrite(const fs::path& folder, const struct stat& status) {
     if ((status.st_mode & S_ISVTX) != 0)
         return false;
     if ((status.st_mode & S_IWOTH) != 0)
         return true;
-    if ((status.st_mode & S_IWGRP) != 0 && !IsUsersOwnGroup(status.st_gid))
-        return true;
-    return AccessListLetsOthersWrite(folder, status.st_uid);
+    if ((status.st_mode & S_IWGRP) == 0)
+        return false;
+    return !IsUsersOwnGroup(status.st_gid) || AccessListLetsOthersWrite(folder, status.st_uid);
 }
 
 /// False when a folder above it lets another user rename it and put one of hers in its place: one that she owns (root
