@@ -17,6 +17,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -67,7 +68,7 @@ std::string UserName() {
 }
 
 /// True when no user but the effective one has the group, as a member or as the primary group: a private group of
-/// the user's. A group without an entry may be anybody's.
+/// the user's. Root, who may rename any folder anyway, does not count. A group without an entry may be anybody's.
 bool IsUsersOwnGroup(gid_t group) {
     ::group entry{};
     ::group* found = nullptr;
@@ -76,7 +77,7 @@ bool IsUsersOwnGroup(gid_t group) {
         return false;
     const std::string user = UserName();
     for (char** member = found->gr_mem; *member; ++member) {
-        if (user.empty() || user != *member)
+        if (std::string_view(*member) != "root" && (user.empty() || user != *member))
             return false;
     }
     // The user list has one cursor for the whole process.
@@ -88,7 +89,7 @@ bool IsUsersOwnGroup(gid_t group) {
     std::vector<char> user_text(1 << 14);
     for (passwd* other = nullptr;
          alone && getpwent_r(&user_entry, user_text.data(), user_text.size(), &other) == 0 && other;)
-        alone = other->pw_gid != group || other->pw_uid == geteuid();
+        alone = other->pw_gid != group || other->pw_uid == geteuid() || other->pw_uid == 0;
     endpwent();
     return alone;
 }
