@@ -1692,6 +1692,10 @@ Netzwerkverbindung.</translation>
         <source>The song list reported: %1</source>
         <translation>Meldung der Songliste: %1</translation>
     </message>
+    <message>
+        <source>The task was not deleted, because the song list could not store that. %1</source>
+        <translation>Die Aufgabe wurde nicht gelöscht, weil die Songliste das nicht speichern konnte. %1</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

@@ -1692,6 +1692,10 @@ connection.</translation>
         <source>The song list reported: %1</source>
         <translation>The song list reported: %1</translation>
     </message>
+    <message>
+        <source>The task was not deleted, because the song list could not store that. %1</source>
+        <translation>The task was not deleted, because the song list could not store that. %1</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

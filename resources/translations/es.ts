@@ -1692,6 +1692,10 @@ conexión de red.</translation>
         <source>The song list reported: %1</source>
         <translation>La lista de canciones informó: %1</translation>
     </message>
+    <message>
+        <source>The task was not deleted, because the song list could not store that. %1</source>
+        <translation>La tarea no se ha eliminado porque la lista de canciones no pudo guardarlo. %1</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

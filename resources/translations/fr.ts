@@ -1692,6 +1692,10 @@ connexion réseau.</translation>
         <source>The song list reported: %1</source>
         <translation>La liste des titres a signalé : %1</translation>
     </message>
+    <message>
+        <source>The task was not deleted, because the song list could not store that. %1</source>
+        <translation>La tâche n’a pas été supprimée, car la liste des morceaux n’a pas pu l’enregistrer. %1</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

@@ -1692,6 +1692,10 @@ connessione di rete.</translation>
         <source>The song list reported: %1</source>
         <translation>L’elenco dei brani ha segnalato: %1</translation>
     </message>
+    <message>
+        <source>The task was not deleted, because the song list could not store that. %1</source>
+        <translation>L’attività non è stata eliminata perché l’elenco dei brani non è riuscito a salvarlo. %1</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

@@ -1691,6 +1691,10 @@ connection.</source>
         <source>The song list reported: %1</source>
         <translation>曲リストからの報告：%1</translation>
     </message>
+    <message>
+        <source>The task was not deleted, because the song list could not store that. %1</source>
+        <translation>曲リストに保存できなかったため、タスクは削除されませんでした。%1</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

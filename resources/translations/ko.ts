@@ -1691,6 +1691,10 @@ connection.</source>
         <source>The song list reported: %1</source>
         <translation>곡 목록 오류: %1</translation>
     </message>
+    <message>
+        <source>The task was not deleted, because the song list could not store that. %1</source>
+        <translation>곡 목록에 저장할 수 없어 작업이 삭제되지 않았습니다. %1</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

@@ -1692,6 +1692,10 @@ netwerkverbinding.</translation>
         <source>The song list reported: %1</source>
         <translation>De nummerlijst meldde: %1</translation>
     </message>
+    <message>
+        <source>The task was not deleted, because the song list could not store that. %1</source>
+        <translation>De taak is niet verwijderd, omdat de nummerlijst dat niet kon opslaan. %1</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

@@ -1693,6 +1693,10 @@ z siecią.</translation>
         <source>The song list reported: %1</source>
         <translation>Lista utworów zgłosiła: %1</translation>
     </message>
+    <message>
+        <source>The task was not deleted, because the song list could not store that. %1</source>
+        <translation>Zadanie nie zostało usunięte, ponieważ lista utworów nie mogła tego zapisać. %1</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

@@ -1692,6 +1692,10 @@ conexão de rede.</translation>
         <source>The song list reported: %1</source>
         <translation>A lista de músicas informou: %1</translation>
     </message>
+    <message>
+        <source>The task was not deleted, because the song list could not store that. %1</source>
+        <translation>A tarefa não foi excluída porque a lista de músicas não conseguiu guardar isso. %1</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

@@ -1692,6 +1692,10 @@ nätverksanslutning.</translation>
         <source>The song list reported: %1</source>
         <translation>Låtlistan rapporterade: %1</translation>
     </message>
+    <message>
+        <source>The task was not deleted, because the song list could not store that. %1</source>
+        <translation>Uppgiften togs inte bort, eftersom låtlistan inte kunde spara det. %1</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

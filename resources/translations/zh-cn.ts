@@ -1691,6 +1691,10 @@ connection.</source>
         <source>The song list reported: %1</source>
         <translation>歌曲列表报告：%1</translation>
     </message>
+    <message>
+        <source>The task was not deleted, because the song list could not store that. %1</source>
+        <translation>歌曲列表无法保存此更改，任务未被删除。%1</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

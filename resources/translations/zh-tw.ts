@@ -1691,6 +1691,10 @@ connection.</source>
         <source>The song list reported: %1</source>
         <translation>歌曲清單回報：%1</translation>
     </message>
+    <message>
+        <source>The task was not deleted, because the song list could not store that. %1</source>
+        <translation>歌曲清單無法儲存此變更，任務未被刪除。%1</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

@@ -168,10 +168,9 @@ void RuvidRemoveMainWindow::createTaskSlice() {
 void RuvidRemoveMainWindow::reportNewTasks(const NewTaskBatch& batch) {
     if (batch.unstoredCount() > 0) {
         qWarning() << "Failed to store the tasks of" << batch.unstoredCount() << "songs:" << batch.failure().text();
-        AutoCloseFailedBox::showMessage(
+        showFailure(
             tr("%n song(s) could not be stored and were not added to the task list. %1", nullptr, batch.unstoredCount())
-                .arg(storeFailureReason(batch.failure())),
-            geometry(), this, false);
+                .arg(storeFailureReason(batch.failure())));
     } else if (batch.metKnownTask()) {
         showNotice(tr("This file has already been processed.You can find it in your task list."));
     }
@@ -191,4 +190,8 @@ QString RuvidRemoveMainWindow::storeFailureReason(const QSqlError& error) {
 
 void RuvidRemoveMainWindow::showNotice(const QString& text) {
     AutoCloseMessageBox::showNotice(text, this, AutoCloseMessageBox::kDarkStyle);
+}
+
+void RuvidRemoveMainWindow::showFailure(const QString& text) {
+    AutoCloseFailedBox::showMessage(text, geometry(), this, false);
 }

@@ -156,6 +156,12 @@ void RuvidRemoveMainWindow::onDeleteTask(int id, int modelType, bool isSelected)
         qWarning() << "stop sdk task failed:" << id << modelType << error;
 }
 
+void RuvidRemoveMainWindow::onDeleteNotStored(const QSqlError& error) {
+    qWarning() << "Failed to store a deletion:" << error.text();
+    showFailure(
+        tr("The task was not deleted, because the song list could not store that. %1").arg(storeFailureReason(error)));
+}
+
 void RuvidRemoveMainWindow::onSelectItemModel(int id, int modelType) {
     shownTask = {id, modelType};
     reportViewResults(modelType);

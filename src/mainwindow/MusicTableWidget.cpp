@@ -109,15 +109,17 @@ void MusicTableWidget::setItemProgress(int id, int modelType, int progress) {
 }
 
 void MusicTableWidget::removeItem(int row) {
-    const QTableWidgetItem* title = item(row, TitleColumn);
-    if (!title)
+    if (const QTableWidgetItem* title = item(row, TitleColumn))
+        emit sDeleteMenuRequested(taskAt(row).audioId, taskAt(row).modelType, title->isSelected());
+}
+
+void MusicTableWidget::dropItem(TaskKey task) {
+    const int row = rowOf(task);
+    if (row < 0)
         return;
-    const TaskKey task = taskAt(row);
-    const bool selected = title->isSelected();
     m_titleItems.erase(task);
     removeRow(row);
     adjustTableHeight();
-    emit sDeleteMenuRequested(task.audioId, task.modelType, selected);
 }
 
 void MusicTableWidget::clearItems() {

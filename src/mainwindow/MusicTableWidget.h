@@ -27,8 +27,9 @@ public:
     void refreshItems(const AudioDealInfo* info, int modelType);
     void setItemStatus(int id, int modelType, QueueTaskStatus status);
     void setItemProgress(int id, int modelType, int progress);
-    /// Reports the removal with `sDeleteMenuRequested`.
+    /// Asks for the row's task to be deleted with `sDeleteMenuRequested`. The row stays until `dropItem`.
     void removeItem(int row);
+    void dropItem(TaskKey task);
     void clearItems();
 
     /// Shows only the rows whose title holds the keyword, in any case, and returns their number.

@@ -64,9 +64,15 @@ void QueueSongWd::onSearchBtnClicked() {
     showSongCount(matches);
 }
 
+/// The row and the results go only once the song list no longer holds the task.
 void QueueSongWd::onDeleteMenuRequested(int deleteID, int modelType, bool isSelected) {
     if (deleteID == -1)
         return;
+    if (AudioDealInfo* record = findSong(deleteID); record && !deleteTask(*record, modelType)) {
+        emit sDeleteNotStored(SonaroDatabase::instance()->lastWriteError());
+        return;
+    }
+    ui->musicTableWd->dropItem({deleteID, modelType});
     if (ui->musicTableWd->rowCount() == 0) {
         ui->searchEdit->clear();
         ui->searchEdit->clearFocus();
@@ -74,18 +80,7 @@ void QueueSongWd::onDeleteMenuRequested(int deleteID, int modelType, bool isSele
         emit sEmptyList();
     }
     showSongCount(ui->musicTableWd->rowCount());
-
-    AudioDealInfo* record = findSong(deleteID);
-    if (!record)
-        return;
-    removeResultFiles(*record, modelType);
-    record->clearModelType(modelType);
-    record->setModelOrder(modelType, 0);
     emit sBroadcastDeleteMenuRequested(deleteID, modelType, isSelected);
-    if (record->task_flags == 0)
-        SonaroDatabase::instance()->removeRecord(record->file_path);
-    else
-        SonaroDatabase::instance()->upsertRecord(record);
     updateControls();
 }
 

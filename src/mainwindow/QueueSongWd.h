@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QSqlError>
 #include <QWidget>
 
 #include <memory>
@@ -37,8 +38,10 @@ public slots:
 
 signals:
     void sAddFiles();
-    /// The record still exists, without the mode; it is saved or removed afterwards.
+    /// The deletion is stored and the row is gone. The record is without the mode, or gone with its last task.
     void sBroadcastDeleteMenuRequested(int deleteID, int modelType, bool isSelected);
+    /// Nothing was deleted, because the song list could not store the deletion.
+    void sDeleteNotStored(const QSqlError& error);
     void sBroadcastRetryStatus(int id, const QString& inputFile, int modelType);
     void sBroadcastSelectItem(int id, int modelType);
     void sEmptyList();

@@ -100,6 +100,7 @@ void RuvidRemoveMainWindow::connectPages() {
     connect(queue, &QueueSongWd::sAddFiles, this, &RuvidRemoveMainWindow::onAddFileClicked);
     connect(queue, &QueueSongWd::sBroadcastRetryStatus, this, &RuvidRemoveMainWindow::onRetryModel);
     connect(queue, &QueueSongWd::sBroadcastDeleteMenuRequested, this, &RuvidRemoveMainWindow::onDeleteTask);
+    connect(queue, &QueueSongWd::sDeleteNotStored, this, &RuvidRemoveMainWindow::onDeleteNotStored);
     connect(queue, &QueueSongWd::sBroadcastSelectItem, this, &RuvidRemoveMainWindow::onSelectItemModel);
     connect(queue, &QueueSongWd::sEmptyList, this, [this] { ui->stackedWd->setCurrentWidget(ui->homeWdPage); });
 

@@ -88,6 +88,7 @@ private:
     void reportNewTasks(const NewTaskBatch& batch);
     static QString storeFailureReason(const QSqlError& error);
     void showNotice(const QString& text);
+    void showFailure(const QString& text);
 
     // The task queue: MainWindowTasks.cpp
     void connectRunner();
@@ -110,6 +111,7 @@ private:
     void onSdkTaskStopped(int audioId, int modelType);
     void onRetryModel(int id, const QString& inputFile, int modelType);
     void onDeleteTask(int id, int modelType, bool isSelected);
+    void onDeleteNotStored(const QSqlError& error);
     void onSelectItemModel(int id, int modelType);
 
     // The account dialogs: MainWindowAccount.cpp

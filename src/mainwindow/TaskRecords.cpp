@@ -53,6 +53,32 @@ void retireReplacedResults(AudioDealInfo before, int modelType, const QString& o
     }
 }
 
+/// Clears the result fields that deleting the mode's task takes with it, and returns what they held: none while
+/// another task of the song shares them.
+QStringList takeDeletedResults(AudioDealInfo& record, int modelType) {
+    const bool shared = usesSixStemModel(modelType);
+    if (shared && record.hasModelType(ModelType::SixStemModes & ~modelType))
+        return {};
+    return takeResultPaths(record, shared ? ModelType::SixStemModes : modelType);
+}
+
+/// Only a folder below the task output root goes with all that is in it; the song itself is never touched.
+void removeResults(const QStringList& paths, const QString& song, bool shared) {
+    const QString root = sdkOutputRoot();
+    for (const QString& path : paths) {
+        const QFileInfo file(path);
+        if (file.isFile() && file != QFileInfo(song))
+            QFile::remove(path);
+        const QString folder = file.absolutePath();
+        if (!liesBelow(folder, root))
+            continue;
+        if (shared && !liesBelow(song, folder))
+            removeOutputDir(folder);
+        else
+            QDir().rmdir(folder); // Only when it is empty.
+    }
+}
+
 } // namespace
 
 AudioDealInfo* findSong(int audioId) {
@@ -145,7 +171,7 @@ std::vector<AudioDealInfo*> NewTaskBatch::storeSlice(int songCount) {
         if (earlier)
             *database->findRecordByPath(undo->first) = *earlier;
         else
-            database->removeRecord(undo->first);
+            database->forgetRecord(undo->first);
     }
     tasks.clear();
     for (const AudioInfo& song : slice) {
@@ -171,21 +197,24 @@ bool storeTaskResults(AudioDealInfo& record, int modelType, const QString& outpu
 }
 
 void removeResultFiles(AudioDealInfo& record, int modelType) {
-    const bool shared = usesSixStemModel(modelType);
-    if (shared && record.hasModelType(ModelType::SixStemModes & ~modelType))
-        return;
+    removeResults(takeDeletedResults(record, modelType), record.file_path, usesSixStemModel(modelType));
+}
 
-    const QString root = sdkOutputRoot();
-    for (const QString& path : takeResultPaths(record, shared ? ModelType::SixStemModes : modelType)) {
-        const QFileInfo file(path);
-        if (file.isFile() && file != QFileInfo(record.file_path))
-            QFile::remove(path);
-        const QString folder = file.absolutePath();
-        if (!liesBelow(folder, root))
-            continue;
-        if (shared && !liesBelow(record.file_path, folder))
-            removeOutputDir(folder);
-        else
-            QDir().rmdir(folder); // Only when it is empty.
+bool deleteTask(AudioDealInfo& record, int modelType) {
+    AudioDealInfo remaining = record;
+    const QStringList results = takeDeletedResults(remaining, modelType);
+    remaining.clearModelType(modelType);
+    remaining.setModelOrder(modelType, 0);
+    const QString song = record.file_path;
+    SonaroDatabase* database = SonaroDatabase::instance();
+    if (remaining.task_flags == 0) {
+        if (!database->removeRecord(song))
+            return false;
+    } else {
+        if (!database->upsertRecord(&remaining))
+            return false;
+        record = remaining;
     }
+    removeResults(results, song, usesSixStemModel(modelType));
+    return true;
 }

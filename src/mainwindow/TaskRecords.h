@@ -70,3 +70,8 @@ bool storeTaskResults(AudioDealInfo& record, int modelType, const QString& outpu
 /// Deletes the mode's results, unless another task of the song shares them, and clears their fields in memory.
 /// Only a folder below the task output root goes with all that is in it; the song itself is never touched.
 void removeResultFiles(AudioDealInfo& record, int modelType);
+
+/// Stores the song without the task, its row gone with its last task, and only then deletes the task's results as
+/// `removeResultFiles` does. When that cannot be stored, nothing is deleted, the record is as it was, and
+/// `SonaroDatabase::lastWriteError` says why. The record is gone with its row.
+bool deleteTask(AudioDealInfo& record, int modelType);

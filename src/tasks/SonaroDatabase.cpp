@@ -212,12 +212,18 @@ const SonaroDatabase::RecordsByPath& SonaroDatabase::loadedCache() {
     return m_cache;
 }
 
-void SonaroDatabase::removeRecord(const QString& filePath) {
+bool SonaroDatabase::removeRecord(const QString& filePath) {
+    if (!deleteRecordRow(filePath))
+        return false;
+    forgetRecord(filePath);
+    return true;
+}
+
+void SonaroDatabase::forgetRecord(const QString& filePath) {
     QMutexLocker lock(&m_mutex);
     // Lives to the end, because the path may lie in it.
     const auto removed = m_cache.extract(filePath);
     lock.unlock();
-    deleteRecordRow(filePath);
 }
 
 void SonaroDatabase::clearCache() {
@@ -285,13 +291,20 @@ SonaroDatabase::RecordsByPath SonaroDatabase::selectAllRecords() {
 }
 
 bool SonaroDatabase::deleteRecordRow(const QString& filePath) {
-    if (!checkOpen())
+    if (!checkOpen()) {
+        lastWriteErrors.setLocalData(acquireConnection().lastError());
         return false;
+    }
     if (filePath.isEmpty()) {
         qWarning() << "File path is empty";
         return false;
     }
-    return exec(onRecords("DELETE FROM %1 WHERE file_path = ?"), {filePath});
+    QSqlQuery query(acquireConnection());
+    if (execBound(query, onRecords("DELETE FROM %1 WHERE file_path = ?"), [&] { query.addBindValue(filePath); }))
+        return true;
+    qWarning() << "Delete sonaro record failed:" << query.lastError().text();
+    lastWriteErrors.setLocalData(query.lastError());
+    return false;
 }
 
 bool SonaroDatabase::trimOldestRecords(int count) {

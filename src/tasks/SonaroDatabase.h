@@ -37,7 +37,7 @@ public:
     /// and the commit succeeds: one commit for many records, and all of them or none. Not nested.
     bool writeTogether(const std::function<bool()>& work);
 
-    /// Why the last failed `upsertRecord` or `writeTogether` of this thread failed.
+    /// Why the last failed `upsertRecord`, `removeRecord` or `writeTogether` of this thread failed.
     QSqlError lastWriteError() const;
 
     /// Takes the record over, unless it has no file path, and deletes any other that was cached for the path.
@@ -50,8 +50,11 @@ public:
     void forEachRecord(const std::function<void(const AudioDealInfo&)>& callback);
     int recordCount();
 
-    /// From the cache and the table. The path may be the record's own.
-    void removeRecord(const QString& filePath);
+    /// Deletes the row and then the cached record. When the row cannot be deleted, both stay, and `lastWriteError`
+    /// says why. The path may be the record's own.
+    bool removeRecord(const QString& filePath);
+    /// From the cache alone, for a record whose row was never stored or is gone.
+    void forgetRecord(const QString& filePath);
     void clearCache();
 
     /// Empties the table and the cache; ids start at 1 again.

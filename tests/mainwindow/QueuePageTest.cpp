@@ -4,6 +4,7 @@
 #include "mainwindow/RoundedMenu.h"
 #include "mainwindow/TaskRecords.h"
 #include "mainwindow/WindowTest.h"
+#include "support/Files.h"
 #include "tasks/OutputFolders.h"
 
 #include <QLabel>
@@ -84,6 +85,24 @@ TEST_F(QueuePage, DeletesTheTaskThatTheMenuWasOpenedForAndKeepsTheSongsOtherTask
     EXPECT_EQ(findSong(kAlphaId)->ruvid_order, 0);
 }
 
+TEST_F(QueuePage, ADeletionThatCannotBeStoredDeletesNothingAndSaysWhy) {
+    const QStringList shownTitles = titles();
+    const QList<int> shownStatuses = statuses();
+    for (const int row : {0, 1}) { // A task with results, and the only task of a song.
+        const FileSizeLimit fullDisk(0);
+        deleteRow(row);
+    }
+    const QString why = "The task was not deleted, because the song list could not store that. The data folder cannot "
+                        "be written to.";
+    EXPECT_THAT(failureToasts(), ElementsAre(why, why));
+    for (const bool restarted : {false, true}) {
+        EXPECT_EQ(titles(), shownTitles) << restarted;
+        EXPECT_EQ(statuses(), shownStatuses) << restarted;
+        EXPECT_TRUE(fileExists(findSong(kAlphaId)->ruvid_path)) << restarted;
+        openWindow();
+    }
+}
+
 TEST_F(QueuePage, ADelayedClickOpensTheTaskThatWasClicked) {
     QSignalSpy opened(&table(), &MusicTableWidget::sSelectItem);
     clickCell(0, TitleColumn);
@@ -93,7 +112,7 @@ TEST_F(QueuePage, ADelayedClickOpensTheTaskThatWasClicked) {
     EXPECT_EQ(opened[0], (QVariantList{kAlphaId, RuvidRemover}));
     EXPECT_TRUE(shows("dealSongWdpage"));
 
-    table().removeItem(1);
+    deleteRow(1);
     EXPECT_TRUE(shows("songWdPage"));
 }
 

@@ -10,7 +10,6 @@
 #include "tasks/OutputFolders.h"
 #include "tasks/RuvidSeparationSdkRunner.h"
 #include "tasks/SonaroDatabase.h"
-#include "widgets/AutoCloseFailedBox.h"
 #include "widgets/AutoCloseMessageBox.h"
 #include "widgets/BubbleTipsWidget.h"
 
@@ -64,16 +63,6 @@ protected:
     }
 
     static std::vector<std::string> outputFolders() { return NamesIn(toPath(sdkOutputRoot())); }
-
-    /// The texts of the failure toasts on screen.
-    static QStringList failureToasts() {
-        QStringList texts;
-        for (QWidget* toast : QApplication::topLevelWidgets()) {
-            if (qobject_cast<AutoCloseFailedBox*>(toast) && toast->isVisible())
-                texts << child<QLabel>(*toast, "msgText").text();
-        }
-        return texts;
-    }
 
     const QStringList songs{writeSong("a.wav", 10), writeSong("b.wav", 10), writeSong("c.wav", 10)};
 

@@ -8,8 +8,11 @@
 #include "support/Signals.h"
 #include "tasks/ModelTypeInfo.h"
 #include "tasks/SonaroDatabase.h"
+#include "widgets/AutoCloseFailedBox.h"
 
+#include <QApplication>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QMimeData>
 #include <QTest>
 
@@ -39,6 +42,15 @@ QStringList sentEvents() {
         names << QJsonDocument::fromJson(saved.toUtf8())["events"][0]["name"].toString();
     names.removeAll({});
     return names;
+}
+
+QStringList WindowTest::failureToasts() {
+    QStringList texts;
+    for (QWidget* toast : QApplication::topLevelWidgets()) {
+        if (qobject_cast<AutoCloseFailedBox*>(toast) && toast->isVisible())
+            texts << child<QLabel>(*toast, "msgText").text();
+    }
+    return texts;
 }
 
 WindowTest::WindowTest() {

@@ -36,6 +36,9 @@ protected:
     MusicTableWidget& table() { return child<MusicTableWidget>(window(), "musicTableWd"); }
     bool shows(const QString& name) { return child(window(), name).isVisible(); }
 
+    /// The texts of the failure toasts on screen.
+    static QStringList failureToasts();
+
     /// Of the visible rows, from the top.
     QStringList titles();
     QList<int> statuses();
