@@ -39,10 +39,10 @@ void RuvidRemoveMainWindow::enqueueTask(TaskKey task) {
     ui->queueSongWd->onTaskQueued(task.audioId, task.modelType);
 }
 
-/// A six-stem task is also done once another of its family is.
+/// A six-stem task is also done once another of its family is. One with a result cut short runs again.
 bool RuvidRemoveMainWindow::isTaskDone(TaskKey task) {
     const AudioDealInfo* record = findSong(task.audioId);
-    return record && hasAllOutputFiles(*record, task.modelType);
+    return record && hasWholeOutputFiles(*record, task.modelType);
 }
 
 void RuvidRemoveMainWindow::clearRunningTask() {

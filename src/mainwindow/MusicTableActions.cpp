@@ -5,6 +5,7 @@
 #include "mainwindow/TableDelegates.h"
 #include "mainwindow/TaskRecords.h"
 #include "tasks/AudioDealInfo.h"
+#include "tasks/ModelTypeInfo.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -103,9 +104,18 @@ void MusicTableWidget::showItemMenu(TaskKey task, const QRect& anchorInViewport)
     menu->popupBelow(anchorInViewport.translated(viewport()->mapToGlobal({})));
 }
 
+/// A result that has gone or was cut short since the row became done makes the task one to retry.
 void MusicTableWidget::openResult(TaskKey task) {
-    if (isItemDone(rowOf(task)) && findSong(task.audioId))
-        emit sSelectItem(task.audioId, task.modelType);
+    const int row = rowOf(task);
+    const AudioDealInfo* record = findSong(task.audioId);
+    if (!isItemDone(row) || !record)
+        return;
+    if (!hasWholeOutputFiles(*record, task.modelType)) {
+        qWarning() << "A result of the task is missing or cut short:" << task.audioId << task.modelType;
+        storeStatus(row, TaskFailed);
+        return;
+    }
+    emit sSelectItem(task.audioId, task.modelType);
 }
 
 void MusicTableWidget::retry(TaskKey task) {

@@ -1,5 +1,7 @@
 #include "tasks/ModelTypeInfo.h"
 
+#include "tasks/WavLength.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -160,6 +162,13 @@ bool hasAllOutputFiles(const AudioDealInfo& record, int modelType) {
     return !stems.isEmpty() && std::all_of(stems.begin(), stems.end(), [&](const ModelStemInfo& stem) {
         return isExistingFile(record.*stem.recordPathField);
     });
+}
+
+bool hasWholeOutputFiles(const AudioDealInfo& record, int modelType) {
+    const QList<ModelStemInfo>& stems = modelTypeInfo(modelType).stems;
+    return hasAllOutputFiles(record, modelType) &&
+           std::none_of(stems.begin(), stems.end(),
+                        [&](const ModelStemInfo& stem) { return isCutShortWav(record.*stem.recordPathField); });
 }
 
 bool isExistingFile(const QString& path) {

@@ -4,13 +4,19 @@
 #include "mainwindow/RoundedMenu.h"
 #include "mainwindow/TaskRecords.h"
 #include "mainwindow/WindowTest.h"
+#include "support/AudioFiles.h"
 #include "support/Files.h"
+#include "support/Signals.h"
 #include "tasks/OutputFolders.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <filesystem>
+#include <functional>
+#include <tuple>
 
 namespace test {
 namespace {
@@ -100,6 +106,32 @@ TEST_F(QueuePage, ADeletionThatCannotBeStoredDeletesNothingAndSaysWhy) {
         EXPECT_EQ(statuses(), shownStatuses) << restarted;
         EXPECT_TRUE(fileExists(findSong(kAlphaId)->ruvid_path)) << restarted;
         openWindow();
+    }
+}
+
+TEST_F(QueuePage, ADoneRowWhoseResultIsCutShortOrGoneOpensNoPageAndOffersRetry) {
+    using Damage = std::function<void(const std::filesystem::path&)>;
+    const auto cutTo = [](std::uintmax_t bytes) { return [=](const auto& file) { resize_file(file, bytes); }; };
+    const std::uintmax_t wholeBytes = file_size(WriteAudio(toPath(findSong(kAlphaId)->ruvid_path), SeededNoise(4410)));
+    for (const auto& [name, damage, opens] :
+         {std::tuple<const char*, Damage, bool>{"whole", [](const auto&) {}, true},
+          {"cut to half", cutTo(wholeBytes / 2), false},
+          {"one sample short", cutTo(wholeBytes - 1), false},
+          {"cut within its header", cutTo(20), false},
+          {"removed", [](const auto& file) { std::filesystem::remove(file); }, false}}) {
+        for (const QString& result : {findSong(kAlphaId)->ruvid_path, findSong(kAlphaId)->instrumental_path})
+            WriteAudio(toPath(result), SeededNoise(4410));
+        openWindow();
+        ASSERT_EQ(statuses().first(), TaskDone) << name;
+        damage(toPath(findSong(kAlphaId)->instrumental_path));
+
+        QSignalSpy opened(&table(), &MusicTableWidget::sSelectItem);
+        clickCell(0, TitleColumn);
+        const int wanted = opens ? TaskDone : TaskFailed;
+        EXPECT_TRUE(opens ? opened.wait() : waitUntil([&] { return statuses().first() == wanted; })) << name;
+        EXPECT_EQ(opened.size(), opens ? 1 : 0) << name;
+        EXPECT_EQ(shows("dealSongWdpage"), opens) << name;
+        EXPECT_EQ(statuses().first(), wanted) << name;
     }
 }
 

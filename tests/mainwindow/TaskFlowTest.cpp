@@ -17,6 +17,7 @@
 #include <QLabel>
 
 #include <csignal>
+#include <filesystem>
 #include <optional>
 
 namespace test {
@@ -95,6 +96,22 @@ TEST_F(TaskFlow, SongsRunOneAtATimeInOrderAndAKilledWorkerFailsOnlyItsOwnRow) {
 
     openWindow();
     EXPECT_THAT(statuses(), ElementsAre(TaskDone, TaskDone, TaskDone));
+}
+
+TEST_F(TaskFlow, RetryRunsATaskAgainWhoseResultWasCutShort) {
+    addAndStart({songs[0]});
+    signalWorker(SIGCONT);
+    ASSERT_TRUE(statusesBecome({TaskDone}));
+    const QString result = SonaroDatabase::instance()->findRecordByPath(songs[0])->instrumental_path;
+    std::filesystem::resize_file(toPath(result), std::filesystem::file_size(toPath(result)) / 2);
+
+    clickCell(0, TitleColumn);
+    ASSERT_TRUE(statusesBecome({TaskFailed}));
+    choose(openRowMenu(0), "retryAction");
+    EXPECT_THAT(statuses(), ElementsAre(TaskProcessing));
+    signalWorker(SIGCONT);
+    ASSERT_TRUE(statusesBecome({TaskDone}));
+    EXPECT_TRUE(hasWholeOutputFiles(*SonaroDatabase::instance()->findRecordByPath(songs[0]), ModelType::RuvidRemover));
 }
 
 TEST_F(TaskFlow, DeletingTakesATaskOutOfTheQueueOrStopsItsWorker) {
