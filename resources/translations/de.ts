@@ -1696,6 +1696,10 @@ Netzwerkverbindung.</translation>
         <source>The task was not deleted, because the song list could not store that. %1</source>
         <translation>Die Aufgabe wurde nicht gelöscht, weil die Songliste das nicht speichern konnte. %1</translation>
     </message>
+    <message>
+        <source>The song list was damaged. It has been set aside as %1, and a new song list has been started.</source>
+        <translation>Die Songliste war beschädigt. Sie wurde als %1 beiseitegelegt, und eine neue Songliste wurde begonnen.</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

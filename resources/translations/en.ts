@@ -1696,6 +1696,10 @@ connection.</translation>
         <source>The task was not deleted, because the song list could not store that. %1</source>
         <translation>The task was not deleted, because the song list could not store that. %1</translation>
     </message>
+    <message>
+        <source>The song list was damaged. It has been set aside as %1, and a new song list has been started.</source>
+        <translation>The song list was damaged. It has been set aside as %1, and a new song list has been started.</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

@@ -1696,6 +1696,10 @@ conexión de red.</translation>
         <source>The task was not deleted, because the song list could not store that. %1</source>
         <translation>La tarea no se ha eliminado porque la lista de canciones no pudo guardarlo. %1</translation>
     </message>
+    <message>
+        <source>The song list was damaged. It has been set aside as %1, and a new song list has been started.</source>
+        <translation>La lista de canciones estaba dañada. Se ha apartado como %1 y se ha empezado una lista nueva.</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

@@ -1696,6 +1696,10 @@ connexion réseau.</translation>
         <source>The task was not deleted, because the song list could not store that. %1</source>
         <translation>La tâche n’a pas été supprimée, car la liste des morceaux n’a pas pu l’enregistrer. %1</translation>
     </message>
+    <message>
+        <source>The song list was damaged. It has been set aside as %1, and a new song list has been started.</source>
+        <translation>La liste des morceaux était endommagée. Elle a été mise de côté sous le nom %1, et une nouvelle liste a été commencée.</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

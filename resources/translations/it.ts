@@ -1696,6 +1696,10 @@ connessione di rete.</translation>
         <source>The task was not deleted, because the song list could not store that. %1</source>
         <translation>L’attività non è stata eliminata perché l’elenco dei brani non è riuscito a salvarlo. %1</translation>
     </message>
+    <message>
+        <source>The song list was damaged. It has been set aside as %1, and a new song list has been started.</source>
+        <translation>L’elenco dei brani era danneggiato. È stato messo da parte come %1 ed è stato avviato un nuovo elenco.</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

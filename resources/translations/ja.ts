@@ -1695,6 +1695,10 @@ connection.</source>
         <source>The task was not deleted, because the song list could not store that. %1</source>
         <translation>曲リストに保存できなかったため、タスクは削除されませんでした。%1</translation>
     </message>
+    <message>
+        <source>The song list was damaged. It has been set aside as %1, and a new song list has been started.</source>
+        <translation>曲リストが破損していました。%1 として退避し、新しい曲リストを開始しました。</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

@@ -1695,6 +1695,10 @@ connection.</source>
         <source>The task was not deleted, because the song list could not store that. %1</source>
         <translation>곡 목록에 저장할 수 없어 작업이 삭제되지 않았습니다. %1</translation>
     </message>
+    <message>
+        <source>The song list was damaged. It has been set aside as %1, and a new song list has been started.</source>
+        <translation>곡 목록이 손상되었습니다. %1(으)로 따로 보관하고 새 곡 목록을 시작했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

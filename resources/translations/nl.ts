@@ -1696,6 +1696,10 @@ netwerkverbinding.</translation>
         <source>The task was not deleted, because the song list could not store that. %1</source>
         <translation>De taak is niet verwijderd, omdat de nummerlijst dat niet kon opslaan. %1</translation>
     </message>
+    <message>
+        <source>The song list was damaged. It has been set aside as %1, and a new song list has been started.</source>
+        <translation>De nummerlijst was beschadigd. Ze is apart gezet als %1 en er is een nieuwe nummerlijst begonnen.</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

@@ -1697,6 +1697,10 @@ z siecią.</translation>
         <source>The task was not deleted, because the song list could not store that. %1</source>
         <translation>Zadanie nie zostało usunięte, ponieważ lista utworów nie mogła tego zapisać. %1</translation>
     </message>
+    <message>
+        <source>The song list was damaged. It has been set aside as %1, and a new song list has been started.</source>
+        <translation>Lista utworów była uszkodzona. Odłożono ją jako %1 i rozpoczęto nową listę utworów.</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

@@ -1696,6 +1696,10 @@ conexão de rede.</translation>
         <source>The task was not deleted, because the song list could not store that. %1</source>
         <translation>A tarefa não foi excluída porque a lista de músicas não conseguiu guardar isso. %1</translation>
     </message>
+    <message>
+        <source>The song list was damaged. It has been set aside as %1, and a new song list has been started.</source>
+        <translation>A lista de músicas estava danificada. Foi posta de parte como %1 e foi iniciada uma nova lista.</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

@@ -1696,6 +1696,10 @@ nätverksanslutning.</translation>
         <source>The task was not deleted, because the song list could not store that. %1</source>
         <translation>Uppgiften togs inte bort, eftersom låtlistan inte kunde spara det. %1</translation>
     </message>
+    <message>
+        <source>The song list was damaged. It has been set aside as %1, and a new song list has been started.</source>
+        <translation>Låtlistan var skadad. Den har lagts undan som %1, och en ny låtlista har påbörjats.</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

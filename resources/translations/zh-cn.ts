@@ -1695,6 +1695,10 @@ connection.</source>
         <source>The task was not deleted, because the song list could not store that. %1</source>
         <translation>歌曲列表无法保存此更改，任务未被删除。%1</translation>
     </message>
+    <message>
+        <source>The song list was damaged. It has been set aside as %1, and a new song list has been started.</source>
+        <translation>歌曲列表已损坏。已将其另存为 %1，并新建了歌曲列表。</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

@@ -1695,6 +1695,10 @@ connection.</source>
         <source>The task was not deleted, because the song list could not store that. %1</source>
         <translation>歌曲清單無法儲存此變更，任務未被刪除。%1</translation>
     </message>
+    <message>
+        <source>The song list was damaged. It has been set aside as %1, and a new song list has been started.</source>
+        <translation>歌曲清單已損毀。已將其另存為 %1，並建立了新的歌曲清單。</translation>
+    </message>
 </context>
 <context>
     <name>RuvidSeparationSdkRunner</name>

@@ -40,10 +40,15 @@ public:
         return m_connection.isOpen();
     }
 
+    /// Has every connection open the file again at its next statement.
+    static void forgetAll() { ++s_generation; }
+
+    void close() { m_connection.close(); }
+
     /// False when the file cannot be opened.
     bool open() {
         if (!s_joined.exchange(true))
-            platform::JoinProcessState([] { ++s_generation; });
+            platform::JoinProcessState(forgetAll);
         m_generation = s_generation;
         const QString file = StoragePath::databaseFile();
         m_connection.setDatabaseName(file);
@@ -81,11 +86,24 @@ Database* Database::instance() {
     return database;
 }
 
-QSqlDatabase Database::acquireConnection() {
+namespace {
+
+ThreadConnection& threadConnection() {
     static auto* const connections = new QThreadStorage<ThreadConnection*>;
     if (!connections->hasLocalData())
         connections->setLocalData(new ThreadConnection);
-    ThreadConnection& thread = *connections->localData();
+    return *connections->localData();
+}
+
+} // namespace
+
+void Database::reopenFile() {
+    ThreadConnection::forgetAll();
+    threadConnection().close();
+}
+
+QSqlDatabase Database::acquireConnection() {
+    ThreadConnection& thread = threadConnection();
     if (thread.isCurrent())
         return thread.connection();
     if (!thread.open())

@@ -28,6 +28,10 @@ public:
     /// tries again.
     static QSqlDatabase acquireConnection();
 
+    /// Closes the calling thread's connection at once, and every other thread's at its next statement, so that each
+    /// opens the file anew: after the file has been replaced, none goes on reading or writing the one before.
+    static void reopenFile();
+
     bool exec(const QString& statement, const QVariantList& values = {});
     QVector<QVariantList> rows(const QString& statement, const QVariantList& values = {});
 

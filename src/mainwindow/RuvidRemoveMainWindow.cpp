@@ -11,6 +11,7 @@
 #include "mainwindow/AudioImportWorker.h"
 #include "mainwindow/FramelessWindowAgent.h"
 #include "models/downloader/DownloadManager.h"
+#include "platform/ProcessState.h"
 #include "tasks/RuvidSeparationSdkRunner.h"
 #include "tasks/SonaroDatabase.h"
 #include "widgets/MainWindowInstance.h"
@@ -20,16 +21,19 @@
 #include <QSharedMemory>
 #include <QThread>
 
+#include <utility>
+
 using namespace std::chrono_literals;
 
 RuvidRemoveMainWindow::RuvidRemoveMainWindow(QWidget* parent)
     : QMainWindow(parent),
       ui(std::make_unique<Ui::RuvidRemoveMainWindow>()),
       sdkRunner(new RuvidSeparationSdkRunner(this)) {
+    // Before anything reads or writes the file. The program's start has done it already.
+    const QString damagedList = SonaroDatabase::instance()->startSongList();
     ui->setupUi(this);
     setWindowTitle(AppInfo::instance()->appName());
     Config::instance()->checkFirstTimeInstall();
-    SonaroDatabase::instance()->initSchema();
 
     new FramelessWindowAgent(this, ui->titleWd);
     createMask();
@@ -43,6 +47,10 @@ RuvidRemoveMainWindow::RuvidRemoveMainWindow(QWidget* parent)
     mainWindowInstance = this;
     startImportThread();
     startTimers();
+    // Once in a process, whichever window comes first.
+    static platform::ProcessWide<bool> damageTold;
+    if (!damagedList.isEmpty() && !std::exchange(*damageTold, true))
+        QTimer::singleShot(0, this, [this, damagedList] { reportDamagedSongList(damagedList); });
 }
 
 RuvidRemoveMainWindow::~RuvidRemoveMainWindow() {
@@ -106,6 +114,11 @@ void RuvidRemoveMainWindow::connectPages() {
 
     connect(ui->dealSongPlayerWd, &DealSongPlayerWd::sBackBtnClicked, this, &RuvidRemoveMainWindow::showQueuePage);
     connect(ui->dealSongPlayerWd, &DealSongPlayerWd::sShowMainMask, this, &RuvidRemoveMainWindow::onIsShowMainMask);
+}
+
+void RuvidRemoveMainWindow::reportDamagedSongList(const QString& setAsidePath) {
+    showFailure(tr("The song list was damaged. It has been set aside as %1, and a new song list has been started.")
+                    .arg(setAsidePath));
 }
 
 void RuvidRemoveMainWindow::startTimers() {

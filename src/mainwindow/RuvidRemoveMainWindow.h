@@ -89,6 +89,7 @@ private:
     static QString storeFailureReason(const QSqlError& error);
     void showNotice(const QString& text);
     void showFailure(const QString& text);
+    void reportDamagedSongList(const QString& setAsidePath);
 
     // The task queue: MainWindowTasks.cpp
     void connectRunner();

@@ -14,6 +14,7 @@
 #include "startup/SingleInstanceGuard.h"
 #include "startup/StartError.h"
 #include "startup/StartupTask.h"
+#include "tasks/SonaroDatabase.h"
 
 #include <QDir>
 #include <QIcon>
@@ -109,6 +110,8 @@ int main(int argc, char** argv) {
         return kNotStarted;
     }
 
+    // Before anything reads or writes the file, so that a damaged one is set aside as it was found.
+    SonaroDatabase::instance()->startSongList();
     // The web configuration and every process-wide object are in place before the task's thread starts.
     AppUrl::instance()->fetchClientConfig();
     applyLookAndLanguage();

@@ -1,17 +1,29 @@
 #include "tasks/SonaroDatabase.h"
 
 #include "app/CoverImagePath.h"
+#include "app/StoragePath.h"
 #include "platform/ProcessState.h"
+#include "platform/SetAside.h"
 #include "tasks/DownloadSettingsTable.h"
 #include "tasks/ModelTypeInfo.h"
 #include "tasks/RecordTable.h"
 
+#include <QDateTime>
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThreadStorage>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -54,6 +66,22 @@ void adoptSnapshotAsCover(AudioDealInfo& record) {
         record.cover = snapshot;
 }
 
+/// SQLite's own word that the file is no sound database, as opposed to one that is busy, full or out of reach.
+bool isDamage(const QSqlError& error) {
+    constexpr int kCorrupt = 11;
+    constexpr int kNotADatabase = 26;
+    bool isNumber = false;
+    const int code = error.nativeErrorCode().toInt(&isNumber) & 0xFF;
+    return isNumber && (code == kCorrupt || code == kNotADatabase);
+}
+
+/// The files that SQLite keeps beside the list: they belong to the list, damaged or not.
+const std::array<std::string, 3> kCompanionSuffixes{"-journal", "-wal", "-shm"};
+
+std::filesystem::path toPath(const QString& path) {
+    return std::filesystem::path(path.toStdString());
+}
+
 } // namespace
 
 WriteFailure writeFailureOf(const QSqlError& error) {
@@ -86,26 +114,91 @@ SonaroDatabase* SonaroDatabase::instance() {
 }
 
 SonaroDatabase::SonaroDatabase() {
-    platform::JoinProcessState([this] { clearCache(); });
+    platform::JoinProcessState([this] {
+        clearCache();
+        m_started = false;
+        m_setAsideAtStart.clear();
+    });
 }
 
 void SonaroDatabase::initSchema() {
-    const auto create = [this](const TableSchema& table) {
-        const bool created = exec(table.createStatement());
-        if (created)
+    setUpTables();
+}
+
+QSqlError SonaroDatabase::setUpTables() {
+    QSqlError damage;
+    const auto noteDamage = [&](const QSqlError& error) {
+        if (!damage.isValid() && isDamage(error))
+            damage = error;
+    };
+    const auto create = [&](const TableSchema& table) {
+        QSqlQuery query(acquireConnection());
+        const bool created = query.exec(table.createStatement());
+        if (created) {
             table.addMissingColumns(acquireConnection());
-        else
+        } else {
+            qDebug() << query.lastError().text();
             qWarning() << "Failed to create table:" << table.createStatement();
+            noteDamage(query.lastError());
+        }
         return created;
     };
     if (!create(recordTable()))
-        return;
+        return damage;
     create(downloadSettingsTable());
 
     QSqlQuery query(acquireConnection());
-    if (!query.exec(QString("INSERT OR IGNORE INTO %1 (id) VALUES (1)").arg(downloadSettingsTable().name)))
+    if (!query.exec(QString("INSERT OR IGNORE INTO %1 (id) VALUES (1)").arg(downloadSettingsTable().name))) {
         qWarning() << "Failed to initialize download settings row:" << query.lastError().text();
+        noteDamage(query.lastError());
+    }
     recordCount();
+    const QMutexLocker lock(&m_mutex);
+    noteDamage(m_loadFailure);
+    return damage;
+}
+
+QString SonaroDatabase::startSongList() {
+    if (std::exchange(m_started, true))
+        return m_setAsideAtStart;
+    const QFileInfo file(StoragePath::databaseFile());
+    // What an earlier connection of this process read of the file may no longer be what it holds.
+    reopenFile();
+    clearCache();
+    if (platform::KindOfEntry(toPath(file.absolutePath()), file.fileName().toStdString()) !=
+        platform::EntryKind::Other) {
+        const QSqlError damage = setUpTables();
+        if (!damage.isValid())
+            return {};
+        qWarning() << "The song list is damaged:" << damage.text();
+    } else {
+        qWarning() << "The place of the song list holds something else:" << file.filePath();
+    }
+    clearCache();
+    reopenFile();
+    m_setAsideAtStart = setAsideDamagedList();
+    setUpTables();
+    return m_setAsideAtStart;
+}
+
+QString SonaroDatabase::setAsideAtStart() {
+    return m_setAsideAtStart;
+}
+
+QString SonaroDatabase::setAsideDamagedList() {
+    const QFileInfo file(StoragePath::databaseFile());
+    const std::string name = file.fileName().toStdString();
+    const std::string label =
+        name + ".damaged-" + QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss").toStdString();
+    const std::optional<std::string> aside =
+        platform::SetAside(toPath(file.absolutePath()), name, kCompanionSuffixes, label);
+    if (!aside) {
+        qWarning() << "Failed to set the damaged song list aside:" << file.filePath() << std::strerror(errno);
+        return {};
+    }
+    const QString path = QDir::toNativeSeparators(QDir(file.absolutePath()).filePath(QString::fromStdString(*aside)));
+    qWarning() << "Set the damaged song list aside as" << path << "and began a new one";
+    return path;
 }
 
 bool SonaroDatabase::upsertRecord(AudioDealInfo* record) {
@@ -203,7 +296,8 @@ int SonaroDatabase::recordCount() {
 const SonaroDatabase::RecordsByPath& SonaroDatabase::loadedCache() {
     if (!m_cache.empty())
         return m_cache;
-    m_cache = selectAllRecords();
+    m_loadFailure = {};
+    m_cache = selectAllRecords(&m_loadFailure);
     m_pathById.clear();
     for (const auto& [path, record] : m_cache) {
         if (!m_pathById.contains(record->id))
@@ -270,14 +364,17 @@ bool SonaroDatabase::saveStemDownloadSettings(const StemDownloadSettings& settin
     return false;
 }
 
-SonaroDatabase::RecordsByPath SonaroDatabase::selectAllRecords() {
+SonaroDatabase::RecordsByPath SonaroDatabase::selectAllRecords(QSqlError* failure) {
     RecordsByPath records;
     const QSqlDatabase connection = acquireConnection();
-    if (!connection.isOpen())
+    if (!connection.isOpen()) {
+        if (failure)
+            *failure = connection.lastError();
         return records;
+    }
     QSqlQuery query(connection);
-    if (!query.exec(selectAllStatement()))
-        qWarning() << "Select records failed:" << query.lastError().text();
+    query.setForwardOnly(true);
+    query.exec(selectAllStatement());
     while (query.next()) {
         auto record = std::make_unique<AudioDealInfo>();
         readRecordRow(query, *record);
@@ -286,6 +383,13 @@ SonaroDatabase::RecordsByPath SonaroDatabase::selectAllRecords() {
         adoptSnapshotAsCover(*record);
         auto& cached = records[record->file_path];
         cached = std::move(record);
+    }
+    // A page that cannot be read ends the rows as the table's end would; only the error tells them apart.
+    if (query.lastError().isValid()) {
+        qWarning() << "Select records failed:" << query.lastError().text();
+        if (failure)
+            *failure = query.lastError();
+        records.clear();
     }
     return records;
 }

@@ -30,6 +30,15 @@ public:
     /// Creates or migrates the tables and loads the cache.
     void initSchema();
 
+    /// `initSchema` at the program's start, once in a process, before anything else uses the file. A song list that
+    /// SQLite finds damaged at any step of that, or whose place holds anything but a regular file of the user's, is
+    /// first set aside beside it under a new name, with its journal, and a new one is begun in its place; nothing of
+    /// the damaged one is shown, changed or removed. A list that is only busy is no damage. Returns the path that the
+    /// damaged list was set aside at, or "", also when called again.
+    QString startSongList();
+    /// What `startSongList` returned.
+    QString setAsideAtStart();
+
     /// Writes the row of the record's file path and gives the record that row's id. Leaves the cache alone.
     bool upsertRecord(AudioDealInfo* record);
 
@@ -64,7 +73,8 @@ public:
     bool saveStemDownloadSettings(const StemDownloadSettings& settings);
 
     // These go to the table and pass the cache by.
-    RecordsByPath selectAllRecords();
+    /// Empty when a row cannot be read: a list is never read in part. `failure` then says why.
+    RecordsByPath selectAllRecords(QSqlError* failure = nullptr);
     bool deleteRecordRow(const QString& filePath);
     bool trimOldestRecords(int count);
     /// -1 on failure.
@@ -74,6 +84,11 @@ public:
 private:
     SonaroDatabase();
 
+    /// `initSchema`; the first error that says the file is damaged, or an invalid one.
+    QSqlError setUpTables();
+    /// The damaged file's new path, or "" when it cannot be moved.
+    static QString setAsideDamagedList();
+
     /// The caller holds the mutex.
     const RecordsByPath& loadedCache();
 
@@ -82,6 +97,10 @@ private:
 
     QMutex m_mutex;
     RecordsByPath m_cache;
+    /// Why the last load of the cache came back empty.
+    QSqlError m_loadFailure;
+    bool m_started = false;
+    QString m_setAsideAtStart;
     /// The path of the first cached record, in path order, known to hold the id. A lookup checks it, because a record
     /// may change its id through a pointer, and searches the cache when it no longer holds.
     QHash<int, QString> m_pathById;

@@ -1,0 +1,167 @@
+#include "app/Database.h"
+#include "app/StoragePath.h"
+#include "mainwindow/TaskRecords.h"
+#include "mainwindow/WindowTest.h"
+#include "support/Files.h"
+#include "tasks/SonaroDatabase.h"
+
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <utility>
+
+namespace test {
+namespace {
+
+using namespace ModelType;
+namespace fs = std::filesystem;
+
+constexpr std::size_t kPageBytes = 4096;
+constexpr int kSongs = 300;
+
+fs::path listFile() {
+    return toPath(StoragePath::databaseFile());
+}
+
+/// The pages of the file that are leaves of a table, by their number from 0.
+std::vector<std::size_t> tableLeafPages(const std::string& bytes) {
+    constexpr char kTableLeaf = 0x0D;
+    constexpr std::size_t kFileHeaderBytes = 100;
+    std::vector<std::size_t> pages;
+    for (std::size_t page = 0; page * kPageBytes < bytes.size(); ++page) {
+        if (bytes[page * kPageBytes + (page == 0 ? kFileHeaderBytes : 0)] == kTableLeaf)
+            pages.push_back(page);
+    }
+    return pages;
+}
+
+/// The entries beside the list that hold a damaged one.
+std::vector<std::string> setAsideNames() {
+    std::vector<std::string> names;
+    for (const std::string& name : NamesIn(listFile().parent_path())) {
+        if (name.starts_with(".zelk.db.damaged-"))
+            names.push_back(name);
+    }
+    return names;
+}
+
+class SongListStart : public WindowTest {
+protected:
+    SongListStart() {
+        for (int song = 0; song < kSongs; ++song)
+            storeSong(QString("/music/a song with a rather long name, number %1.wav").arg(song), RuvidRemover, song);
+        Database::reopenFile();
+    }
+
+    /// Nothing has used the file before.
+    void startAsTheProgramDoes() {
+        SonaroDatabase::instance()->startSongList();
+        openWindow();
+    }
+};
+
+struct Damage {
+    const char* name;
+    std::function<void(const fs::path& file, const std::string& sound)> apply;
+
+    friend void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+};
+
+std::function<void(const fs::path&, const std::string&)> overwrite(std::size_t offset, std::size_t count) {
+    return [=](const fs::path& file, const std::string& sound) {
+        std::string bytes = sound;
+        bytes.replace(offset, count, SeededBytes(count));
+        WriteFile(file, bytes);
+    };
+}
+
+class DamagedSongList : public SongListStart, public testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedSongList, IsSetAsideWholeAndANewOneIsBegunWithOneWord) {
+    const std::string sound = ReadFile(listFile());
+    ASSERT_GT(tableLeafPages(sound).size(), 8U);
+    GetParam().apply(listFile(), sound);
+    const bool isFolder = fs::is_directory(listFile());
+    const std::string damaged = isFolder ? std::string() : ReadFile(listFile());
+    // SQLite itself takes care of a journal beside a file that it can read, and the check has SQLite read the file.
+    const std::string journal = SeededBytes(512, 2);
+    if (isFolder)
+        WriteFile(toPath(StoragePath::databaseFile() + "-journal"), journal);
+
+    startAsTheProgramDoes();
+    ASSERT_EQ(setAsideNames().size(), isFolder ? 2U : 1U);
+    const fs::path aside = listFile().parent_path() / setAsideNames().front();
+    EXPECT_EQ(fs::is_directory(aside), isFolder);
+    EXPECT_EQ(isFolder ? ReadFile(aside.string() + "-journal") : ReadFile(aside), isFolder ? journal : damaged);
+    const QString told = "The song list was damaged. It has been set aside as " +
+                         QDir::toNativeSeparators(toQString(aside)) + ", and a new song list has been started.";
+    EXPECT_TRUE(waitUntil([&] { return failureToasts() == QStringList(told); })) << failureToasts().join('\n');
+    EXPECT_EQ(table().rowCount(), 0);
+    EXPECT_TRUE(shows("homeWdPage"));
+
+    EXPECT_TRUE(fs::is_regular_file(listFile()));
+    storeSong("/music/new.wav", RuvidRemover, 1);
+    openWindow();
+    EXPECT_THAT(titles(), testing::ElementsAre("new.wav"));
+    EXPECT_THAT(failureToasts(), testing::IsEmpty());
+    EXPECT_EQ(setAsideNames().size(), isFolder ? 2U : 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedSongList,
+                         testing::Values(Damage{"APageOfTheSongs",
+                                                [](const fs::path& file, const std::string& sound) {
+                                                    const std::vector<std::size_t> leaves = tableLeafPages(sound);
+                                                    overwrite(leaves[leaves.size() / 2] * kPageBytes,
+                                                              kPageBytes)(file, sound);
+                                                }},
+                                         Damage{"CutToHalf",
+                                                [](const fs::path& file, const std::string&) {
+                                                    fs::resize_file(file, fs::file_size(file) / 2);
+                                                }},
+                                         Damage{"TheHeader", overwrite(0, 100)},
+                                         Damage{"AFolderInItsPlace",
+                                                [](const fs::path& file, const std::string&) {
+                                                    fs::remove(file);
+                                                    fs::create_directory(file);
+                                                }}),
+                         [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+TEST_F(SongListStart, ASoundListIsShownWholeAndNothingIsSetAside) {
+    startAsTheProgramDoes();
+    EXPECT_EQ(table().rowCount(), kSongs);
+    EXPECT_TRUE(setAsideNames().empty());
+    EXPECT_TRUE(failureToasts().isEmpty());
+}
+
+TEST_F(SongListStart, AListThatAnotherHoldsIsWaitedForAndNotTakenForDamage) {
+    const QString file = StoragePath::databaseFile();
+    std::promise<void> locked;
+    std::thread rival([&] {
+        {
+            QSqlDatabase connection = QSqlDatabase::addDatabase("QSQLITE", "rival");
+            connection.setDatabaseName(file);
+            EXPECT_TRUE(connection.open() && QSqlQuery(connection).exec("BEGIN EXCLUSIVE"));
+            locked.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(300)); // Holds the lock while the start waits.
+            EXPECT_TRUE(QSqlQuery(connection).exec("COMMIT"));
+        }
+        QSqlDatabase::removeDatabase("rival");
+    });
+    locked.get_future().wait();
+    startAsTheProgramDoes();
+    rival.join();
+    EXPECT_EQ(table().rowCount(), kSongs);
+    EXPECT_TRUE(setAsideNames().empty());
+}
+
+} // namespace
+} // namespace test
