@@ -85,7 +85,7 @@ void RuvidRemoveMainWindow::finishTask(TaskKey task, bool hasResults) {
     startNextQueued();
 }
 
-/// The folder of a task that still has its row is left to the runner's sweep at the next start.
+/// The folder of a task that still has its row is left to the sweep at the next start.
 void RuvidRemoveMainWindow::abandonTask(TaskKey task) {
     const AudioDealInfo* record = findSong(task.audioId);
     if (!record || !record->hasModelType(task.modelType))

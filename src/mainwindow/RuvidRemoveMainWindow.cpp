@@ -10,6 +10,7 @@
 #include "app/ZelkTranslatorManage.h"
 #include "mainwindow/AudioImportWorker.h"
 #include "mainwindow/FramelessWindowAgent.h"
+#include "mainwindow/TaskRecords.h"
 #include "models/downloader/DownloadManager.h"
 #include "platform/ProcessState.h"
 #include "tasks/RuvidSeparationSdkRunner.h"
@@ -41,6 +42,7 @@ RuvidRemoveMainWindow::RuvidRemoveMainWindow(QWidget* parent)
     connectAccount();
     connectUpgrade();
     connectPages();
+    sweepTaskFolders(!damagedList.isEmpty());
     restoreTaskList();
     connectRunner();
     createTray();

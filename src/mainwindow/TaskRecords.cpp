@@ -79,7 +79,33 @@ void removeResults(const QStringList& paths, const QString& song, bool shared) {
     }
 }
 
+/// The names of the root's subfolders that hold a song's result, or the song itself, at any depth.
+QSet<QString> namedFolders(const QString& root) {
+    QSet<QString> names;
+    const QString prefix = QDir::cleanPath(QDir::fromNativeSeparators(root)) + '/';
+    const auto note = [&](const QString& path) {
+        if (path.isEmpty())
+            return;
+        const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(path));
+        if (clean.startsWith(prefix) && clean.indexOf('/', prefix.size()) > prefix.size())
+            names << clean.mid(prefix.size()).section('/', 0, 0);
+    };
+    SonaroDatabase::instance()->forEachRecord([&](const AudioDealInfo& record) {
+        note(record.file_path);
+        for (const int modelType : modelTypesInMask(~0)) {
+            for (const ModelStemInfo& stem : modelTypeInfo(modelType).stems)
+                note(record.*stem.recordPathField);
+        }
+    });
+    return names;
+}
+
 } // namespace
+
+void sweepTaskFolders(bool listSetAside) {
+    const QString root = sdkOutputRoot();
+    sweepOutputDirs(root, namedFolders(root), listSetAside);
+}
 
 AudioDealInfo* findSong(int audioId) {
     return SonaroDatabase::instance()->findRecordById(audioId);

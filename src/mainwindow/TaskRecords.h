@@ -67,6 +67,11 @@ private:
 /// The folder of an earlier run goes at the next start.
 bool storeTaskResults(AudioDealInfo& record, int modelType, const QString& outputDir);
 
+/// At start: keeps a folder below the task output root exactly while a stored song names a result in it, or lies in it
+/// itself, and deletes the others. After the song list was set aside, those that no marker calls unfinished stay: they
+/// may hold the results of the songs in the damaged list.
+void sweepTaskFolders(bool listSetAside);
+
 /// Deletes the mode's results, unless another task of the song shares them, and clears their fields in memory.
 /// Only a folder below the task output root goes with all that is in it; the song itself is never touched.
 void removeResultFiles(AudioDealInfo& record, int modelType);

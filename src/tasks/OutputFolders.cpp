@@ -49,12 +49,14 @@ bool removeOutputDir(const QString& folder) {
     return folder.isEmpty() || QDir(folder).removeRecursively();
 }
 
-void removeStaleOutputDirs(const QString& root) {
+void sweepOutputDirs(const QString& root, const QSet<QString>& keptNames, bool keepUnmarked) {
     if (root.isEmpty())
         return;
     for (const QFileInfo& entry : QDir(root).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
         const QString folder = entry.filePath();
-        if (QFile::exists(markerPath(folder)) && !removeOutputDir(folder))
+        if (keptNames.contains(entry.fileName()))
+            removeIncompleteMarker(folder);
+        else if ((!keepUnmarked || QFile::exists(markerPath(folder))) && !removeOutputDir(folder))
             qWarning() << "Failed to remove stale sdk output dir:" << folder;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 class AudioDealInfo;
@@ -21,5 +22,6 @@ void removeIncompleteMarker(const QString& folder);
 /// Deletes the folder with everything in it. An empty text names no folder, where QDir would take the current one.
 bool removeOutputDir(const QString& folder);
 
-/// Deletes the root's subfolders that hold the marker, and no others.
-void removeStaleOutputDirs(const QString& root);
+/// Keeps the root's subfolders of those names, without a marker left in them. Of the others, deletes those that hold
+/// the marker, and unless `keepUnmarked`, also the rest. A link in the root is left alone.
+void sweepOutputDirs(const QString& root, const QSet<QString>& keptNames, bool keepUnmarked);

@@ -68,7 +68,6 @@ RuvidSeparationSdkRunner::RuvidSeparationSdkRunner(QObject* parent)
 RuvidSeparationSdkRunner::RuvidSeparationSdkRunner(ClientFactory createClient, QObject* parent)
     : QObject(parent), m_createClient(std::move(createClient)) {
     processDefaultDevice() = chooseDevice(m_createClient());
-    removeStaleOutputDirs(sdkOutputRoot());
 }
 
 /// The clients, and with them the threads that post to this object, end before the QObject does.
@@ -236,8 +235,10 @@ void RuvidSeparationSdkRunner::emitFinalSignal(const Run& run, const Event& even
     if (event.type == EventType::failed && event.code == zqm::ipc::kModelUnusableCode)
         withdrawModelInstall(run.modelPath);
     if (event.type == EventType::completed) {
-        removeIncompleteMarker(task.outputDir);
+        // The receivers store the results first: a folder that a kill leaves without its marker is one that the song
+        // list names.
         emit sTaskCompleted(task.audioId, task.modelType, task.sessionId, task.outputDir);
+        removeIncompleteMarker(task.outputDir);
     } else if (event.type == EventType::stopped) {
         emit sTaskStopped(task.audioId, task.modelType, task.sessionId);
     } else {

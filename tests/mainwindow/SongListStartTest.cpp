@@ -3,6 +3,7 @@
 #include "mainwindow/TaskRecords.h"
 #include "mainwindow/WindowTest.h"
 #include "support/Files.h"
+#include "tasks/OutputFolders.h"
 #include "tasks/SonaroDatabase.h"
 
 #include <QDir>
@@ -161,6 +162,44 @@ TEST_F(SongListStart, AListThatAnotherHoldsIsWaitedForAndNotTakenForDamage) {
     rival.join();
     EXPECT_EQ(table().rowCount(), kSongs);
     EXPECT_TRUE(setAsideNames().empty());
+}
+
+/// A folder below the task output root for each way that a song may name it, or none.
+class ResultFolders : public SongListStart {
+protected:
+    ResultFolders() {
+        AudioDealInfo& named = storeSong("/music/named.wav", RuvidRemover, 1);
+        namedId = named.id;
+        storeResults(named, RuvidRemover, root + "/named");
+        writeIncompleteMarker(root + "/named"); // Stored, and killed before the marker went.
+        AudioDealInfo& deep = storeSong("/music/deep.wav", DrumRemover, 2);
+        deepId = deep.id;
+        storeResults(deep, DrumRemover, root + "/deep/inner");
+        storeSong(toQString(WriteFile(toPath(root + "/song/own.wav"), "sound")), NoiseRemover, 3);
+        WriteFile(toPath(root + "/finished/vocals.wav"), "sound"); // Killed before the record was stored.
+        WriteFile(toPath(root + "/unfinished/vocals.wav"), "sound");
+        writeIncompleteMarker(root + "/unfinished");
+        fs::create_directory_symlink(NewFolder(), toPath(root + "/link"));
+        Database::reopenFile();
+    }
+
+    const QString root = sdkOutputRoot();
+    int namedId = 0;
+    int deepId = 0;
+};
+
+TEST_F(ResultFolders, StayAtStartExactlyWhileASongNamesThem) {
+    startAsTheProgramDoes();
+    EXPECT_THAT(NamesIn(toPath(root)), testing::ElementsAre("deep", "link", "named", "song"));
+    EXPECT_THAT(NamesIn(toPath(root + "/named")), testing::ElementsAre("instrument.wav", "ruvid.wav"));
+    for (const auto& [id, modelType] : {std::pair{namedId, RuvidRemover}, {deepId, DrumRemover}})
+        EXPECT_EQ(statuses().value(table().findRow(id, modelType)), TaskDone) << id;
+}
+
+TEST_F(ResultFolders, OnlyUnfinishedOnesGoAtAStartThatSetTheListAside) {
+    overwrite(0, 100)(listFile(), ReadFile(listFile()));
+    startAsTheProgramDoes();
+    EXPECT_THAT(NamesIn(toPath(root)), testing::ElementsAre("deep", "finished", "link", "song"));
 }
 
 } // namespace

@@ -59,7 +59,7 @@ TEST_F(TaskRecords, TheFolderThatASecondRunReplacesGoesAtTheNextStartUnlessItHol
     run("/current");
     EXPECT_TRUE(fileExists(root + "/replaced/drums.wav"));
 
-    removeStaleOutputDirs(root);
+    sweepTaskFolders(false);
     EXPECT_THAT(NamesIn(toPath(root)), ElementsAre("current", "imported"));
 }
 

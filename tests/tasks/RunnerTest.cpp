@@ -55,7 +55,10 @@ struct TaskRunner : Test {
         QObject::connect(runner.get(), &Runner::sTaskProgress,
                          [this](int, const QString&, int percent) { progress = percent; });
         QObject::connect(runner.get(), &Runner::sTaskCompleted,
-                         [this](int id, int mode) { end(id, mode, "completed"); });
+                         [this](int id, int mode, const QString&, const QString& folder) {
+                             EXPECT_TRUE(isMarked(folder)) << "unmarked before its receivers have stored it";
+                             end(id, mode, "completed");
+                         });
         QObject::connect(runner.get(), &Runner::sTaskStopped, [this](int id, int mode) { end(id, mode, "stopped"); });
         QObject::connect(runner.get(), &Runner::sTaskFailed,
                          [this](int id, int mode, const QString&, int code, const QString& message) {
@@ -88,7 +91,7 @@ struct TaskRunner : Test {
     int progress = 0;
 };
 
-TEST_F(TaskRunner, EachEndHasItsSignalAndTheNextStartSweepsOnlyUnfinishedFolders) {
+TEST_F(TaskRunner, EachEndHasItsSignalAndOnlyACompletedTaskLeavesItsFolderUnmarked) {
     QStringList completed;
     for (const auto& [behaviour, ending] : {std::pair{"completes", "1 completed"},
                                             {"completes-without-id", "1 completed"},
@@ -106,7 +109,7 @@ TEST_F(TaskRunner, EachEndHasItsSignalAndTheNextStartSweepsOnlyUnfinishedFolders
     EXPECT_THAT(outputFolders(), AllOf(SizeIs(4), Each(MatchesRegex("1_4_[0-9a-f]{32}_[0-9]{8}_[0-9]{6}_[0-9]{3}"))));
 
     test::WriteFile(test::toPath(sdkOutputRoot()) / "a file", "");
-    restart();
+    sweepOutputDirs(sdkOutputRoot(), {}, true);
     EXPECT_THAT(outputFolders(), ElementsAre(completed[0].toStdString(), completed[1].toStdString(), "a file"));
 }
 
