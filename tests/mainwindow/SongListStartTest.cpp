@@ -10,6 +10,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -73,6 +75,7 @@ protected:
 struct Damage {
     const char* name;
     std::function<void(const fs::path& file, const std::string& sound)> apply;
+    bool needsRoot = false;
 
     friend void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
 };
@@ -90,6 +93,8 @@ class DamagedSongList : public SongListStart, public testing::WithParamInterface
 TEST_P(DamagedSongList, IsSetAsideWholeAndANewOneIsBegunWithOneWord) {
     const std::string sound = ReadFile(listFile());
     ASSERT_GT(tableLeafPages(sound).size(), 8U);
+    if (GetParam().needsRoot && geteuid() != 0)
+        GTEST_SKIP() << "Only root can give a file to another user.";
     GetParam().apply(listFile(), sound);
     const bool isFolder = fs::is_directory(listFile());
     const std::string damaged = isFolder ? std::string() : ReadFile(listFile());
@@ -133,7 +138,13 @@ INSTANTIATE_TEST_SUITE_P(Damages, DamagedSongList,
                                                 [](const fs::path& file, const std::string&) {
                                                     fs::remove(file);
                                                     fs::create_directory(file);
-                                                }}),
+                                                }},
+                                         Damage{"AnotherUsersFile",
+                                                [](const fs::path& file, const std::string&) {
+                                                    constexpr uid_t kSomeoneElse = 54321;
+                                                    ASSERT_EQ(chown(file.c_str(), kSomeoneElse, kSomeoneElse), 0);
+                                                },
+                                                true}),
                          [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 TEST_F(SongListStart, ASoundListIsShownWholeAndNothingIsSetAside) {
