@@ -16,6 +16,7 @@
 #include "tasks/RuvidSeparationSdkRunner.h"
 #include "tasks/SonaroDatabase.h"
 #include "widgets/MainWindowInstance.h"
+#include "widgets/MessageTitleDialog.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -118,9 +119,14 @@ void RuvidRemoveMainWindow::connectPages() {
     connect(ui->dealSongPlayerWd, &DealSongPlayerWd::sShowMainMask, this, &RuvidRemoveMainWindow::onIsShowMainMask);
 }
 
+/// A dialog that waits for its OK, and not a toast: the user learns where the songs went, whenever they look.
 void RuvidRemoveMainWindow::reportDamagedSongList(const QString& setAsidePath) {
-    showFailure(tr("The song list was damaged. It has been set aside as %1, and a new song list has been started.")
-                    .arg(setAsidePath));
+    auto* notice = new MessageTitleDialog(
+        tr("The song list was damaged. It has been set aside as %1, and a new song list has been started.")
+            .arg(setAsidePath),
+        this, MessageTitleDialog::kOkPage, false);
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    notice->open();
 }
 
 void RuvidRemoveMainWindow::startTimers() {

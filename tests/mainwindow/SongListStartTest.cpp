@@ -3,12 +3,16 @@
 #include "mainwindow/TaskRecords.h"
 #include "mainwindow/WindowTest.h"
 #include "support/Files.h"
+#include "support/Qt.h"
 #include "tasks/OutputFolders.h"
 #include "tasks/SonaroDatabase.h"
+#include "widgets/MessageTitleDialog.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -63,13 +67,27 @@ protected:
         for (int song = 0; song < kSongs; ++song)
             storeSong(QString("/music/a song with a rather long name, number %1.wav").arg(song), RuvidRemover, song);
         Database::reopenFile();
+        m_noticeWatch.callOnTimeout([this] {
+            if (auto* notice = shownWindow<MessageTitleDialog>()) {
+                notices << child<QLabel>(*notice, "msgLab").text();
+                click(*notice, "okBtn");
+                window().activateWindow(); // As a window manager gives it back; the offscreen platform does not.
+            }
+        });
+        m_noticeWatch.start(1);
     }
+
+    /// The texts of the dialogs shown so far, each answered with OK.
+    QStringList notices;
 
     /// Nothing has used the file before.
     void startAsTheProgramDoes() {
         SonaroDatabase::instance()->startSongList();
         openWindow();
     }
+
+private:
+    QTimer m_noticeWatch;
 };
 
 struct Damage {
@@ -110,7 +128,7 @@ TEST_P(DamagedSongList, IsSetAsideWholeAndANewOneIsBegunWithOneWord) {
     EXPECT_EQ(isFolder ? ReadFile(aside.string() + "-journal") : ReadFile(aside), isFolder ? journal : damaged);
     const QString told = "The song list was damaged. It has been set aside as " +
                          QDir::toNativeSeparators(toQString(aside)) + ", and a new song list has been started.";
-    EXPECT_TRUE(waitUntil([&] { return failureToasts() == QStringList(told); })) << failureToasts().join('\n');
+    EXPECT_TRUE(waitUntil([&] { return notices == QStringList(told); })) << notices.join('\n');
     EXPECT_EQ(table().rowCount(), 0);
     EXPECT_TRUE(shows("homeWdPage"));
 
@@ -118,7 +136,8 @@ TEST_P(DamagedSongList, IsSetAsideWholeAndANewOneIsBegunWithOneWord) {
     storeSong("/music/new.wav", RuvidRemover, 1);
     openWindow();
     EXPECT_THAT(titles(), testing::ElementsAre("new.wav"));
-    EXPECT_THAT(failureToasts(), testing::IsEmpty());
+    letPass(std::chrono::milliseconds(100));
+    EXPECT_EQ(notices.size(), 1) << "told once";
     EXPECT_EQ(setAsideNames().size(), isFolder ? 2U : 1U);
 }
 
@@ -151,7 +170,8 @@ TEST_F(SongListStart, ASoundListIsShownWholeAndNothingIsSetAside) {
     startAsTheProgramDoes();
     EXPECT_EQ(table().rowCount(), kSongs);
     EXPECT_TRUE(setAsideNames().empty());
-    EXPECT_TRUE(failureToasts().isEmpty());
+    letPass(std::chrono::milliseconds(100));
+    EXPECT_THAT(notices, testing::IsEmpty());
 }
 
 TEST_F(SongListStart, AListThatAnotherHoldsIsWaitedForAndNotTakenForDamage) {
