@@ -181,10 +181,6 @@ QString SonaroDatabase::startSongList() {
     return m_setAsideAtStart;
 }
 
-QString SonaroDatabase::setAsideAtStart() {
-    return m_setAsideAtStart;
-}
-
 QString SonaroDatabase::setAsideDamagedList() {
     const QFileInfo file(StoragePath::databaseFile());
     const std::string name = file.fileName().toStdString();

@@ -34,10 +34,8 @@ public:
     /// SQLite finds damaged at any step of that, or whose place holds anything but a regular file of the user's, is
     /// first set aside beside it under a new name, with its journal, and a new one is begun in its place; nothing of
     /// the damaged one is shown, changed or removed. A list that is only busy is no damage. Returns the path that the
-    /// damaged list was set aside at, or "", also when called again.
+    /// damaged list was set aside at, or "" for a sound one; a later call returns the same.
     QString startSongList();
-    /// What `startSongList` returned.
-    QString setAsideAtStart();
 
     /// Writes the row of the record's file path and gives the record that row's id. Leaves the cache alone.
     bool upsertRecord(AudioDealInfo* record);
