@@ -21,6 +21,9 @@ namespace {
 
 constexpr std::chrono::milliseconds kAnnounceDelay{500};
 
+/// Below the data folder.
+constexpr char kDatabaseFolder[] = ".10c5d0172/dd03a29b/257bd3/ef764b/";
+
 QString dataSubDir(const QString& name) {
     const QString data = StoragePath::dataDir();
     return data.isEmpty() ? QString() : ensurePrivateDirPath(data + name);
@@ -74,9 +77,11 @@ QString StoragePath::dataDir() {
 
 QString StoragePath::makeOwnFoldersPrivate() {
     const std::string app = AppInfo::instance()->appName().toStdString();
-    for (const QString& folder : {QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation),
-                                  QString::fromStdString((platform::LocalDataFolder() / app).string()),
-                                  QString::fromStdString(platform::TemporaryRoot(app).string())}) {
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    // The song list's folder too: a list that only another user could have put there is not the user's to set aside.
+    for (const QString& folder :
+         {data, data + '/' + kDatabaseFolder, QString::fromStdString((platform::LocalDataFolder() / app).string()),
+          QString::fromStdString(platform::TemporaryRoot(app).string())}) {
         if (!ensurePrivateDir(folder))
             return folder;
     }
@@ -88,7 +93,7 @@ QString StoragePath::storageDir() {
 }
 
 QString StoragePath::databaseDir() {
-    return dataSubDir(".10c5d0172/dd03a29b/257bd3/ef764b/");
+    return dataSubDir(kDatabaseFolder);
 }
 
 QString StoragePath::databaseFile() {

@@ -78,20 +78,24 @@ TEST_F(Startup, TightensItsOwnFoldersAndOnlyThoseWhereTheyWereOpen) {
     quitSonaro();
 }
 
-/// Whoever made the data folder decides who reads what the program keeps there.
+/// Whoever made the data folder, or the song list's folder in it, decides who reads what the program keeps there.
 TEST_F(Startup, RefusesADataFolderThatAnotherUserOwns) {
     constexpr uid_t kNobody = 65534;
-    const fs::path dataHome = NewFolder("data");
-    const ScopedEnvironment data("XDG_DATA_HOME", dataHome.string());
-    const fs::path folder = dataHome / "Sonaro";
-    fs::create_directories(folder);
-    ASSERT_EQ(chown(folder.c_str(), kNobody, kNobody), 0);
+    for (const char* hers : {"Sonaro", "Sonaro/.10c5d0172/dd03a29b/257bd3/ef764b"}) {
+        const fs::path dataHome = NewFolder("data");
+        const ScopedEnvironment data("XDG_DATA_HOME", dataHome.string());
+        const fs::path folder = dataHome / hers;
+        fs::create_directories(folder);
+        for (fs::path mine = folder.parent_path(); mine != dataHome; mine = mine.parent_path())
+            fs::permissions(mine, fs::perms::owner_all);
+        ASSERT_EQ(chown(folder.c_str(), kNobody, kNobody), 0);
 
-    Program& sonaro = startSonaro();
-    ASSERT_TRUE(windowAppears("Error"));
-    closeWindow("Error");
-    EXPECT_EQ(sonaro.exitCodeWithin(), 255);
-    EXPECT_THAT(NamesIn(folder), testing::IsEmpty());
+        Program& sonaro = startSonaro();
+        ASSERT_TRUE(windowAppears("Error")) << hers;
+        closeWindow("Error");
+        EXPECT_EQ(sonaro.exitCodeWithin(), 255);
+        EXPECT_THAT(NamesIn(folder), testing::IsEmpty()) << hers;
+    }
 }
 
 /// A lock that cannot be written is not one that a running instance holds: the start says why it ends.
