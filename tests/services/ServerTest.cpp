@@ -62,6 +62,24 @@ TEST_F(ServerTest, MisbehavesAsScripted) {
     EXPECT_EQ(stalled.get(), bytes);
 }
 
+TEST_F(ServerTest, SendsAnEndlessBodyUntilTheClientLeaves) {
+    constexpr std::size_t kWantedBytes = 3 << 20;
+    server.Get("/token", [](auto&) { return Reply::Json(R"({"token":"A)"); });
+    server.Script("/token", {.endless = true});
+    std::string received;
+    const auto result = client.Get("/token", [&](const char* data, std::size_t length) {
+        received.append(data, length);
+        return received.size() < kWantedBytes;
+    });
+    EXPECT_FALSE(result); // The client broke off.
+    ASSERT_GE(received.size(), kWantedBytes);
+    EXPECT_TRUE(received.starts_with(R"({"token":"A)"));
+    EXPECT_EQ(received.find_first_not_of('A', 10), std::string::npos);
+
+    server.ClearFaults();
+    EXPECT_EQ(client.Get("/token")->body, R"({"token":"A)");
+}
+
 constexpr uid_t kNobody = 65534;
 
 /// The first line of the reply that a process of another user gets to a request on the loopback port.

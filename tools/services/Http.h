@@ -53,6 +53,9 @@ struct Fault {
     bool ignore_ranges = false;           ///< A range is answered with 200 and the whole file.
     std::uint64_t shift_ranges_bytes = 0; ///< A range is answered from this much further on, as Content-Range says.
     bool hide_size = false;               ///< No Content-Length.
+    /// After the reply's body its last byte follows again and again, without a Content-Length, until the client
+    /// leaves or the server stops.
+    bool endless = false;
 };
 
 } // namespace services

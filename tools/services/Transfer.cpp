@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -63,6 +64,10 @@ public:
         else
             source_ = std::make_shared<std::ifstream>(reply.file, std::ios::binary);
         source_->seekg(static_cast<std::streamoff>(slice.first));
+        if (fault_.endless) {
+            length_ = std::numeric_limits<std::uint64_t>::max();
+            filler_ = reply.body.empty() ? ' ' : reply.body.back();
+        }
     }
 
     /// False drops the connection.
@@ -80,10 +85,21 @@ public:
             if (!pause_(start_ + due))
                 return false;
         }
-        return source_->read(block.data(), std::ssize(block)) && sink.write(block.data(), block.size());
+        if (fault_.endless && !pause_(Clock::now())) // The server is stopping.
+            return false;
+        return Read(block) && sink.write(block.data(), block.size());
     }
 
 private:
+    bool Read(std::string& block) {
+        source_->read(block.data(), std::ssize(block));
+        if (!fault_.endless)
+            return static_cast<bool>(*source_);
+        std::fill(block.begin() + source_->gcount(), block.end(), filler_);
+        source_->clear();
+        return true;
+    }
+
     std::uint64_t BlockEnd(std::uint64_t sent) const {
         constexpr std::uint64_t kBlockBytes = 1 << 16;
         std::uint64_t end = std::min(length_, sent + kBlockBytes);
@@ -100,6 +116,7 @@ private:
     std::uint64_t length_;
     Fault fault_;
     Pause pause_;
+    char filler_ = ' ';
     Clock::time_point start_ = Clock::now();
 };
 
@@ -113,11 +130,11 @@ void Transfer(const Request& request, Reply reply, const Fault& fault, const Pau
 
     response.status = reply.status;
     response.headers.insert(reply.headers.begin(), reply.headers.end());
-    if (slice.length == 0)
+    if (slice.length == 0 && !fault.endless)
         return;
 
     const auto writer = std::make_shared<BodyWriter>(reply, slice, fault, pause);
-    if (fault.hide_size) {
+    if (fault.hide_size || fault.endless) {
         response.set_chunked_content_provider(
             reply.content_type, [writer](std::size_t sent, auto& sink) { return writer->WriteBlock(sent, sink); });
     } else {
