@@ -560,6 +560,10 @@ month. Password is required for verification.</source>
         <source>The transfer was cut short.</source>
         <translation>Die Übertragung brach vorzeitig ab.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply is too large.</source>
+        <translation>Die Antwort des Servers ist zu groß.</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

@@ -560,6 +560,10 @@ month. Password is required for verification.</translation>
         <source>The transfer was cut short.</source>
         <translation>The transfer was cut short.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply is too large.</source>
+        <translation>The server&apos;s reply is too large.</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

@@ -560,6 +560,10 @@ mes. Confirma con tu contraseña.</translation>
         <source>The transfer was cut short.</source>
         <translation>La transferencia se interrumpió.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply is too large.</source>
+        <translation>La respuesta del servidor es demasiado grande.</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

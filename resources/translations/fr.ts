@@ -560,6 +560,10 @@ mois. Confirmez avec votre mot de passe.</translation>
         <source>The transfer was cut short.</source>
         <translation>Le transfert a été interrompu.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply is too large.</source>
+        <translation>La réponse du serveur est trop volumineuse.</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

@@ -560,6 +560,10 @@ mese. Conferma con la tua password.</translation>
         <source>The transfer was cut short.</source>
         <translation>Il trasferimento si è interrotto.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply is too large.</source>
+        <translation>La risposta del server è troppo grande.</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

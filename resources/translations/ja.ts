@@ -560,6 +560,10 @@ month. Password is required for verification.</source>
         <source>The transfer was cut short.</source>
         <translation>転送が途中で切断されました。</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply is too large.</source>
+        <translation>サーバーの応答が大きすぎます。</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

@@ -560,6 +560,10 @@ month. Password is required for verification.</source>
         <source>The transfer was cut short.</source>
         <translation>전송이 중간에 끊겼습니다.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply is too large.</source>
+        <translation>서버의 응답이 너무 큽니다.</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

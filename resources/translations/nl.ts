@@ -560,6 +560,10 @@ wijzigen. Bevestig met je wachtwoord.</translation>
         <source>The transfer was cut short.</source>
         <translation>De overdracht is voortijdig afgebroken.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply is too large.</source>
+        <translation>Het antwoord van de server is te groot.</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

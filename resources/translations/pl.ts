@@ -560,6 +560,10 @@ w miesiącu. Potwierdź zmianę hasłem.</translation>
         <source>The transfer was cut short.</source>
         <translation>Transfer został przerwany.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply is too large.</source>
+        <translation>Odpowiedź serwera jest zbyt duża.</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

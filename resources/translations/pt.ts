@@ -560,6 +560,10 @@ mês. Confirme com sua senha.</translation>
         <source>The transfer was cut short.</source>
         <translation>A transferência foi interrompida.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply is too large.</source>
+        <translation>A resposta do servidor é grande demais.</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

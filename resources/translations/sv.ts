@@ -560,6 +560,10 @@ månaden. Bekräfta med ditt lösenord.</translation>
         <source>The transfer was cut short.</source>
         <translation>Överföringen avbröts i förtid.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply is too large.</source>
+        <translation>Serverns svar är för stort.</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

@@ -560,6 +560,10 @@ month. Password is required for verification.</source>
         <source>The transfer was cut short.</source>
         <translation>传输被中断。</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply is too large.</source>
+        <translation>服务器的响应过大。</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

@@ -560,6 +560,10 @@ month. Password is required for verification.</source>
         <source>The transfer was cut short.</source>
         <translation>傳輸被中斷。</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply is too large.</source>
+        <translation>伺服器的回應過大。</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

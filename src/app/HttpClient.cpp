@@ -12,6 +12,9 @@
 
 namespace {
 
+/// What Qt may hold of a reply that has not been read yet. Each arrival is read at once, so this bounds Qt's buffer.
+constexpr qint64 kReadBufferBytes = 256 * 1024;
+
 bool isSuccess(int status) {
     return status >= 200 && status <= 299;
 }
@@ -51,6 +54,7 @@ void HttpCall::start() {
     auto* manager = new QNetworkAccessManager(this);
     const QNetworkRequest request = toNetworkRequest(m_request);
     m_reply = m_request.method == HttpRequest::Post ? manager->post(request, m_request.body) : manager->get(request);
+    m_reply->setReadBufferSize(kReadBufferBytes);
     if (m_request.timeLimit.count() > 0)
         new QReplyTimeout(m_reply, static_cast<int>(m_request.timeLimit.count()));
 
@@ -61,6 +65,7 @@ void HttpCall::start() {
             m_bodySent = true;
     });
     connect(m_reply, &QNetworkReply::redirected, this, &HttpCall::onRedirected);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &HttpCall::checkAnnouncedSize);
     connect(m_reply, &QNetworkReply::readyRead, this, &HttpCall::drain);
     connect(m_reply, &QNetworkReply::finished, this, &HttpCall::onReplyFinished);
 }
@@ -73,14 +78,35 @@ void HttpCall::onRedirected(const QUrl& target) {
     emit m_reply->redirectAllowed();
 }
 
+void HttpCall::checkAnnouncedSize() {
+    const QVariant announced = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if (announced.isValid() && announced.toLongLong() > bodyLimit())
+        failAsTooLarge();
+}
+
+qint64 HttpCall::bodyLimit() const {
+    return goesIntoSink() ? m_request.sinkBodyLimit : m_request.heldBodyLimit;
+}
+
+bool HttpCall::goesIntoSink() const {
+    return m_request.sink && isSuccess(status());
+}
+
+void HttpCall::failAsTooLarge() {
+    m_body.clear();
+    finish(tr("The server's reply is too large."));
+}
+
 void HttpCall::drain() {
     const QByteArray bytes = m_reply->isOpen() ? m_reply->readAll() : QByteArray();
-    const bool wanted = isSuccess(status());
-    if (!m_request.sink || !wanted)
+    const bool intoSink = goesIntoSink();
+    if ((intoSink ? m_receivedBytes : m_body.size()) + bytes.size() > bodyLimit())
+        return failAsTooLarge();
+    if (!intoSink)
         m_body += bytes;
     else if (m_request.sink->write(bytes) != bytes.size())
         return finish(m_request.sink->errorString());
-    if (!wanted)
+    if (!isSuccess(status()))
         return;
 
     // Qt's own progress signal leaves out reports that follow each other closely, even the last one before a stall.

@@ -15,6 +15,9 @@ class QNetworkReply;
 struct HttpRequest {
     enum Method { Get, Post };
 
+    static constexpr qint64 kHeldBodyBytes = qint64{1} << 20; ///< Far above any JSON that the services send.
+    static constexpr qint64 kSinkBodyBytes = qint64{1} << 30;
+
     Method method = Get;
     QUrl url;
     std::map<QByteArray, QByteArray> headers;
@@ -23,6 +26,10 @@ struct HttpRequest {
     std::chrono::milliseconds idleLimit{}; ///< For a stretch in which no data moves; 0 is none.
     bool followRedirects = false;          ///< The headers travel along, so not for a request with a token.
     QIODevice* sink = nullptr;             ///< Takes a successful reply's body as it arrives. Must outlive the call.
+    /// The most of a body that is held in memory: every body but the one that goes into the sink. A longer reply, or
+    /// one that announces more, fails the call, and nothing of it is kept.
+    qint64 heldBodyLimit = kHeldBodyBytes;
+    qint64 sinkBodyLimit = kSinkBodyBytes; ///< The same for the body that goes into the sink.
 };
 
 struct HttpResponse {
@@ -56,6 +63,11 @@ signals:
 private:
     void start();
     void onRedirected(const QUrl& target);
+    void checkAnnouncedSize();
+    /// The limit of the body that the reply's status sends to memory or to the sink.
+    qint64 bodyLimit() const;
+    bool goesIntoSink() const;
+    void failAsTooLarge();
     void drain();
     void onReplyFinished();
     /// Qt now and then finishes a reply without an error although its connection closed before the whole body came.

@@ -103,6 +103,53 @@ TEST_F(Http, ABrokenTransferIsAFailure) {
     EXPECT_FALSE(HttpClient::sendAndWait({.url = url(), .sink = &fullDisk}).ok());
 }
 
+TEST_F(Http, AReplyPastItsLimitFailsAtOnceAndKeepsNothing) {
+    const std::string big = test::SeededBytes(2 << 20);
+    server.Get("/token", [](const auto&) { return Reply::Json(R"({"code":200,"data":{"token":"A)"); });
+    server.Get("/big", [&big](const auto&) { return Reply::Json(big); });
+    const auto endless = [](int status) {
+        return services::Fault{.reply = Reply{.status = status, .body = "A"}, .endless = true};
+    };
+    QFile sink("sink");
+    ASSERT_TRUE(sink.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    struct Case {
+        const char* name;
+        std::string path;
+        services::Fault fault;
+        HttpRequest request;
+    };
+    const Case cases[] = {
+        {"endless", "/token", {.endless = true}, {}},
+        {"endless error page", "/token", endless(500), {}},
+        {"endless error page with a sink", "/token", endless(404), {.sink = &sink}},
+        {"endless into a sink", "/token", {.endless = true}, {.sink = &sink, .sinkBodyLimit = 5 << 20}},
+        // It would stall after the first bytes: the announced size alone must fail it.
+        {"announced", "/big", {.stall_after_bytes = 1000}, {}},
+        {"announced, into a sink", "/big", {.stall_after_bytes = 1000}, {.sink = &sink, .sinkBodyLimit = 1 << 20}},
+        {"without a size", "/big", {.hide_size = true}, {}},
+        {"one byte more than asked for", "/file", {}, {.heldBodyLimit = 299'999}},
+    };
+    for (const auto& [name, path, fault, request] : cases) {
+        server.Script(path, fault);
+        HttpRequest withUrl = request;
+        withUrl.url = url(path);
+        withUrl.timeLimit = 5s; // A call that is not cut off ends here, with another error.
+        const HttpResponse response = HttpClient::sendAndWait(withUrl);
+        EXPECT_EQ(response.error, "The server's reply is too large.") << name;
+        EXPECT_TRUE(response.body.isEmpty()) << name;
+        EXPECT_LE(sink.size(), 5 << 20) << name;
+        server.ClearFaults();
+    }
+}
+
+TEST_F(Http, AReplyWithinItsLimitArrivesWhole) {
+    server.Get("/big", [](const auto&) { return Reply::Json(test::SeededBytes(2 << 20)); });
+    EXPECT_EQ(HttpClient::sendAndWait({.url = url(), .heldBodyLimit = 300'000}).body.size(), 300'000);
+    EXPECT_EQ(HttpClient::sendAndWait({.url = url("/big"), .heldBodyLimit = 2 << 20}).body.size(), 2 << 20);
+    server.Script("/big", {.hide_size = true});
+    EXPECT_EQ(HttpClient::sendAndWait({.url = url("/big"), .heldBodyLimit = 2 << 20}).body.size(), 2 << 20);
+}
+
 TEST_F(Http, AnAbortedOrOrphanedCallNeverReports) {
     server.Script("/file", {.stall = true});
     QObject context;
