@@ -259,12 +259,15 @@ TEST_P(EveryAuthDialog, ShowsARefusalAndKeepsItThroughALanguageChange) {
 
 TEST_P(EveryAuthDialog, GivesUpAfterSevenAttempts) {
     const Form& form = GetParam();
+    const EndlessBody endless;
     answer(form.path, Reply::Status(500));
     answer(form.path, Reply::Json("{broken"), 3);
+    m_services.server().Script(form.path, endless.fault(2));
     submit(form, form.goodInput);
     ASSERT_TRUE(waitUntil([&] { return !isLoading(); }));
     EXPECT_EQ(tip(form.failureTip), kNetworkError);
     EXPECT_EQ(count(form.path), 7u);
+    EXPECT_TRUE(endless.wasCutOff());
 }
 
 TEST_P(EveryAuthDialog, IgnoresTheReplyOnceItIsClosed) {

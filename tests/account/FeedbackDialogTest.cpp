@@ -68,10 +68,14 @@ TEST_F(Feedback, ReachesTheServiceAndThenThanksTheUser) {
 }
 
 TEST_F(Feedback, AFailureKeepsTheFormAndItsText) {
-    for (const Reply& reply : {Reply::Status(500), Reply::Json(R"({"code": 400})")}) {
-        answer(kFeedback, reply);
+    const EndlessBody endless;
+    for (const services::Fault& fault :
+         {services::Fault{.reply = Reply::Status(500)}, services::Fault{.reply = Reply::Json(R"({"code": 400})")},
+          endless.fault(-1, Reply::Json(R"({"code": 200, "msg": "A)"))}) {
+        m_services.server().Script(kFeedback, fault);
         EXPECT_EQ(submit(), "Network error. Please try again.");
     }
+    EXPECT_TRUE(endless.wasCutOff());
     EXPECT_TRUE(m_submitted.isEmpty());
     EXPECT_EQ(child<QTextEdit>(*m_dialog, "suggestionsEdit").toPlainText(), "More\ncowbell");
 }

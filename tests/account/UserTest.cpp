@@ -110,22 +110,28 @@ TEST_F(UserTest, TheReplyForAnEarlierTokenIsIgnored) {
 }
 
 TEST_F(UserTest, ARefusedLoginIsSentSevenTimes) {
+    const EndlessBody endless;
+    m_services.server().Script("/gu/login", endless.fault(2));
     user().login(kEmail, kPassword);
     ASSERT_TRUE(waitUntil([&] { return count("/gu/login") == 7; }));
     test::letPass(500ms);
     EXPECT_EQ(count("/gu/login"), 7u);
+    EXPECT_TRUE(endless.wasCutOff());
 }
 
 TEST_F(UserTest, TheSilentLoginFallsBackOnTheCacheAfterSevenFailures) {
     signIn();
     const QString token = config().getAccountToken();
     answer(kUserInfo, Reply::Json("not JSON"));
+    const EndlessBody endless;
+    m_services.server().Script(kUserInfo, endless.fault(2));
     QSignalSpy outcome(&user(), &User::sTokenLoginSuccess);
     user().tryLogin();
     ASSERT_TRUE(waitUntil([&] { return !outcome.isEmpty(); }));
     EXPECT_TRUE(outcome[0][0].toBool());
     EXPECT_EQ(count(kUserInfo), 1u + 7u);
     EXPECT_EQ(config().getAccountToken(), token);
+    EXPECT_TRUE(endless.wasCutOff());
 }
 
 TEST_F(UserTest, ARefreshIsRetriedWithItsTokenAndDoesNotPinIt) {

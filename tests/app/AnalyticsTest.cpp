@@ -51,10 +51,13 @@ TEST_F(Analytics, PostsEachEventInOrder) {
 }
 
 TEST_F(Analytics, ARefusedEventIsTriedAgainAndHoldsUpTheRest) {
+    const test::EndlessBody endless;
     services.server().Script("/mp/collect", {.times = 2, .reply = services::Reply::Status(500)});
+    services.server().Script("/mp/collect", endless.fault(1, services::Reply::Status(500)));
     sendAnalyticsEvent("first");
     sendAnalyticsEvent("second");
-    EXPECT_EQ(names(deliver()), (QStringList{"first", "first", "first", "second"}));
+    EXPECT_EQ(names(deliver()), (QStringList{"first", "first", "first", "first", "second"}));
+    EXPECT_TRUE(endless.wasCutOff());
 }
 
 TEST_F(Analytics, AnEventOlderThanFourHoursIsDropped) {

@@ -77,6 +77,12 @@ TEST(WebConfig, AnUnusableReplyLeavesTheEditionsValues) {
         EXPECT_EQ(AppUrl::instance()->fetchClientConfig(), reply.status == 200);
         EXPECT_TRUE(editionUrls() == edition) << reply.body;
     }
+
+    const test::EndlessBody endless;
+    services.server().Script("*", endless.fault(-1, data(twoBlocks)));
+    EXPECT_FALSE(AppUrl::instance()->fetchClientConfig());
+    EXPECT_TRUE(editionUrls() == edition);
+    EXPECT_TRUE(endless.wasCutOff());
 }
 
 TEST(WebConfig, PagesAreInTheUiLanguage) {

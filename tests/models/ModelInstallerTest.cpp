@@ -74,8 +74,10 @@ TEST_F(ModelInstall, FlattensANestedPackage) {
 }
 
 TEST_F(ModelInstall, NoFailureInstallsAnythingOrPreventsARetry) {
+    const test::EndlessBody endless;
     const std::tuple<const char*, services::Fault, const char*> cases[] = {
         {"/model/localize", {.reply = Reply::Status(503)}, ""},
+        {"/model/localize", endless.fault(-1, Reply::Json(R"({"code": {"error": "00000"}, "data": "A)")), ""},
         {"/model/localize", {.reply = Reply::Json("<html>")}, "Failed to parse the model list."},
         {kPackages, {.reply = Reply::Status(404)}, "Remote probe failed"},
         {kPackages, {.cut_after_bytes = 100}, "Segment 0 download failed"},
@@ -92,6 +94,7 @@ TEST_F(ModelInstall, NoFailureInstallsAnythingOrPreventsARetry) {
         EXPECT_EQ(install(), "installed");
         std::filesystem::remove_all(test::toPath(modelInstallDir("stem-splitter")));
     }
+    EXPECT_TRUE(endless.wasCutOff());
 }
 
 TEST_F(ModelInstall, APackageCannotBringARecordOfTheProgramsOwn) {

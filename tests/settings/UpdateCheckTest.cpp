@@ -127,6 +127,14 @@ TEST_F(UpdateCheck, AMissingDescriptionGivesOneFailureDialog) {
     expectOneFailureDialog(checking);
 }
 
+TEST_F(UpdateCheck, AnEndlessDescriptionGivesOneFailureDialog) {
+    const test::EndlessBody endless;
+    server().Script(kUpdateDescriptionPath, endless.fault(-1, services::Reply::Json(R"({"remark":"A)")));
+    UpgradeChecking checking(0, &window);
+    expectOneFailureDialog(checking);
+    EXPECT_TRUE(endless.wasCutOff());
+}
+
 TEST_F(UpdateCheck, BrokenJsonGivesOneFailureDialog) {
     describe(R"({"version": "9.0.0")");
     UpgradeChecking checking(0, &window);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -56,6 +58,8 @@ struct Fault {
     /// After the reply's body its last byte follows again and again, without a Content-Length, until the client
     /// leaves or the server stops.
     bool endless = false;
+    /// Where given, the most bytes of body that went out in one reply under this fault.
+    std::shared_ptr<std::atomic<std::uint64_t>> most_sent_bytes;
 };
 
 } // namespace services

@@ -87,7 +87,15 @@ public:
         }
         if (fault_.endless && !pause_(Clock::now())) // The server is stopping.
             return false;
-        return Read(block) && sink.write(block.data(), block.size());
+        if (!Read(block) || !sink.write(block.data(), block.size()))
+            return false;
+        if (fault_.most_sent_bytes) {
+            const std::uint64_t total = sent + block.size();
+            std::uint64_t most = *fault_.most_sent_bytes;
+            while (most < total && !fault_.most_sent_bytes->compare_exchange_weak(most, total)) {
+            }
+        }
+        return true;
     }
 
 private:
