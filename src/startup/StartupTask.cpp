@@ -3,21 +3,47 @@
 #include "account/User.h"
 #include "app/Geolocation.h"
 
+#include <QDebug>
 #include <QtConcurrentRun>
+
+#include <exception>
+#include <memory>
 
 namespace {
 
-void runStartupLocationTask(const std::stop_token& stop) {
+struct Location {
     QString city;
     QString country;
-    fetchCountry(city, country, stop);
-    User::instance()->setLocation(country, city);
-    User::uploadHardWare(stop);
+};
+
+void runStartupLocationTask(const std::vector<StartupStep>& steps, const std::stop_token& stop) {
+    for (const StartupStep& step : steps)
+        runStartupStep(step, stop);
 }
 
 } // namespace
 
-StartupTask::StartupTask() : m_done(QtConcurrent::run(runStartupLocationTask, m_stop.get_token())) {}
+void runStartupStep(const StartupStep& step, const std::stop_token& stop) {
+    try {
+        step.run(stop);
+    } catch (const std::exception& error) {
+        qWarning().noquote() << "The start-up step" << step.name << "failed:" << error.what();
+    } catch (...) {
+        qWarning().noquote() << "The start-up step" << step.name << "failed.";
+    }
+}
+
+std::vector<StartupStep> startupLocationSteps() {
+    // The location stays empty where its lookup fails, and is handed over all the same.
+    const auto location = std::make_shared<Location>();
+    return {{"location", [location](const auto& stop) { fetchCountry(location->city, location->country, stop); }},
+            {"location hand-over",
+             [location](const auto&) { User::instance()->setLocation(location->country, location->city); }},
+            {"hardware report", [](const auto& stop) { User::uploadHardWare(stop); }}};
+}
+
+StartupTask::StartupTask(const std::vector<StartupStep>& steps)
+    : m_done(QtConcurrent::run(runStartupLocationTask, steps, m_stop.get_token())) {}
 
 StartupTask::~StartupTask() {
     m_stop.request_stop();

@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
     // Before anything reads or writes the file, so that a damaged one is set aside as it was found.
     SonaroDatabase::instance()->startSongList();
     // The web configuration and every process-wide object are in place before the task's thread starts.
-    AppUrl::instance()->fetchClientConfig();
+    runStartupStep({"client configuration", [](const auto&) { AppUrl::instance()->fetchClientConfig(); }});
     applyLookAndLanguage();
     User::instance();
     const StartupTask task;
