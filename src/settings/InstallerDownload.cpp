@@ -9,6 +9,7 @@
 #include "platform/Deployment.h"
 #include "platform/Installer.h"
 #include "settings/UpdateRules.h"
+#include "settings/Upgrade.h"
 
 #include <QDebug>
 
@@ -44,8 +45,11 @@ void InstallerDownload::startDownload() {
 
     const QUrl url = AppUrl::addressOn(AppUrl::instance()->installerServer(), AppUrl::instance()->downloadFileUrl(),
                                        "downloadFileUrlWin");
-    m_request = HttpClient::send({.url = url, .followRedirects = true, .sink = &m_installer}, this,
-                                 [this](const HttpResponse& response) { onDownloadDone(response); });
+    const HttpRequest request{.url = url,
+                              .followRedirects = true,
+                              .sink = &m_installer,
+                              .sinkBodyLimit = Upgrade::instance()->installerByteLimit()};
+    m_request = HttpClient::send(request, this, [this](const HttpResponse& response) { onDownloadDone(response); });
     connect(m_request, &HttpCall::sProgress, this,
             [this](qint64 received, qint64 total) { emit sProgress(downloadPercent(received, total)); });
 }

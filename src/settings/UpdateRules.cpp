@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <compare>
 
 namespace {
@@ -31,6 +32,12 @@ int downloadPercent(qint64 received, qint64 total) {
     if (received <= 0 || total < 0)
         return 0;
     return received >= total ? 100 : static_cast<int>(100 * received / total);
+}
+
+qint64 installerByteLimit(const QJsonValue& installerSize) {
+    const double bytes = installerSize.toDouble();
+    const bool usable = bytes >= 1 && bytes <= static_cast<double>(kMostInstallerBytes) && bytes == std::floor(bytes);
+    return usable ? static_cast<qint64>(bytes) : kMostInstallerBytes;
 }
 
 bool PressGuard::admits(Clock::time_point press) {

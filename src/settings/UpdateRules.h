@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonValue>
 #include <QString>
 
 #include <chrono>
@@ -15,6 +16,12 @@ bool meetsOsVersion(const QString& running, const QString& required);
 
 /// From 0 to 100; 0 while the total is unknown, which is told by a negative one.
 int downloadPercent(qint64 received, qint64 total);
+
+inline constexpr qint64 kMostInstallerBytes = qint64{1} << 30;
+
+/// The most that the installer's download may take: the description's "installerSize" where it is a whole number of
+/// bytes from 1 to `kMostInstallerBytes`, and `kMostInstallerBytes` otherwise.
+qint64 installerByteLimit(const QJsonValue& installerSize);
 
 /// Lets a press of a button count unless it comes within `kQuietTime` of the last press that counted.
 /// The first press always counts. Presses that do not count do not lengthen the quiet time.

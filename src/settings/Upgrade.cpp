@@ -177,6 +177,7 @@ bool Upgrade::readDescription() {
     m_version = description.value("version").toString();
     m_date = description.value("date").toString();
     m_remark = description.value("remark").toString();
+    m_installerByteLimit = ::installerByteLimit(description.value("installerSize"));
     if (description.contains("osVersion"))
         m_osVersion = description.value("osVersion").toString();
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/UpdateRules.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -31,6 +33,7 @@ public:
     QString remark() const { return m_remark; }
     QString onlineVersion() const { return m_version; }
     QString releaseDate() const { return m_date; }
+    qint64 installerByteLimit() const { return m_installerByteLimit; }
 
     static QString runningVersion();
 
@@ -65,6 +68,7 @@ private:
     QTimer m_parseDelay{this};
 
     bool m_forceUpdate = false;
+    qint64 m_installerByteLimit = kMostInstallerBytes;
     QString m_osVersion;
     QString m_remark;
     QString m_version;

@@ -13,7 +13,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QSignalSpy>
 #include <QTextBrowser>
+#include <QWidget>
 
 namespace {
 
@@ -34,6 +36,17 @@ protected:
     }
     static bool reaches(const QWidget& window, int percent) {
         return test::waitUntil([&] { return child<QProgressBar>(window, "progressBar").value() == percent; });
+    }
+
+    /// As the check for updates reads it.
+    void readDescription(const std::string& description) {
+        describe(description);
+        QWidget window; // Takes the check's card with it.
+        Upgrade::instance()->setParentWidget(&window);
+        QSignalSpy read(Upgrade::instance(), &Upgrade::sNeedUpgrade);
+        Upgrade::instance()->checkUpdate(false);
+        ASSERT_TRUE(test::waitUntil([&] { return !read.isEmpty(); }));
+        std::filesystem::remove(folder / "upgrade.json"); // Left where the download goes, which should stay empty.
     }
 
     void stallHalfway() { server().Script(kInstallerPath, {.stall_after_bytes = program.size() / 2 + 500}); }
@@ -76,7 +89,11 @@ TEST_F(Installer, ABadDownloadIsNeverStartedAndRetryWorks) {
     const std::string genuine = program + platform::Sign(services::InstallerSigningKey(stateFolder()), program);
     std::string tampered = genuine;
     tampered[1000] ^= 1;
+    readDescription(R"({"version": "9.0.0", "installerSize": )" + std::to_string(genuine.size()) + '}');
+    const test::EndlessBody endless;
     const std::map<std::string, services::Fault> faults{
+        {"endless", endless.fault(-1, Reply{.body = genuine})},
+        {"longer than described", {.reply = Reply{.body = genuine + 'x'}}},
         {"cut", {.cut_after_bytes = 1000}},
         {"cut, of unknown size", {.cut_after_bytes = 1000, .hide_size = true}},
         {"missing", {.reply = Reply::Status(404)}},
@@ -99,6 +116,7 @@ TEST_F(Installer, ABadDownloadIsNeverStartedAndRetryWorks) {
         EXPECT_EQ(test::NamesIn(folder), std::vector<std::string>{}) << name;
     }
     EXPECT_EQ(Config::instance()->value("version_upgrade_success_dialog"), "");
+    EXPECT_TRUE(endless.wasCutOff(genuine.size()));
 
     server().ClearFaults();
     test::click(window, "retryBtnLabel");

@@ -34,6 +34,23 @@ TEST(UpdateRules, ProgressStaysWithinItsRange) {
         EXPECT_EQ(downloadPercent(received, total), percent) << received << " of " << total;
 }
 
+TEST(UpdateRules, TheInstallerIsBoundedByItsDescribedSizeOrAGibibyte) {
+    constexpr qint64 kGibibyte = qint64{1} << 30;
+    const std::pair<QJsonValue, qint64> cases[] = {
+        {QJsonValue(5000), 5000},
+        {QJsonValue(1), 1},
+        {QJsonValue(kGibibyte), kGibibyte},
+        {QJsonValue(), kGibibyte},
+        {QJsonValue(0), kGibibyte},
+        {QJsonValue(-5), kGibibyte},
+        {QJsonValue(1.5), kGibibyte},
+        {QJsonValue("5000"), kGibibyte},
+        {QJsonValue(2.0 * kGibibyte), kGibibyte},
+    };
+    for (const auto& [size, limit] : cases)
+        EXPECT_EQ(installerByteLimit(size), limit) << size.toVariant().toString();
+}
+
 TEST(UpdateRules, APressWithinTwoSecondsOfTheLastOneThatCountedIsIgnored) {
     // Milliseconds since the first press, and whether each counts.
     for (const auto& presses : std::vector<std::vector<std::pair<int, bool>>>{
