@@ -1,6 +1,8 @@
+#include "platform/Environment.h"
 #include "platform/Folders.h"
 #include "services/LocalServices.h"
 #include "services/StateFolder.h"
+#include "services/UpdateRoutes.h"
 #include "support/Files.h"
 #include "support/PrivateHome.h"
 #include "support/SmallDisk.h"
@@ -13,6 +15,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <csignal>
 #include <cstdlib>
 #include <optional>
 
@@ -167,6 +171,33 @@ TEST_F(SonaroLocal, StartsItsOwnServicesOnANewLockWhereTheOldOneWasOpenToOthers)
     EXPECT_TRUE(foreign.Requests().empty());
     EXPECT_EQ(fs::status(state / "lock").permissions(), owner_read | owner_write);
     EXPECT_NE(InodeOf(state / "lock"), old_lock); // Hers stays open, so its number is not given to another file.
+}
+
+TEST(Services, SendEndlessBodiesWhenAsked) {
+    const fs::path state = test::NewFolder("state");
+    const std::string program = (platform::ExecutableFolder() / "sonaro-services").string();
+    const std::unique_ptr<FILE, int (*)(FILE*)> output(
+        popen(("exec '" + program + "' --endless-bodies --state '" + state.string() + "' </dev/null").c_str(), "r"),
+        pclose);
+    ASSERT_NE(output, nullptr);
+    std::array<char, 256> line{};
+    ASSERT_NE(fgets(line.data(), line.size(), output.get()), nullptr);
+    const std::string lock = test::ReadFile(state / "lock");
+    const auto pid = static_cast<pid_t>(platform::ParseUnsigned(lock.substr(0, lock.find('\n'))).value_or(0));
+    ASSERT_GT(pid, 0);
+    struct EndsWithTheTest {
+        pid_t pid;
+        ~EndsWithTheTest() { kill(pid, SIGTERM); }
+    } const services{pid};
+
+    const std::string url(line.data() + std::string_view("Listening on ").size());
+    httplib::Client client(url.substr(0, url.find('\n')));
+    std::size_t received = 0;
+    client.Get(services::kUpdateDescriptionPath, [&](const char* /*data*/, std::size_t length) {
+        received += length;
+        return received < (4u << 20);
+    });
+    EXPECT_GE(received, 4u << 20);
 }
 
 /// "Already running" would be the wrong answer: the services say why they cannot start.

@@ -14,12 +14,20 @@ constexpr int kAlreadyRunning = 75;
 struct Options {
     std::filesystem::path state_folder;
     int port = 0;
+    bool endless_bodies = false;
 };
 
 std::optional<Options> ParseOptions(std::span<char*> arguments) {
     Options options;
-    for (; arguments.size() >= 2; arguments = arguments.subspan(2)) {
+    while (!arguments.empty()) {
         const std::string_view name = arguments[0];
+        if (name == "--endless-bodies") {
+            options.endless_bodies = true;
+            arguments = arguments.subspan(1);
+            continue;
+        }
+        if (arguments.size() < 2)
+            return std::nullopt;
         const auto number = platform::ParseUnsigned(arguments[1]);
         if (name == "--state")
             options.state_folder = arguments[1];
@@ -27,8 +35,9 @@ std::optional<Options> ParseOptions(std::span<char*> arguments) {
             options.port = static_cast<int>(*number);
         else
             return std::nullopt;
+        arguments = arguments.subspan(2);
     }
-    if (!arguments.empty() || options.state_folder.empty())
+    if (options.state_folder.empty())
         return std::nullopt;
     return options;
 }
@@ -41,6 +50,8 @@ void ServeUntilAskedToEnd(const Options& options) {
     pthread_sigmask(SIG_BLOCK, &ending, nullptr); // Before the server starts its threads, which inherit the mask.
 
     services::LocalServices services(options.state_folder, options.port);
+    if (options.endless_bodies) // Every reply, so that a client's limits can be tried.
+        services.server().Script("*", {.endless = true});
     std::cout << "Listening on " << services.server().Url() << '\n' << std::flush;
     int received = 0;
     sigwait(&ending, &received);
@@ -60,7 +71,7 @@ int AnswerForRunningServices(const std::filesystem::path& state_folder) {
 int main(int argc, char** argv) try {
     const auto options = ParseOptions(std::span(argv, argc).subspan(1));
     if (!options) {
-        std::cerr << "Usage: sonaro-services --state DIR [--port N]\n"
+        std::cerr << "Usage: sonaro-services --state DIR [--port N] [--endless-bodies]\n"
                      "Exits with "
                   << kAlreadyRunning << " when the services of DIR are running already.\n";
         return 2;
