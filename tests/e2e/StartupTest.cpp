@@ -128,8 +128,11 @@ TEST_F(Startup, CallsTheServicesOfTheDeployment) {
 
 TEST_F(Startup, ASecondStartBringsUpTheFirstOnesWindow) {
     TestServices services;
-    const Screen screen;
-    Program& first = startSonaro({"-m"});
+    // Only the first instance carries the inspector: the later ones end before they would serve it.
+    Program& first = [this]() -> Program& {
+        const Screen inspected;
+        return startSonaro({"-m"});
+    }();
     ASSERT_TRUE(waitUntil([&] { return !services.server().Requests("/mp/collect").empty(); }));
     EXPECT_EQ(findWindow("Sonaro"), "");
 
@@ -138,7 +141,7 @@ TEST_F(Startup, ASecondStartBringsUpTheFirstOnesWindow) {
 
     // Qt sends the window's activation once it has seen the window mapped, and an activation brings a minimized
     // window back: the window is minimized once the program has handled its map and come forward.
-    screen.await({"RuvidRemoveMainWindow"});
+    Screen().await({"RuvidRemoveMainWindow"});
     ASSERT_TRUE(waitUntil([] { return Program::output("xdotool", {"getactivewindow"}) == findWindow("Sonaro"); }));
     Program::output("xdotool", {"windowminimize", "--sync", findWindow("Sonaro")});
     ASSERT_TRUE(waitUntil([] { return findWindow("Sonaro").isEmpty(); }));
