@@ -8,38 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include <mutex>
+#include <string>
 
 namespace test {
 
 inline constexpr char kEmail[] = "ada@example.com";
 inline constexpr char kPassword[] = "first-secret";
-
-/// Collects the debug log for as long as it lives.
-class Log {
-public:
-    Log() : m_previous(qInstallMessageHandler(add)) {
-        const std::scoped_lock lock(mutex);
-        lines.clear();
-    }
-    ~Log() { qInstallMessageHandler(m_previous); }
-    Q_DISABLE_COPY_MOVE(Log)
-
-    static std::string text() {
-        const std::scoped_lock lock(mutex);
-        return lines;
-    }
-
-private:
-    static void add(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& line) {
-        const std::scoped_lock lock(mutex);
-        lines += line.toStdString() + '\n';
-    }
-
-    static inline std::mutex mutex;
-    static inline std::string lines;
-    QtMessageHandler m_previous;
-};
 
 class AccountFixture : public testing::Test {
 protected:

@@ -118,7 +118,7 @@ TEST_F(AuthDialogs, ANewUserChangesPasswordAndAddressWithoutARememberedPassword)
 }
 
 TEST_F(AuthDialogs, ALoginIsRememberedFollowsANewAddressAndLeavesNoSecretInTheClear) {
-    const Log log;
+    const MessageLog log;
     createAccount();
     EXPECT_EQ(complete(kLogin, {" \"ada@example.com\"", " first-secret "}), "Logged in successfully");
     EXPECT_EQ(last(kLogin.path).body, "{\n    \"email\": \"ada@example.com\",\n    \"encryption_key\": \"" +
@@ -136,7 +136,7 @@ TEST_F(AuthDialogs, ALoginIsRememberedFollowsANewAddressAndLeavesNoSecretInTheCl
     static_cast<LoginWindow&>(*m_dialog).setEmail(kEmail);
     EXPECT_EQ(child<QLineEdit>(*m_dialog, "loginPwdEdit").text(), "");
 
-    std::string written = Log::text();
+    std::string written = MessageLog::text();
     EXPECT_NE(written.find("[Login]"), std::string::npos);
     EXPECT_EQ(written.find(m_services.site().deployment.login_key), std::string::npos);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(toPath(QDir::homePath())))

@@ -57,11 +57,11 @@ TEST_F(UserTest, NoConfiguredPathSendsTheLoginToAnotherServer) {
     for (const std::string& path :
          {"@" + elsewhere + "/gu/login", "//" + elsewhere + "/gu/login", "http://" + elsewhere + "/gu/login",
           R"(\\)" + elsewhere + R"(\gu\login)", "%40" + elsewhere + "/gu/login"}) {
-        const Log log;
+        const MessageLog log;
         EXPECT_FALSE(loginThrough(path)) << path;
         EXPECT_TRUE(other.Requests().empty()) << path;
         if (path.starts_with('@')) {
-            EXPECT_THAT(Log::text(), testing::HasSubstr("refused the address of login"));
+            EXPECT_THAT(MessageLog::text(), testing::HasSubstr("refused the address of login"));
         }
     }
     EXPECT_TRUE(loginThrough("/gu/login"));
@@ -175,12 +175,12 @@ TEST_F(UserTest, TheHardwareIsReportedOnceEvenWhenThatFails) {
 }
 
 TEST_F(UserTest, AStopBeforeTheReportLeavesItForTheNextStart) {
-    const Log log;
+    const MessageLog log;
     std::stop_source stopped;
     stopped.request_stop();
     User::uploadHardWare(stopped.get_token());
     EXPECT_EQ(config().getHardware(), 0);
-    EXPECT_THAT(Log::text(), testing::Not(testing::HasSubstr("importLogFiles")));
+    EXPECT_THAT(MessageLog::text(), testing::Not(testing::HasSubstr("importLogFiles")));
 
     User::uploadHardWare();
     EXPECT_EQ(count("/dl/uploadLog"), 1u);

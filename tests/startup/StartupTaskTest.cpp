@@ -8,42 +8,12 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
-#include <mutex>
 #include <new>
-#include <string>
-#include <vector>
 
 namespace {
 
-/// Collects the warnings for as long as it lives.
-class Warnings {
-public:
-    Warnings() : m_previous(qInstallMessageHandler(add)) {
-        const std::scoped_lock lock(mutex);
-        collected.clear();
-    }
-    ~Warnings() { qInstallMessageHandler(m_previous); }
-    Q_DISABLE_COPY_MOVE(Warnings)
-
-    static std::vector<std::string> lines() {
-        const std::scoped_lock lock(mutex);
-        return collected;
-    }
-
-private:
-    static void add(QtMsgType type, const QMessageLogContext& /*context*/, const QString& line) {
-        const std::scoped_lock lock(mutex);
-        if (type == QtWarningMsg)
-            collected.push_back(line.toStdString());
-    }
-
-    static inline std::mutex mutex;
-    static inline std::vector<std::string> collected;
-    QtMessageHandler m_previous;
-};
-
 TEST(StartupTask, AStepThatThrowsIsLoggedAndTheLaterStepsStillRun) {
-    const Warnings warnings;
+    const test::MessageLog log;
     std::atomic<bool> lastRan = false;
     {
         const StartupTask task({{"first", [](const auto&) { throw std::bad_alloc(); }},
@@ -51,8 +21,9 @@ TEST(StartupTask, AStepThatThrowsIsLoggedAndTheLaterStepsStillRun) {
                                 {"third", [&](const auto&) { lastRan = true; }}});
     }
     EXPECT_TRUE(lastRan);
-    EXPECT_THAT(warnings.lines(), testing::ElementsAre(testing::StartsWith("The start-up step first failed: "),
-                                                       "The start-up step second failed."));
+    EXPECT_THAT(test::MessageLog::warnings(),
+                testing::ElementsAre(testing::StartsWith("The start-up step first failed: "),
+                                     "The start-up step second failed."));
 }
 
 TEST(StartupTask, EndsCleanlyWhenDestroyedWhileAStepRuns) {

@@ -7,9 +7,24 @@
 #include <QTest>
 #include <QTimer>
 
+#include <mutex>
 #include <ostream>
 
 namespace {
+
+struct LoggedLine {
+    QtMsgType type;
+    std::string text;
+};
+
+std::mutex loggedMutex;
+std::vector<LoggedLine> logged;
+QtMessageHandler previousHandler = nullptr;
+
+void collect(QtMsgType type, const QMessageLogContext& /*context*/, const QString& line) {
+    const std::scoped_lock lock(loggedMutex);
+    logged.push_back({type, line.toStdString()});
+}
 
 template <class Value> void printAsQtDoes(const Value& value, std::ostream* out) {
     QString text;
@@ -47,4 +62,32 @@ void test::letPass(std::chrono::milliseconds time) {
     QEventLoop loop;
     QTimer::singleShot(time, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+test::MessageLog::MessageLog() {
+    const std::scoped_lock lock(loggedMutex);
+    logged.clear();
+    previousHandler = qInstallMessageHandler(collect);
+}
+
+test::MessageLog::~MessageLog() {
+    qInstallMessageHandler(previousHandler);
+}
+
+std::string test::MessageLog::text() {
+    const std::scoped_lock lock(loggedMutex);
+    std::string text;
+    for (const LoggedLine& line : logged)
+        text += line.text + '\n';
+    return text;
+}
+
+std::vector<std::string> test::MessageLog::warnings() {
+    const std::scoped_lock lock(loggedMutex);
+    std::vector<std::string> warnings;
+    for (const LoggedLine& line : logged) {
+        if (line.type == QtWarningMsg)
+            warnings.push_back(line.text);
+    }
+    return warnings;
 }

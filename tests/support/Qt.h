@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <string>
+#include <vector>
 
 // Every Qt test starts with the program's name, edition, resources, theme and fonts; the settings database is new.
 
@@ -34,5 +36,19 @@ inline QString toQString(const std::filesystem::path& path) {
 inline std::filesystem::path toPath(const QString& path) {
     return path.toStdString();
 }
+
+/// Collects what Qt logs, on any thread, for as long as it lives. One at a time.
+class MessageLog {
+public:
+    MessageLog();
+    ~MessageLog();
+    MessageLog(const MessageLog&) = delete;
+    MessageLog& operator=(const MessageLog&) = delete;
+
+    /// Every line, each ended by a line break.
+    static std::string text();
+    /// The warnings alone.
+    static std::vector<std::string> warnings();
+};
 
 } // namespace test
