@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Handle.h"
+
 #include <filesystem>
 #include <memory>
 
@@ -14,14 +16,14 @@ public:
     explicit HeldFolder(const std::filesystem::path& path);
 
     /// For the *at calls; it can name the folder but not read it (O_PATH).
-    int Descriptor() const { return *descriptor_; }
+    int Descriptor() const { return descriptor_->get(); }
 
     /// The path that it was opened at, for messages and for names shown to the user.
     const std::filesystem::path& Path() const { return path_; }
 
 private:
     std::filesystem::path path_;
-    std::shared_ptr<const int> descriptor_;
+    std::shared_ptr<const platform::Descriptor> descriptor_;
 };
 
 } // namespace platform

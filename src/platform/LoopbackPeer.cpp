@@ -1,5 +1,7 @@
 #include "platform/LoopbackPeer.h"
 
+#include "platform/Handle.h"
+
 #include <arpa/inet.h>
 #include <linux/inet_diag.h>
 #include <linux/netlink.h>
@@ -21,23 +23,6 @@ std::optional<std::uint32_t> Ipv4(std::string_view address) {
         return std::nullopt;
     return parsed.s_addr;
 }
-
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (descriptor_ >= 0)
-            close(descriptor_);
-    }
-
-    int get() const { return descriptor_; }
-    explicit operator bool() const { return descriptor_ >= 0; }
-
-private:
-    int descriptor_;
-};
 
 bool IsPort(int port) {
     return port > 0 && port <= 0xffff;

@@ -1,5 +1,7 @@
 #include "platform/SetAside.h"
 
+#include "platform/Handle.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,19 +19,13 @@ class Folder {
 public:
     explicit Folder(const std::filesystem::path& path)
         : descriptor_(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
-    ~Folder() {
-        if (descriptor_ >= 0)
-            close(descriptor_);
-    }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
 
-    bool isOpen() const { return descriptor_ >= 0; }
+    bool isOpen() const { return static_cast<bool>(descriptor_); }
 
     /// Nothing when there is no such entry, or it cannot be looked at.
     std::optional<struct stat> status(const std::string& name) const {
         struct stat found {};
-        if (fstatat(descriptor_, name.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0)
+        if (fstatat(descriptor_.get(), name.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0)
             return std::nullopt;
         return found;
     }
@@ -37,11 +33,11 @@ public:
     bool exists(const std::string& name) const { return status(name) || errno != ENOENT; }
 
     bool rename(const std::string& from, const std::string& to) const {
-        return renameat2(descriptor_, from.c_str(), descriptor_, to.c_str(), RENAME_NOREPLACE) == 0;
+        return renameat2(descriptor_.get(), from.c_str(), descriptor_.get(), to.c_str(), RENAME_NOREPLACE) == 0;
     }
 
 private:
-    int descriptor_;
+    Descriptor descriptor_;
 };
 
 /// The entry's new name, or nothing when one of the names with the suffixes is taken.
