@@ -81,7 +81,12 @@ TEST_F(ZipArchive, RefusesEveryNameThatThePackageFolderKeepsForItsRecords) {
           ".model_install_incomplete", ".model_install_complete_dml", ".model_install_complete_cpu/",
           "inside/.sonaro-unpack-0123456789abcdef/0", "a\\..\\.model_install_incomplete",
           ".tmp_0123456789abcdef/task.state", "inside/.tmp_0123456789abcdef/segment_0.part", ".tmp_/", "inside.zip",
-          "inside/inside.zip", ".flattening/model.onnx", "inside/.flattening/"}) {
+          "inside/inside.zip", ".flattening/model.onnx", "inside/.flattening/",
+          // Names that a file system which ignores case, or drops trailing dots and blanks, takes for those.
+          ".TMP_0123456789abcdef/task.state", "inside/.Tmp_0123456789abcdef/segment_0.part", "INSIDE.ZIP",
+          "inside.zip ", "Inside.Zip. .", ".FLATTENING/model.onnx", "inside/.flattening./", "inside/.flattening /x",
+          ".MODEL_INSTALL_INCOMPLETE", ".Model_Install_Complete_CPU", ".SONARO-UNPACK-0123456789ABCDEF/places",
+          "inside. /.tmp_0/x", ".\xC5\xBFonaro-unpack-0/places", ".sonaro-unpac\xE2\x84\xAA-0/places"}) {
         services::WriteZip(archive, {{"model.onnx", "other"}, {name, name.ends_with('/') ? "" : "x"}});
         EXPECT_EQ(Extract(), "Rejected unsafe ZIP entry path: " + name);
         EXPECT_EQ(Tree(destination), before);
@@ -95,7 +100,14 @@ TEST_F(ZipArchive, RefusesEveryNameThatThePackageFolderKeepsForItsRecords) {
                                  {"other.zip", "6"},
                                  {"inside.zip.txt", "7"},
                                  {"flattening", "8"},
-                                 {".flattening2", "9"}});
+                                 {".flattening2", "9"},
+                                 // Other names on every file system: a full-width low line, a Cyrillic a.
+                                 {".tmp\xEF\xBC\xBF"
+                                  "0",
+                                  "10"},
+                                 {".model_install_incomplete\xD0\xB0", "11"},
+                                 {"xinside.zip", "12"},
+                                 {". tmp_0", "13"}});
     EXPECT_EQ(Extract(), "");
 }
 
