@@ -48,8 +48,9 @@ bool IsCompatible(const DownloadPlan& saved, const DownloadPlan& fresh) {
     const bool same_task =
         saved.task_id == fresh.task_id && saved.url == fresh.url && saved.output_path == fresh.output_path;
     const bool same_size = saved.total_bytes < 0 || fresh.total_bytes < 0 || saved.total_bytes == fresh.total_bytes;
-    const bool same_version =
-        ValidatorsAgree(saved.etag, fresh.etag) && ValidatorsAgree(saved.last_modified, fresh.last_modified);
+    // A validator stored as absent matches only a server that sends none of that kind: anything would pass for the
+    // file that was stored otherwise, parts planted by someone else included.
+    const bool same_version = saved.etag == fresh.etag && saved.last_modified == fresh.last_modified;
     const bool can_be_fetched = fresh.supports_range_requests || std::ranges::none_of(saved.segments, NeedsRanges);
     return same_task && same_size && same_version && can_be_fetched && CoversFile(saved.segments, fresh.total_bytes);
 }

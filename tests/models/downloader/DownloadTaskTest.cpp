@@ -225,12 +225,30 @@ TEST_F(Download, AWholePartOfUnknownLengthDoesNotFailEveryRetry) {
 }
 
 TEST_F(Download, PartsThatCannotBeContinuedAreDiscarded) {
+    // Parts of other bytes under a state that names no validator, as a hostile package or user could leave them.
+    const auto plant = [&](const std::function<void(DownloadPlan&)>& change) {
+        DownloadPlan plan;
+        std::string error;
+        ASSERT_EQ(ReadStateFile(stateFilePath(TempRoot()), plan, error), StateFileReadStatus::Loaded);
+        change(plan);
+        ASSERT_TRUE(WriteStateFile(stateFilePath(TempRoot()), plan, error));
+        for (const DownloadSegment& segment : plan.segments)
+            test::WriteFile(segment.part_path, std::string(queryFileSize(segment.part_path), 'e'));
+    };
     const std::pair<std::function<void()>, const char*> cases[] = {
         {[&] { server.Script("/file", {.ignore_ranges = true}); }, "Existing resume state is incompatible."},
         {[&] { test::WriteFile(stateFilePath(TempRoot()), "version x1\n"); }, "Existing state file is corrupted."},
         {[&] {
              test::WriteFile(remote, test::SeededBytes(kSize, 2));
              server.Script("/file", {.etag = "\"newer\""});
+         },
+         "Existing resume state is incompatible."},
+        {[&] { plant([](DownloadPlan& plan) { plan.etag.clear(); }); }, "Existing resume state is incompatible."},
+        {[&] {
+             plant([](DownloadPlan&) {});
+             Reply dated = Reply::File(remote);
+             dated.headers["Last-Modified"] = "Wed, 21 Oct 2026 07:28:00 GMT";
+             server.Script("/file", {.reply = dated});
          },
          "Existing resume state is incompatible."},
     };
