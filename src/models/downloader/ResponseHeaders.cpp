@@ -31,9 +31,18 @@ bool TakeText(std::string_view& text, std::string_view expected) {
     return true;
 }
 
+/// A range unit's name ignores letter case.
+bool TakeUnit(std::string_view& text) {
+    constexpr std::string_view kUnit = "bytes ";
+    if (LowerCased(text.substr(0, kUnit.size())) != kUnit)
+        return false;
+    text.remove_prefix(kUnit.size());
+    return true;
+}
+
 std::optional<ContentRange> ParseContentRange(std::string_view text) {
     ContentRange range;
-    const std::optional<std::int64_t> first = TakeText(text, "bytes ") ? TakeNumber(text) : std::nullopt;
+    const std::optional<std::int64_t> first = TakeUnit(text) ? TakeNumber(text) : std::nullopt;
     const std::optional<std::int64_t> last = first && TakeText(text, "-") ? TakeNumber(text) : std::nullopt;
     if (!last || !TakeText(text, "/") || *last < *first)
         return std::nullopt;

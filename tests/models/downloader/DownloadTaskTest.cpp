@@ -123,6 +123,12 @@ TEST_F(Download, ArrivesWholeFromEveryKindOfServer) {
         {"a range probe that would never end",
          {{.ignore_ranges = true}, {.when = is_probe, .stall_after_bytes = 0, .ignore_ranges = true}},
          1},
+        {"a range unit in capitals",
+         {{.when = IsThirdSegment,
+           .reply = Reply{.status = 206,
+                          .body = test::ReadFile(remote).substr(200'000, 100'000),
+                          .headers = {{"Content-Range", "Bytes 200000-299999/400000"}}}}},
+         4},
     };
     for (const auto& [name, faults, segments] : cases) {
         SCOPED_TRACE(name);
