@@ -147,6 +147,11 @@ TEST_F(Download, ABadSegmentFailsTheRunAndAloneIsFetchedByTheNext) {
     const auto partial = [](std::string body, Fields headers) {
         return Fault{.reply = Reply{.status = 206, .body = std::move(body), .headers = std::move(headers)}};
     };
+    const auto chunked = [&](std::string body, Fields headers) {
+        Fault fault = partial(std::move(body), std::move(headers));
+        fault.hide_size = true;
+        return fault;
+    };
     constexpr char kOtherBytes[] = "Server returned other bytes than the range asked for.";
     const std::tuple<Fault, const char*, const char*> cases[] = {
         {{.reply = Reply::Status(503)}, "Unexpected HTTP status code: 503", "bytes=200000-299999"},
@@ -170,6 +175,13 @@ TEST_F(Download, ABadSegmentFailsTheRunAndAloneIsFetchedByTheNext) {
          kOtherBytes, "bytes=200000-299999"},
         {partial(asked, {{"Content-Range", "bytes 200000-200000/400000"}}), kOtherBytes, "bytes=200000-299999"},
         {partial(asked + std::string(1 << 20, 'x'), {{"Content-Range", "bytes 200000-299999/400000"}}), kOtherBytes,
+         "bytes=200000-299999"},
+        // Each of these is wrong in one way only: the range's end, the length, a chunked body that runs on.
+        {partial(asked.substr(0, 50'000), {{"Content-Range", "bytes 200000-249999/400000"}}), kOtherBytes,
+         "bytes=200000-299999"},
+        {partial(asked.substr(0, 50'000), {{"Content-Range", "bytes 200000-299999/400000"}}), kOtherBytes,
+         "bytes=200000-299999"},
+        {chunked(std::string(200'000, 'x'), {{"Content-Range", "bytes 200000-299999/400000"}}), kOtherBytes,
          "bytes=200000-299999"},
     };
     for (auto [fault, error, range_fetched_again] : cases) {
