@@ -23,6 +23,18 @@ namespace {
 constexpr int kInstallRetries = 20;
 constexpr int kInstallRetryMs = 250;
 
+QString modelFilesMissingText() {
+    return QCoreApplication::translate("ModelSelectWd",
+                                       "The model package was downloaded, but the installed files were not found.");
+}
+
+/// Refuses a package that unpacked no model file for this machine, so that its unpacking is undone, not kept.
+curl_downloader::UnpackedCheck modelFileCheck(const QString& folder) {
+    return [folder, missing = modelFilesMissingText().toStdString()](const std::filesystem::path&) {
+        return hasModelFile(folder) ? std::string() : missing;
+    };
+}
+
 } // namespace
 
 /// Carries records from the download threads to the installer, which they may outlive.
@@ -102,7 +114,7 @@ void ModelInstaller::startModelDownload(const QString& url) {
     const qint64 allowedBytes = requiredFreeBytes(m_modelType);
     m_taskId = m_downloadManager->StartTask(url.toStdString(), modelArchivePath(slug).toStdString(),
                                             /*clean_start=*/false, /*auto_extract_zip=*/true,
-                                            allowedBytes > 0 ? allowedBytes : -1);
+                                            allowedBytes > 0 ? allowedBytes : -1, modelFileCheck(folder));
     if (m_taskId.empty())
         failModelDownload(QCoreApplication::translate("ModelSelectWd", "Failed to start the model download task."));
 }
@@ -129,11 +141,8 @@ void ModelInstaller::installDownloadedModel(int attempt) {
     if (!flattenNestedModelDir(folder))
         return failModelDownload(
             QCoreApplication::translate("ModelSelectWd", "The downloaded model directory layout is invalid."));
-    if (!hasModelFile(folder)) {
-        return retryInstallOrFail(
-            attempt, QCoreApplication::translate(
-                         "ModelSelectWd", "The model package was downloaded, but the installed files were not found."));
-    }
+    if (!hasModelFile(folder))
+        return retryInstallOrFail(attempt, modelFilesMissingText());
 
     QFile::remove(installIncompleteMarkerPath(folder));
     if (QString error; !checkModelForType(m_modelType, {}, nullptr, &error)) {

@@ -77,7 +77,8 @@ TEST_F(ModelInstall, NoFailureInstallsAnythingOrPreventsARetry) {
     const test::EndlessBody endless;
     const std::tuple<const char*, services::Fault, const char*> cases[] = {
         {"/model/localize", {.reply = Reply::Status(503)}, ""},
-        {"/model/localize", endless.fault(-1, Reply::Json(R"({"code": {"error": "00000"}, "data": "A)")), ""},
+        {"/model/localize", endless.fault(-1, Reply::Json(R"({"code": {"error": "00000"}, "data": "A)")),
+         "The server's reply is too large."},
         {"/model/localize", {.reply = Reply::Json("<html>")}, "Failed to parse the model list."},
         {kPackages, {.reply = Reply::Status(404)}, "Remote probe failed"},
         {kPackages, {.cut_after_bytes = 100}, "Segment 0 download failed"},
@@ -95,6 +96,18 @@ TEST_F(ModelInstall, NoFailureInstallsAnythingOrPreventsARetry) {
         std::filesystem::remove_all(test::toPath(modelInstallDir("stem-splitter")));
     }
     EXPECT_TRUE(endless.wasCutOff());
+}
+
+/// A package without a model file fails as a refused one does: what it unpacked goes, and the next install is clean.
+TEST_F(ModelInstall, APackageWithoutAModelLeavesTheFolderAsItWas) {
+    server.Script(kPackages,
+                  packageOf({{"readme.txt", "x"}, {"stem-splitter/data/big.bin", std::string(1 << 16, 'b')}}));
+    EXPECT_THAT(install(), HasSubstr("The model package was downloaded, but the installed files were not found."));
+    EXPECT_THAT(filesOf("stem-splitter"), ElementsAre(".model_install_incomplete"));
+
+    server.ClearFaults();
+    EXPECT_EQ(install(), "installed");
+    EXPECT_THAT(filesOf("stem-splitter"), ElementsAre(".model_install_complete_cpu", "model.onnx"));
 }
 
 TEST_F(ModelInstall, APackageCannotBringARecordOfTheProgramsOwn) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -29,5 +30,8 @@ struct DownloadEvent {
 
 using ProgressCallback = std::function<void(const DownloadProgress&)>;
 using EventCallback = std::function<void(const DownloadEvent&)>;
+/// Whether what an archive unpacked into `folder` is what the download was for: empty when it is, else why not. It is
+/// called on the task's thread before the unpacking is kept, and a refusal undoes the unpacking.
+using UnpackedCheck = std::function<std::string(const std::filesystem::path& folder)>;
 
 } // namespace curl_downloader

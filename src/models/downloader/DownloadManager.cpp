@@ -40,7 +40,7 @@ public:
     ~DownloadManager() override { shutdownTasks(); }
 
     std::string StartTask(const std::string& url, const std::string& output_path, bool clean_start,
-                          bool auto_extract_zip, std::int64_t allowed_bytes) override {
+                          bool auto_extract_zip, std::int64_t allowed_bytes, UnpackedCheck unpacked_check) override {
         if (url.empty() || output_path.empty())
             return {};
         if (clean_start && isBusy(findTask(makeTaskId(url, output_path))))
@@ -50,6 +50,7 @@ public:
         DownloadOptions options = BuildDownloadOptions(url, output_path, auto_extract_zip);
         options.max_download_bytes = allowed_bytes;
         options.max_unpacked_bytes = allowed_bytes;
+        options.unpacked_check = std::move(unpacked_check);
         return registerAndStartTask(std::move(options), clean_start);
     }
 

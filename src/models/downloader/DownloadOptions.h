@@ -33,6 +33,7 @@ struct DownloadOptions : RequestOptions {
     std::int64_t max_unpacked_bytes = -1; ///< An archive that declares more in all is not unpacked; -1: no limit.
     bool overwrite_existing = false;      ///< Download even when the output already has the remote size.
     bool delete_temp_on_cancel = true;
+    UnpackedCheck unpacked_check; ///< Empty: whatever an archive unpacks is kept. A refusal fails in its own words.
     ProgressCallback progress_callback;
     EventCallback event_callback;
 };

@@ -63,8 +63,7 @@ bool DownloadRun::CompleteIfOutputMatches() {
     const std::filesystem::path& output = options_.output_path;
     if (options_.overwrite_existing || remote_.total_bytes < 0 || queryFileSize(output) != remote_.total_bytes)
         return false;
-    if (std::string ignored;
-        extract_zip_ && !extractZipArchive(output, containingFolder(output), ignored, options_.max_unpacked_bytes))
+    if (std::string ignored; extract_zip_ && !Unpack(ignored))
         return false;
 
     status_.ResetCounters({.supports_range_requests = remote_.supports_range_requests, .segments = {{}}});
@@ -153,15 +152,26 @@ void DownloadRun::MergeAndComplete() {
         return FailDroppingPlan("Downloaded file has the wrong size. Expected bytes: " + std::to_string(expected) +
                                 ", actual bytes: " + std::to_string(size));
     }
-    if (extract_zip_ && !extractZipArchive(options_.output_path, containingFolder(options_.output_path), error,
-                                           options_.max_unpacked_bytes)) {
+    if (extract_zip_ && !Unpack(error)) {
         // The archive goes too, so that the folder and its free space are as they were before the download.
         std::string removal_error;
         if (!removeFileIfPresent(options_.output_path, removal_error))
             error += " " + removal_error;
-        return FailDroppingPlan("ZIP auto extraction failed: " + error);
+        return FailDroppingPlan(error);
     }
     Complete("Download completed.");
+}
+
+bool DownloadRun::Unpack(std::string& error) const {
+    std::string refusal;
+    UnpackedCheck accept;
+    if (options_.unpacked_check)
+        accept = [&](const std::filesystem::path& folder) { return refusal = options_.unpacked_check(folder); };
+    const std::filesystem::path& archive = options_.output_path;
+    if (extractZipArchive(archive, containingFolder(archive), error, options_.max_unpacked_bytes, accept))
+        return true;
+    error = refusal.empty() ? "ZIP auto extraction failed: " + error : refusal;
+    return false;
 }
 
 void DownloadRun::Complete(std::string message) {

@@ -25,6 +25,8 @@ private:
     std::string RunSegments();
     SegmentTransferResult RunSegment(std::size_t position);
     void MergeAndComplete();
+    /// Unpacks the archive into its folder. A refusal of the options' check is the error in its own words.
+    bool Unpack(std::string& error) const;
 
     /// The output is in place and, if it is an archive, unpacked.
     void Complete(std::string message);

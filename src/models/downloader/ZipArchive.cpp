@@ -170,10 +170,12 @@ fs::path sanitizeZipEntryPath(const std::string& name) {
 }
 
 bool extractZipArchive(const fs::path& zip_path, const fs::path& destination, std::string& error,
-                       std::int64_t max_unpacked_bytes) {
+                       std::int64_t max_unpacked_bytes, const UnpackedCheck& accept) {
     ExtractionJournal journal(destination);
     if (!journal.CreateFolders(destination, error) ||
         !unpack(zip_path, destination, max_unpacked_bytes, journal, error))
+        return false;
+    if (accept && !(error = accept(destination)).empty())
         return false;
     journal.Commit();
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/downloader/DownloadEvents.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -17,8 +19,9 @@ std::filesystem::path sanitizeZipEntryPath(const std::string& name);
 /// Writes folders and regular files only, never a link, and no entry beyond the size it declares. Refuses an archive
 /// that declares more than `max_unpacked_bytes` (-1: no limit) in all, and one with an entry that bears the name of a
 /// record that the program keeps in a package folder at any depth. Stops at the first bad entry and then undoes
-/// everything it has done, so the destination is as it was.
+/// everything it has done, so the destination is as it was. So does a refusal of `accept`, which sees the destination
+/// once everything is unpacked.
 bool extractZipArchive(const std::filesystem::path& zip_path, const std::filesystem::path& destination,
-                       std::string& error, std::int64_t max_unpacked_bytes = -1);
+                       std::string& error, std::int64_t max_unpacked_bytes = -1, const UnpackedCheck& accept = {});
 
 } // namespace curl_downloader
