@@ -67,31 +67,57 @@ std::string UserName() {
     return getpwuid_r(geteuid(), &entry, text.data(), text.size(), &found) == 0 && found ? found->pw_name : "";
 }
 
-/// True when no user but the effective one has the group, as a member or as the primary group: a private group of
-/// the user's. Root, who may rename any folder anyway, does not count. A group without an entry may be anybody's.
-bool IsUsersOwnGroup(gid_t group) {
+/// The lists of users and groups have one cursor each for the whole process.
+std::mutex lists_mutex;
+
+/// True when every entry of the group's number names no member but the user and root; false also when the list cannot
+/// be read to its end, or holds no entry of that number. A number may have several entries, each with its own members.
+bool HasNoOtherMember(gid_t group, const std::string& user) {
+    bool listed = false;
+    bool alone = true;
+    setgrent();
     ::group entry{};
-    ::group* found = nullptr;
     std::vector<char> text(1 << 16);
-    if (getgrgid_r(group, &entry, text.data(), text.size(), &found) != 0 || !found)
-        return false;
-    const std::string user = UserName();
-    for (char** member = found->gr_mem; *member; ++member) {
-        if (std::string_view(*member) != "root" && (user.empty() || user != *member))
-            return false;
+    for (::group* found = nullptr; alone;) {
+        if (const int result = getgrent_r(&entry, text.data(), text.size(), &found); result != 0 || !found) {
+            alone = result == ENOENT;
+            break;
+        }
+        if (found->gr_gid != group)
+            continue;
+        listed = true;
+        for (char** member = found->gr_mem; *member && alone; ++member)
+            alone = std::string_view(*member) == "root" || (!user.empty() && user == *member);
     }
-    // The user list has one cursor for the whole process.
-    static std::mutex users_mutex;
-    const std::scoped_lock lock(users_mutex);
+    endgrent();
+    return listed && alone;
+}
+
+/// True when no user but the effective one and root has the group as her primary group; false also when the list
+/// cannot be read to its end.
+bool IsNoOthersPrimaryGroup(gid_t group) {
     bool alone = true;
     setpwent();
-    passwd user_entry{};
-    std::vector<char> user_text(1 << 14);
-    for (passwd* other = nullptr;
-         alone && getpwent_r(&user_entry, user_text.data(), user_text.size(), &other) == 0 && other;)
+    passwd entry{};
+    std::vector<char> text(1 << 14);
+    for (passwd* other = nullptr; alone;) {
+        if (const int result = getpwent_r(&entry, text.data(), text.size(), &other); result != 0 || !other) {
+            alone = result == ENOENT;
+            break;
+        }
         alone = other->pw_gid != group || other->pw_uid == geteuid() || other->pw_uid == 0;
+    }
     endpwent();
     return alone;
+}
+
+/// True when no user but the effective one has the group, as a member under any entry of its number or as the
+/// primary group: a private group of the user's. Root, who may rename any folder anyway, does not count. A group
+/// without an entry may be anybody's.
+bool IsUsersOwnGroup(gid_t group) {
+    const std::string user = UserName();
+    const std::scoped_lock lock(lists_mutex);
+    return HasNoOtherMember(group, user) && IsNoOthersPrimaryGroup(group);
 }
 
 constexpr std::uint16_t kAclVersion = 2;

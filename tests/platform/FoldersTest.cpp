@@ -6,12 +6,19 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -129,16 +136,21 @@ bool IsPrivateGroup(gid_t group) {
     return alone;
 }
 
-/// Gives the named user all rights on the folder through its access list, as setfacl -m u:<id>:rwx does.
-bool GrantThroughAccessList(const fs::path& folder, uid_t user) {
+constexpr std::uint16_t kNamedUser = 0x02;
+constexpr std::uint16_t kNamedGroup = 0x08;
+
+/// Gives the named user or group (`tag`) all rights on the folder through its access list, as setfacl -m u:<id>:rwx or
+/// g:<id>:rwx does.
+bool GrantThroughAccessList(const fs::path& folder, std::uint32_t id, std::uint16_t tag = kNamedUser) {
     struct Entry {
         std::uint16_t tag, rights;
         std::uint32_t id;
     };
     constexpr std::uint32_t kVersion = 2;
     constexpr std::uint32_t kNoId = ~0u;
-    const std::array<Entry, 5> entries{Entry{0x01, 7, kNoId}, Entry{0x02, 7, user}, Entry{0x04, 5, kNoId},
-                                       Entry{0x10, 7, kNoId}, Entry{0x20, 5, kNoId}};
+    std::array<Entry, 5> entries{Entry{0x01, 7, kNoId}, Entry{tag, 7, id}, Entry{0x04, 5, kNoId}, Entry{0x10, 7, kNoId},
+                                 Entry{0x20, 5, kNoId}};
+    std::ranges::sort(entries, {}, &Entry::tag); // The kernel takes the entries in the order of their tags.
     std::vector<char> list(sizeof kVersion + sizeof entries);
     std::memcpy(list.data(), &kVersion, sizeof kVersion);
     std::memcpy(list.data() + sizeof kVersion, entries.data(), sizeof entries);
@@ -227,6 +239,89 @@ TEST(Folders, AFolderIsCheckedBelowItsParentsOnceAndItselfEachTime) {
     ASSERT_EQ(chown((parent / "theirs").c_str(), kNobody, kNobody), 0);
     fs::create_directory_symlink(parent / "theirs", folder);
     EXPECT_FALSE(platform::MakePrivateFolder(folder)) << "a link in its place";
+}
+
+/// ann, of the made-up lists below: a user who is not root, with a private group of her own.
+constexpr uid_t kAnn = 4242;
+constexpr gid_t kAnnsGroup = 4242;
+constexpr gid_t kCrew = 4243;
+constexpr int kNoListsOfItsOwn = 77;
+constexpr int kNotPrepared = 78;
+
+/// Whether ann's private folder /mnt/parent/state is accepted, asked in a child that sees made-up lists of users and
+/// groups (`groups` added to those of root, ann and nobody) in place of the system's, and a fresh /mnt, in which
+/// `prepare` makes the parent as root. Nothing where no process may see lists of its own (one that is not root).
+std::optional<bool> AcceptedForAnn(const std::string& groups, const std::function<bool(const fs::path&)>& prepare) {
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                mount("sonaro-test", "/mnt", "tmpfs", 0, "mode=0755") != 0)
+                _exit(kNoListsOfItsOwn);
+            test::WriteFile("/mnt/passwd", "root:x:0:0::/root:/bin/sh\nann:x:4242:4242::/:/bin/false\n"
+                                           "nobody:x:65534:65534::/:/bin/false\n");
+            test::WriteFile("/mnt/group", "root:x:0:\nann:x:4242:\nnogroup:x:65534:\n" + groups);
+            if (mount("/mnt/passwd", "/etc/passwd", nullptr, MS_BIND, nullptr) != 0 ||
+                mount("/mnt/group", "/etc/group", nullptr, MS_BIND, nullptr) != 0)
+                _exit(kNoListsOfItsOwn);
+            fs::create_directory("/mnt/parent");
+            if (!prepare("/mnt/parent"))
+                _exit(kNotPrepared);
+            if (setgroups(0, nullptr) != 0 || setgid(kAnnsGroup) != 0 || setuid(kAnn) != 0)
+                _exit(kNoListsOfItsOwn);
+            _exit(platform::MakePrivateFolder("/mnt/parent/state") ? 0 : 1);
+        } catch (...) {
+            _exit(kNotPrepared);
+        }
+    }
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status)) << status;
+    const int code = WEXITSTATUS(status);
+    if (code == kNoListsOfItsOwn)
+        return std::nullopt;
+    EXPECT_NE(code, kNotPrepared) << "this file system keeps no access lists";
+    return code == 0;
+}
+
+/// Root counts as nobody else, whether she is a member, has the group as her own or is named in an access list; any
+/// other user who has the folder's group under any entry of its number, or whom its access list names, does.
+TEST(Folders, EveryEntryOfAGroupsNumberCountsAndRootNeverDoes) {
+    using enum fs::perms;
+    constexpr auto kGroupWrites = owner_all | group_all | others_read | others_exec;
+    constexpr auto kPlain = owner_all | group_read | group_exec | others_read | others_exec;
+    struct Access {
+        std::uint16_t tag;
+        std::uint32_t id;
+    };
+    struct Case {
+        const char* name;
+        std::string groups;
+        uid_t owner;
+        gid_t group;
+        fs::perms mode;
+        std::optional<Access> access_list;
+        bool accepted;
+    };
+    for (const auto& [name, groups, owner, group, mode, access_list, accepted] : {
+             Case{"own-group", "", kAnn, kAnnsGroup, kGroupWrites, std::nullopt, true},
+             Case{"own-number-under-another-name", "ann-too:x:4242:nobody\n", kAnn, kAnnsGroup, kGroupWrites,
+                  std::nullopt, false},
+             Case{"crew-of-root", "crew:x:4243:root,ann\n", kAnn, kCrew, kGroupWrites, std::nullopt, true},
+             Case{"crew-of-nobody", "crew:x:4243:ann,nobody\n", kAnn, kCrew, kGroupWrites, std::nullopt, false},
+             Case{"roots-group", "", kAnn, 0, kGroupWrites, std::nullopt, true},
+             Case{"roots-group-in-access-list", "", kAnn, kAnnsGroup, kPlain, Access{kNamedGroup, 0}, true},
+             Case{"nobody-in-access-list", "", kAnn, kAnnsGroup, kPlain, Access{kNamedUser, 65534}, false},
+         }) {
+        const std::optional<bool> seen = AcceptedForAnn(groups, [&](const fs::path& parent) {
+            fs::permissions(parent, mode);
+            return chown(parent.c_str(), owner, group) == 0 &&
+                   (!access_list || GrantThroughAccessList(parent, access_list->id, access_list->tag));
+        });
+        if (!seen)
+            GTEST_SKIP() << "only root can show a process lists of users and groups of its own";
+        EXPECT_EQ(*seen, accepted) << name;
+    }
 }
 
 } // namespace
