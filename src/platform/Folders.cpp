@@ -133,8 +133,8 @@ struct AclEntry {
     std::uint32_t id;
 };
 
-/// True when the folder's access list lets a named user or group write it: one who is neither its owner nor the
-/// effective user, or a group that is not the user's own.
+/// True when the folder's access list lets a named user or group write it: one who is neither its owner, the effective
+/// user nor root, or a group that is not the user's own.
 bool AccessListLetsOthersWrite(const fs::path& folder, uid_t owner) {
     std::array<char, 4096> bytes{};
     const ssize_t size = getxattr(folder.c_str(), "system.posix_acl_access", bytes.data(), bytes.size());
@@ -153,7 +153,7 @@ bool AccessListLetsOthersWrite(const fs::path& folder, uid_t owner) {
         if ((entry.rights & kAclWrite) == 0)
             return false;
         if (entry.tag == kAclUser)
-            return entry.id != owner && entry.id != geteuid();
+            return entry.id != owner && entry.id != geteuid() && entry.id != 0;
         return entry.tag == kAclGroup && !IsUsersOwnGroup(entry.id);
     });
 }

@@ -310,6 +310,7 @@ TEST(Folders, EveryEntryOfAGroupsNumberCountsAndRootNeverDoes) {
              Case{"crew-of-root", "crew:x:4243:root,ann\n", kAnn, kCrew, kGroupWrites, std::nullopt, true},
              Case{"crew-of-nobody", "crew:x:4243:ann,nobody\n", kAnn, kCrew, kGroupWrites, std::nullopt, false},
              Case{"roots-group", "", kAnn, 0, kGroupWrites, std::nullopt, true},
+             Case{"root-in-access-list", "", kAnn, kAnnsGroup, kPlain, Access{kNamedUser, 0}, true},
              Case{"roots-group-in-access-list", "", kAnn, kAnnsGroup, kPlain, Access{kNamedGroup, 0}, true},
              Case{"nobody-in-access-list", "", kAnn, kAnnsGroup, kPlain, Access{kNamedUser, 65534}, false},
          }) {
