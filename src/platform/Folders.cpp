@@ -247,6 +247,14 @@ fs::path TemporaryRoot(std::string_view app_name) {
     return LocalDataFolder() / "Temp" / app_name;
 }
 
+bool IsUsersOwnFolder(const HeldFolder& folder) {
+    struct stat status {};
+    // The descriptor's entry in the process's own table leads to the folder that it holds, also for its access list.
+    const fs::path held = "/proc/self/fd/" + std::to_string(folder.Descriptor());
+    return fstat(folder.Descriptor(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == geteuid() &&
+           !OthersMayWrite(held, status);
+}
+
 bool MakePrivateFolder(const fs::path& folder) {
     const fs::path path = folder.has_filename() ? folder : folder.parent_path(); // "a/b/" is "a/b"
     // A relative name means another folder once the working folder changes.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/HeldFolder.h"
+
 #include <filesystem>
 #include <string_view>
 
@@ -25,5 +27,11 @@ std::filesystem::path TemporaryRoot(std::string_view app_name);
 /// that the folder's access list names. A folder is checked so once in a process: later calls look at the folder itself
 /// alone, and check it again only when it is no longer a real folder of the user's, open to nobody else.
 [[nodiscard]] bool MakePrivateFolder(const std::filesystem::path& folder);
+
+/// True when the folder held open is the effective user's own and no other user may write it, by the rule that
+/// MakePrivateFolder applies to the folders above: not everybody, no group that another user has, nobody else whom
+/// its access list names, unless the sticky bit keeps each one to her own names. It looks at the folder that the
+/// descriptor holds, so that what is put at its path before or after the opening changes nothing.
+[[nodiscard]] bool IsUsersOwnFolder(const HeldFolder& folder);
 
 } // namespace platform

@@ -9,13 +9,9 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -136,27 +132,6 @@ bool IsPrivateGroup(gid_t group) {
     return alone;
 }
 
-constexpr std::uint16_t kNamedUser = 0x02;
-constexpr std::uint16_t kNamedGroup = 0x08;
-
-/// Gives the named user or group (`tag`) all rights on the folder through its access list, as setfacl -m u:<id>:rwx or
-/// g:<id>:rwx does.
-bool GrantThroughAccessList(const fs::path& folder, std::uint32_t id, std::uint16_t tag = kNamedUser) {
-    struct Entry {
-        std::uint16_t tag, rights;
-        std::uint32_t id;
-    };
-    constexpr std::uint32_t kVersion = 2;
-    constexpr std::uint32_t kNoId = ~0u;
-    std::array<Entry, 5> entries{Entry{0x01, 7, kNoId}, Entry{tag, 7, id}, Entry{0x04, 5, kNoId}, Entry{0x10, 7, kNoId},
-                                 Entry{0x20, 5, kNoId}};
-    std::ranges::sort(entries, {}, &Entry::tag); // The kernel takes the entries in the order of their tags.
-    std::vector<char> list(sizeof kVersion + sizeof entries);
-    std::memcpy(list.data(), &kVersion, sizeof kVersion);
-    std::memcpy(list.data() + sizeof kVersion, entries.data(), sizeof entries);
-    return setxattr(folder.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) == 0;
-}
-
 /// A group that another user has may rename what is in a folder that it may write, as may a user or a group that
 /// the folder's access list lets write; the user's own private group may not, and the sticky bit stops them all.
 TEST(Folders, AFolderBelowOneThatAGroupOrAnAccessListLetsAnotherUserWriteIsRefused) {
@@ -185,7 +160,7 @@ TEST(Folders, AFolderBelowOneThatAGroupOrAnAccessListLetsAnotherUserWriteIsRefus
         if (chown(parent.c_str(), geteuid(), group) != 0)
             GTEST_SKIP() << "only root can give a folder a group that she is not in";
         fs::permissions(parent, mode);
-        if (access_list && !GrantThroughAccessList(parent, 65534))
+        if (access_list && !test::GrantThroughAccessList(parent, 65534))
             GTEST_SKIP() << "this file system keeps no access lists";
         for (const char* below : {"state", "deeper/state"}) {
             EXPECT_EQ(platform::MakePrivateFolder(parent / below), accepted) << name << "/" << below;
@@ -291,7 +266,7 @@ TEST(Folders, EveryEntryOfAGroupsNumberCountsAndRootNeverDoes) {
     constexpr auto kGroupWrites = owner_all | group_all | others_read | others_exec;
     constexpr auto kPlain = owner_all | group_read | group_exec | others_read | others_exec;
     struct Access {
-        std::uint16_t tag;
+        test::Named tag;
         std::uint32_t id;
     };
     struct Case {
@@ -310,14 +285,14 @@ TEST(Folders, EveryEntryOfAGroupsNumberCountsAndRootNeverDoes) {
              Case{"crew-of-root", "crew:x:4243:root,ann\n", kAnn, kCrew, kGroupWrites, std::nullopt, true},
              Case{"crew-of-nobody", "crew:x:4243:ann,nobody\n", kAnn, kCrew, kGroupWrites, std::nullopt, false},
              Case{"roots-group", "", kAnn, 0, kGroupWrites, std::nullopt, true},
-             Case{"root-in-access-list", "", kAnn, kAnnsGroup, kPlain, Access{kNamedUser, 0}, true},
-             Case{"roots-group-in-access-list", "", kAnn, kAnnsGroup, kPlain, Access{kNamedGroup, 0}, true},
-             Case{"nobody-in-access-list", "", kAnn, kAnnsGroup, kPlain, Access{kNamedUser, 65534}, false},
+             Case{"root-in-access-list", "", kAnn, kAnnsGroup, kPlain, Access{test::Named::kUser, 0}, true},
+             Case{"roots-group-in-access-list", "", kAnn, kAnnsGroup, kPlain, Access{test::Named::kGroup, 0}, true},
+             Case{"nobody-in-access-list", "", kAnn, kAnnsGroup, kPlain, Access{test::Named::kUser, 65534}, false},
          }) {
         const std::optional<bool> seen = AcceptedForAnn(groups, [&](const fs::path& parent) {
             fs::permissions(parent, mode);
             return chown(parent.c_str(), owner, group) == 0 &&
-                   (!access_list || GrantThroughAccessList(parent, access_list->id, access_list->tag));
+                   (!access_list || test::GrantThroughAccessList(parent, access_list->id, access_list->tag));
         });
         if (!seen)
             GTEST_SKIP() << "only root can show a process lists of users and groups of its own";

@@ -1,10 +1,13 @@
 #include "support/Files.h"
 
 #include <sys/resource.h>
+#include <sys/xattr.h>
 
 #include <algorithm>
+#include <array>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -57,6 +60,22 @@ std::vector<std::string> NamesIn(const fs::path& folder) {
 void SwapFolderForLink(const fs::path& folder, const fs::path& other) {
     fs::rename(folder, folder.string() + ".moved");
     fs::create_directory_symlink(other, folder);
+}
+
+bool GrantThroughAccessList(const fs::path& folder, std::uint32_t id, Named named) {
+    struct Entry {
+        std::uint16_t tag, rights;
+        std::uint32_t id;
+    };
+    constexpr std::uint32_t kVersion = 2;
+    constexpr std::uint32_t kNoId = ~0u;
+    std::array<Entry, 5> entries{Entry{0x01, 7, kNoId}, Entry{static_cast<std::uint16_t>(named), 7, id},
+                                 Entry{0x04, 5, kNoId}, Entry{0x10, 7, kNoId}, Entry{0x20, 5, kNoId}};
+    std::ranges::sort(entries, {}, &Entry::tag); // The kernel takes the entries in the order of their tags.
+    std::vector<char> list(sizeof kVersion + sizeof entries);
+    std::memcpy(list.data(), &kVersion, sizeof kVersion);
+    std::memcpy(list.data() + sizeof kVersion, entries.data(), sizeof entries);
+    return setxattr(folder.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) == 0;
 }
 
 std::string SeededBytes(std::size_t count, unsigned seed) {

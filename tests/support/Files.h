@@ -24,6 +24,13 @@ std::vector<std::string> NamesIn(const std::filesystem::path& folder);
 /// `other` in its place.
 void SwapFolderForLink(const std::filesystem::path& folder, const std::filesystem::path& other);
 
+/// The entries of an access list that name a user or a group.
+enum class Named : std::uint16_t { kUser = 0x02, kGroup = 0x08 };
+
+/// Gives the named user or group all rights on the folder through its access list, as setfacl -m u:<id>:rwx or
+/// g:<id>:rwx does. False where the file system keeps no access lists.
+bool GrantThroughAccessList(const std::filesystem::path& folder, std::uint32_t id, Named named = Named::kUser);
+
 std::string SeededBytes(std::size_t count, unsigned seed = 1);
 
 /// A full disk: while it lives, no file of this process or of a child started meanwhile grows beyond the limit.

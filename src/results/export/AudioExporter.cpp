@@ -3,6 +3,7 @@
 #include "app/Config.h"
 #include "app/Files.h"
 #include "platform/DraftFile.h"
+#include "platform/Folders.h"
 #include "results/export/ExportFileNames.h"
 #include "results/export/SixStems.h"
 #include "results/export/Transcoder.h"
@@ -130,13 +131,19 @@ bool AudioExporter::openSongFolder() const {
         return true;
     if (!ensureDir(songFolder()))
         return false;
+    std::optional<platform::HeldFolder> folder;
     try {
-        m_songFolder.emplace(songFolder().toStdString());
+        folder.emplace(songFolder().toStdString());
     } catch (const std::system_error&) {
         return false;
     }
+    // In a folder of someone else's, or one that others may write, she could take or read what is written, or have
+    // the sweep below remove files of hers: nothing goes there.
+    if (!platform::IsUsersOwnFolder(*folder))
+        return false;
     // Drafts of an export that was killed, or crashed, in this folder.
-    platform::RemoveAbandonedDrafts(*m_songFolder);
+    platform::RemoveAbandonedDrafts(*folder);
+    m_songFolder = std::move(folder);
     return true;
 }
 

@@ -53,7 +53,8 @@ private:
     bool exportTrackList(const QList<Track>& tracks, QString* outPath, QString* error) const;
     bool exportFile(const Track& track, QString* outPath, QString* error) const;
     bool chooseTarget(const QString& label, ExportTarget* target, QString* error) const;
-    /// Makes the song's folder where it is missing and opens it, once for the whole export.
+    /// Makes the song's folder where it is missing and opens it, once for the whole export. False when what it opened
+    /// is not a folder of the user's own that nobody else may write.
     bool openSongFolder() const;
 
     QString sourcePath() const;

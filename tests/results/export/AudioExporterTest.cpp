@@ -142,6 +142,60 @@ TEST_F(AudioExporterTest, TakesTheNextFreeNumberWhenTheNameIsTakenBeforeTheFileI
     EXPECT_EQ(ReadFile(songFolder / "a%20b_Ruvid.wav"), "taken meanwhile");
 }
 
+/// Another user who may write the save folder makes the song's folder first, or puts a link in its place, to take or
+/// read what the export writes there: nothing is written into it and no draft in it is swept. A folder of the user's
+/// own that nobody else may write takes the export.
+TEST_F(AudioExporterTest, ExportsOnlyIntoASongFolderOfTheUsersOwnThatNobodyElseMayWrite) {
+    constexpr uid_t kNobody = 65534;
+    using enum std::filesystem::perms;
+    constexpr auto kPlain = owner_all | group_read | group_exec | others_read | others_exec;
+    std::filesystem::permissions(saveFolder, all | sticky_bit);
+    struct Case {
+        const char* name;
+        uid_t owner;
+        gid_t group;
+        std::filesystem::perms mode;
+        bool exported;
+    };
+    const std::filesystem::path mine = NewFolder("mine");
+    for (const auto& [name, owner, group, mode, exported] : {
+             Case{"hers", kNobody, kNobody, all, false},
+             Case{"hers-closed", kNobody, kNobody, kPlain, false},
+             Case{"open-to-all", geteuid(), getegid(), all, false},
+             Case{"open-to-a-shared-group", geteuid(), kNobody, owner_all | group_all, false},
+             Case{"named-in-its-access-list", geteuid(), getegid(), kPlain, false},
+             Case{"a-link-to-mine", geteuid(), getegid(), kPlain, false},
+             Case{"mine", geteuid(), getegid(), kPlain, true},
+         }) {
+        const std::string_view row = name;
+        std::filesystem::remove_all(songFolder);
+        std::filesystem::remove_all(mine);
+        std::filesystem::create_directory(mine);
+        const std::filesystem::path folder = row == "a-link-to-mine" ? mine : songFolder;
+        if (row == "a-link-to-mine")
+            std::filesystem::create_directory_symlink(mine, songFolder);
+        else
+            std::filesystem::create_directory(songFolder);
+        std::filesystem::permissions(folder, mode);
+        if (chown(folder.c_str(), owner, group) != 0)
+            GTEST_SKIP() << "only root can make a folder of another user";
+        if (row == "named-in-its-access-list" && !GrantThroughAccessList(folder, kNobody))
+            GTEST_SKIP() << "this file system keeps no access lists";
+        DraftWriter abandoned(folder);
+        abandoned.Kill();
+
+        error.clear();
+        EXPECT_EQ(exporter().exportTrack(&path, &error), exported) << name;
+        if (exported) {
+            EXPECT_EQ(toPath(path), songFolder / "a%20b_Vocals_ Lead_.wav");
+            EXPECT_THAT(NamesIn(folder), ElementsAre("a%20b_Vocals_ Lead_.wav"));
+        } else {
+            EXPECT_EQ(error, "Failed to create the download folder.") << name;
+            EXPECT_THAT(NamesIn(folder), ElementsAre(abandoned.Draft().filename())) << name;
+        }
+    }
+}
+
 /// Another user made the song's folder and swaps each draft that has a name for a link to a file of the user's.
 TEST_F(AudioExporterTest, NoExportIsSavedUnderALinkOrWritesThroughOne) {
     std::filesystem::create_directories(songFolder);
