@@ -21,6 +21,10 @@ public:
     /// The path that it was opened at, for messages and for names shown to the user.
     const std::filesystem::path& Path() const { return path_; }
 
+    /// Where the folder is now, for the names shown to the user: `Path()` while that still leads to this folder,
+    /// otherwise the path at which the system finds it now, since someone moved it; `Path()` when that is unknown.
+    std::filesystem::path PathNow() const;
+
 private:
     std::filesystem::path path_;
     std::shared_ptr<const platform::Descriptor> descriptor_;

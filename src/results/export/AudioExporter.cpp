@@ -64,7 +64,7 @@ bool AudioExporter::exportMix(QString* outPath, QString* error) const {
 
     ExportTarget target;
     return chooseTarget("Mix", &target, error) && mixAudioFiles(inputs, target, chosenOptions(), error) &&
-           deliver(outPath, target.path);
+           deliver(outPath, savedPath(target.path));
 }
 
 bool AudioExporter::exportAllTracks(QString* outPath, QString* error) const {
@@ -96,7 +96,7 @@ bool AudioExporter::exportTrackList(const QList<Track>& tracks, QString* outPath
     if (tracks.isEmpty())
         return refuse(error, noStemsText());
     const auto exportOne = [&](const Track& track) { return exportFile(track, nullptr, error); };
-    return std::ranges::all_of(tracks, exportOne) && deliver(outPath, songFolder());
+    return std::ranges::all_of(tracks, exportOne) && deliver(outPath, savedPath({}));
 }
 
 bool AudioExporter::exportFile(const Track& track, QString* outPath, QString* error) const {
@@ -109,7 +109,7 @@ bool AudioExporter::exportFile(const Track& track, QString* outPath, QString* er
     }
     ExportTarget target;
     return chooseTarget(track.label, &target, error) && transcodeAudioFile(track.path, target, options, error) &&
-           deliver(outPath, target.path);
+           deliver(outPath, savedPath(target.path));
 }
 
 bool AudioExporter::chooseTarget(const QString& label, ExportTarget* target, QString* error) const {
@@ -145,6 +145,11 @@ bool AudioExporter::openSongFolder() const {
     platform::RemoveAbandonedDrafts(*folder);
     m_songFolder = std::move(folder);
     return true;
+}
+
+QString AudioExporter::savedPath(const QString& written) const {
+    const QString folder = QString::fromStdString(m_songFolder->PathNow().string());
+    return written.isEmpty() ? folder : QDir(folder).filePath(QFileInfo(written).fileName());
 }
 
 QString AudioExporter::sourcePath() const {

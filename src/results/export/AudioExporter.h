@@ -57,6 +57,8 @@ private:
     /// is not a folder of the user's own that nobody else may write.
     bool openSongFolder() const;
 
+    /// The written file (the song's folder for an empty name) where it is now, should someone have moved the folder.
+    QString savedPath(const QString& written) const;
     QString sourcePath() const;
     QString songName() const;
     QString songFolder() const;

@@ -243,10 +243,19 @@ TEST_F(AudioExporterTest, WritesEveryFileIntoTheSongFolderThatItOpenedWhenTheFol
         const FolderSwap swap(songFolder, other, when);
         EXPECT_TRUE(exporter().exportStems(stems, &path, &error)) << error;
         EXPECT_TRUE(swap.Swapped());
+        EXPECT_EQ(toPath(path), moved) << "the folder that holds the files";
         EXPECT_EQ(NamesIn(moved).size(), 6U) << testing::PrintToString(NamesIn(moved));
         EXPECT_EQ(NamesIn(other), names);
         for (const std::string& name : names)
             EXPECT_EQ(ReadFile(other / name), "the user's") << name;
+
+        std::filesystem::remove(songFolder);
+        std::filesystem::remove_all(moved);
+        const FolderSwap trackSwap(songFolder, other, when);
+        EXPECT_TRUE(exporter().exportTrack(&path, &error)) << error;
+        EXPECT_TRUE(trackSwap.Swapped());
+        EXPECT_EQ(toPath(path), moved / "a%20b_Vocals_ Lead_.wav") << "the file that was written";
+        EXPECT_EQ(ReadAudio(toPath(path)).size(), stemTone(0).size());
         std::filesystem::remove(songFolder);
     }
 }
