@@ -41,7 +41,13 @@ public:
 
     const char* Chars() const { return chars_.data(); }
 
-    void WriteTo(int descriptor) const { [[maybe_unused]] const auto written = write(descriptor, Chars(), size_); }
+    /// True when all of it was written; otherwise errno says why not.
+    [[nodiscard]] bool WriteTo(int descriptor) const {
+        const ssize_t written = write(descriptor, Chars(), size_);
+        if (written >= 0 && static_cast<std::size_t>(written) < size_)
+            errno = ENOSPC; // A short write is a full disk or a limit on the file's size.
+        return written == static_cast<ssize_t>(size_);
+    }
 
 private:
     std::array<char, PATH_MAX> chars_{};
@@ -50,16 +56,21 @@ private:
 
 constexpr int kDumpNameAttempts = 99;
 
-/// The working folder's "<date>_<time>.dmp"; from the second attempt on, with "_<attempt>" before the extension.
-FixedText DumpPath(int attempt) {
+/// The working folder, or "." where it has no path any more.
+FixedText WorkingFolder() {
+    std::array<char, PATH_MAX> folder{};
+    return FixedText().Add(getcwd(folder.data(), folder.size()) ? folder.data() : ".");
+}
+
+/// The folder's "<date>_<time>.dmp"; from the second attempt on, with "_<attempt>" before the extension.
+FixedText DumpPath(const FixedText& folder, int attempt) {
     using namespace std::chrono;
     const auto now = floor<seconds>(system_clock::now()) + utc_offset;
     const year_month_day date(floor<days>(now));
     const hh_mm_ss time(now - floor<days>(now));
 
-    std::array<char, PATH_MAX> folder{};
-    FixedText path;
-    path.Add(getcwd(folder.data(), folder.size()) ? folder.data() : ".").Add("/");
+    FixedText path = folder;
+    path.Add("/");
     path.AddDigits(int(date.year()), 4).AddDigits(unsigned(date.month()), 2).AddDigits(unsigned(date.day()), 2);
     path.Add("_").AddDigits(time.hours().count(), 2).AddDigits(time.minutes().count(), 2);
     path.AddDigits(time.seconds().count(), 2);
@@ -69,10 +80,10 @@ FixedText DumpPath(int attempt) {
 }
 
 /// In a folder that others may write, a file at the dump's name may be one of theirs, made to read the dump: the
-/// dump takes a name that is free, and only that.
-int CreateDump(FixedText& path) {
+/// dump takes a name that is free, and only that. -1 with errno set where there is none, EEXIST when all are taken.
+int CreateDump(const FixedText& folder, FixedText& path) {
     for (int attempt = 1; attempt <= kDumpNameAttempts; ++attempt) {
-        path = DumpPath(attempt);
+        path = DumpPath(folder, attempt);
         const int file = open(path.Chars(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (file >= 0 || errno != EEXIST)
             return file;
@@ -80,14 +91,17 @@ int CreateDump(FixedText& path) {
     return -1;
 }
 
-void WriteDump(FixedText& path, int signal) {
-    const int file = CreateDump(path);
+/// 0 once the dump holds the signal and the backtrace; otherwise the errno that kept it from being made or written.
+int WriteDump(const FixedText& folder, FixedText& path, int signal) {
+    const int file = CreateDump(folder, path);
     if (file < 0)
-        return;
-    FixedText().Add("signal SIG").Add(sigabbrev_np(signal)).Add("\n").WriteTo(file);
+        return errno;
+    const bool written = FixedText().Add("signal SIG").Add(sigabbrev_np(signal)).Add("\n").WriteTo(file);
+    const int reason = written ? 0 : errno;
     std::array<void*, 128> frames{};
     backtrace_symbols_fd(frames.data(), backtrace(frames.data(), frames.size()), file);
     close(file);
+    return reason;
 }
 
 void OnFatalSignal(int signal) {
@@ -95,11 +109,20 @@ void OnFatalSignal(int signal) {
     while (reporting.test_and_set())
         pause(); // Another thread crashed first and is about to end the process.
 
+    const FixedText folder = WorkingFolder();
     FixedText path;
-    WriteDump(path, signal);
+    const int reason = WriteDump(folder, path, signal);
     FixedText message;
-    message.Add("I'm so sorry, but the program crashed.\r\ndump file : ").Add(path.Chars()).Add("\n");
-    message.WriteTo(STDERR_FILENO);
+    message.Add("I'm so sorry, but the program crashed.\r\n");
+    if (reason == 0)
+        message.Add("dump file : ").Add(path.Chars());
+    else if (reason == EEXIST)
+        message.Add("no dump file could be written in ")
+            .Add(folder.Chars())
+            .Add(": its names of this second are taken");
+    else
+        message.Add("no dump file could be written in ").Add(folder.Chars()).Add(": ").Add(strerrordesc_np(reason));
+    [[maybe_unused]] const bool shown = message.Add("\n").WriteTo(STDERR_FILENO);
 
     std::signal(signal, SIG_DFL);
     raise(signal);

@@ -2,15 +2,19 @@
 
 #include "support/Files.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <ctime>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -28,6 +32,33 @@ std::string StampOf(std::time_t moment) {
     return stamp;
 }
 
+/// What a child that crashes in the folder reports on stderr; one that enters it and `removes` it first crashes in a
+/// working folder that is gone.
+std::string CrashIn(const fs::path& folder, bool removes = false) {
+    int report[2] = {-1, -1};
+    EXPECT_EQ(pipe2(report, O_CLOEXEC), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (dup2(report[1], STDERR_FILENO) < 0 || chdir(folder.c_str()) != 0 || (removes && rmdir(folder.c_str()) != 0))
+            _exit(1);
+        platform::InstallCrashHandler();
+        raise(SIGSEGV);
+        _exit(2);
+    }
+    close(report[1]);
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), SIGSEGV);
+    std::string text(4096, '\0');
+    const ssize_t size = read(report[0], text.data(), text.size());
+    close(report[0]);
+    text.resize(static_cast<std::size_t>(std::max<ssize_t>(size, 0)));
+    return text;
+}
+
+constexpr std::string_view kCrashed = "I'm so sorry, but the program crashed.\r\n";
+
 /// Another user who may write the working folder made files of the coming seconds' names, to read what goes into
 /// them: the dump takes a name of the same form that is free, and hers stay empty.
 TEST(CrashReport, ADumpTakesAFreeNameAndNeverAFileThatIsThere) {
@@ -42,20 +73,7 @@ TEST(CrashReport, ADumpTakesAFreeNameAndNeverAFileThatIsThere) {
             GTEST_SKIP() << "only root can make files of another user";
     }
 
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (chdir(shared.c_str()) != 0)
-            _exit(1);
-        platform::InstallCrashHandler();
-        raise(SIGSEGV);
-        _exit(2);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << status;
-    EXPECT_EQ(WTERMSIG(status), SIGSEGV);
-
+    const std::string report = CrashIn(shared);
     std::vector<std::string> dumps;
     for (const std::string& name : test::NamesIn(shared)) {
         if (fs::file_size(shared / name) > 0)
@@ -63,11 +81,37 @@ TEST(CrashReport, ADumpTakesAFreeNameAndNeverAFileThatIsThere) {
     }
     ASSERT_EQ(dumps.size(), 1u) << testing::PrintToString(test::NamesIn(shared));
     EXPECT_THAT(dumps[0], testing::MatchesRegex("[0-9]{8}_[0-9]{6}_2\\.dmp"));
+    EXPECT_EQ(report, std::string(kCrashed) + "dump file : " + (fs::canonical(shared) / dumps[0]).string() + "\n");
     EXPECT_THAT(test::ReadFile(shared / dumps[0]), testing::HasSubstr("SIGSEGV"));
     struct stat dump {};
     ASSERT_EQ(stat((shared / dumps[0]).c_str(), &dump), 0);
     EXPECT_EQ(dump.st_uid, geteuid());
     EXPECT_EQ(dump.st_mode & 0777, 0600u);
+}
+
+/// Where every name that a dump may take is taken, or the working folder is gone, the report says that there is no
+/// dump, and why, and names no file.
+TEST(CrashReport, WithoutADumpTheReportSaysThatThereIsNoneAndWhy) {
+    const fs::path shared = test::NewFolder("shared");
+    const std::time_t now = std::time(nullptr);
+    for (int second = -1; second < kTakenSeconds; ++second) {
+        for (int number = 1; number <= 99; ++number) {
+            const std::string mark = number > 1 ? "_" + std::to_string(number) : "";
+            test::WriteFile(shared / (StampOf(now + second) + mark + ".dmp"), "");
+        }
+    }
+    const std::string noDump = std::string(kCrashed) + "no dump file could be written in ";
+    EXPECT_EQ(CrashIn(shared), noDump + fs::canonical(shared).string() + ": its names of this second are taken\n");
+    for (const std::string& name : test::NamesIn(shared))
+        EXPECT_EQ(fs::file_size(shared / name), 0u) << name;
+
+    EXPECT_EQ(CrashIn(test::NewFolder("gone"), true), noDump + ".: No such file or directory\n");
+
+    const fs::path full = test::NewFolder("full");
+    {
+        const test::FileSizeLimit fullDisk(0);
+        EXPECT_EQ(CrashIn(full), noDump + fs::canonical(full).string() + ": File too large\n");
+    }
 }
 
 } // namespace
