@@ -17,16 +17,23 @@ QString markerPath(const QString& folder) {
     return QDir(folder).filePath(".sdk_incomplete");
 }
 
+QString tempRootPath(const QString& sub) {
+    const QString root = QString::fromStdString(platform::TemporaryRoot(AppInfo::instance()->appName().toStdString()));
+    return QDir::toNativeSeparators(sub.isEmpty() ? root : QDir(root).filePath(sub));
+}
+
 } // namespace
 
 QString tempRootDir(const QString& sub) {
-    const QString root = QString::fromStdString(platform::TemporaryRoot(AppInfo::instance()->appName().toStdString()));
-    const QString folder = sub.isEmpty() ? root : QDir(root).filePath(sub);
-    return QDir::toNativeSeparators(ensurePrivateDirPath(folder));
+    return ensurePrivateDirPath(tempRootPath(sub));
 }
 
 QString sdkOutputRoot() {
     return tempRootDir("sdk_output");
+}
+
+QString sdkOutputRootPath() {
+    return tempRootPath("sdk_output");
 }
 
 QString makeOutputDirPath(const QString& root, const AudioDealInfo& record, int modelType) {

@@ -13,6 +13,9 @@ class AudioDealInfo;
 QString tempRootDir(const QString& sub = {});
 QString sdkOutputRoot();
 
+/// Where sdkOutputRoot is, whether or not it can be made: the folder to name where it is refused.
+QString sdkOutputRootPath();
+
 /// The path of a new task output folder, which is not created here.
 QString makeOutputDirPath(const QString& root, const AudioDealInfo& record, int modelType);
 

@@ -105,7 +105,8 @@ bool RuvidSeparationSdkRunner::buildStartRequest(const AudioDealInfo& record, in
     const QString root = resolved.outputRoot.isEmpty() ? sdkOutputRoot() : resolved.outputRoot;
     const QString outputDir = makeOutputDirPath(root, record, modelType);
     if (root.isEmpty() || !ensurePrivateDir(outputDir))
-        return refuse(error, QObject::tr("The folder %1 cannot be made, or another user owns it.").arg(outputDir));
+        return refuse(error, QObject::tr("The folder %1 cannot be made, or another user owns it.")
+                                 .arg(root.isEmpty() ? sdkOutputRootPath() : outputDir));
     if (request) {
         *request = {.model = model.toStdString(),
                     .input_audio = record.file_path.toStdString(),

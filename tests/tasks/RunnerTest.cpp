@@ -215,7 +215,7 @@ TEST_F(TaskRunner, ProcessorOptionsDoNotReachTheGraphicsWorker) {
 }
 
 /// Below a folder that everybody may write, another user could swap the task's folder for one of hers: no task starts
-/// there, and the start says why.
+/// there, and the start names the folder that was refused, whole, be it the task's own or the root above it.
 TEST_F(TaskRunner, NoTaskStartsInAnOutputFolderThatIsRefused) {
     const std::filesystem::path open = test::NewFolder("open");
     std::filesystem::permissions(open, std::filesystem::perms::all);
@@ -223,8 +223,13 @@ TEST_F(TaskRunner, NoTaskStartsInAnOutputFolderThatIsRefused) {
     SdkRunOptions options{.outputRoot = test::toQString(open / "root")};
 
     EXPECT_FALSE(runner->startTask(1, kMode, options, &error));
-    EXPECT_TRUE(error.startsWith("The folder " + test::toQString(open / "root"))) << error.toStdString();
+    EXPECT_TRUE(error.startsWith("The folder " + test::toQString(open / "root/1_"))) << error.toStdString();
     EXPECT_TRUE(error.endsWith(" cannot be made, or another user owns it.")) << error.toStdString();
+
+    const test::ScopedEnvironment local("LOCALAPPDATA", (open / "local").string());
+    EXPECT_FALSE(runner->startTask(1, kMode, {}, &error));
+    EXPECT_EQ(error, "The folder " + test::toQString(open / "local/Temp/Sonaro/sdk_output") +
+                         " cannot be made, or another user owns it.");
     EXPECT_THAT(test::NamesIn(open), IsEmpty());
     EXPECT_FALSE(runner->isAudioRunning(1));
 }
