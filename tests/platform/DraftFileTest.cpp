@@ -90,6 +90,58 @@ TEST(DraftFile, NeverPublishesALinkThatTookItsPlace) {
     }
 }
 
+/// Someone who can write the folder above swaps the folder for a link to another folder once it is held open: the
+/// sweep lists, and the draft is made in, the folder that was opened, and the other one stays as it was. A file made
+/// in the other one would take its group, which that folder hands to all that is made in it.
+TEST(DraftFile, MakesItsFileAndSweepsInTheFolderThatItHoldsWhenItIsSwappedAfterTheOpening) {
+    constexpr gid_t kNogroup = 65534;
+    for (const bool unnamed : {true, false}) {
+        const WithoutUnnamedFiles named(!unnamed);
+        const fs::path folder = NewFolder() / "Song";
+        const fs::path other = NewFolder("users");
+        const bool handsOnItsGroup = chown(other.c_str(), geteuid(), kNogroup) == 0;
+        fs::permissions(other, fs::perms::set_gid, fs::perm_options::add);
+        fs::create_directory(folder);
+        DraftWriter killed(folder);
+        DraftWriter killedThere(other);
+        killed.Kill();
+        killedThere.Kill();
+        const platform::HeldFolder held(folder);
+        SwapFolderForLink(folder, other);
+
+        platform::RemoveAbandonedDrafts(held);
+        platform::DraftFile draft(held);
+        EXPECT_FALSE(draft.Write(Bytes("mine")));
+        EXPECT_FALSE(draft.Publish("Song_Vocals.wav", false));
+        const fs::path moved = folder.string() + ".moved";
+        EXPECT_THAT(NamesIn(moved), ElementsAre("Song_Vocals.wav")) << unnamed;
+        EXPECT_EQ(ReadFile(moved / "Song_Vocals.wav"), "mine");
+        struct stat published {};
+        ASSERT_EQ(stat((moved / "Song_Vocals.wav").c_str(), &published), 0);
+        EXPECT_TRUE(!handsOnItsGroup || published.st_gid == getegid()) << "made in the other folder: " << unnamed;
+        EXPECT_THAT(NamesIn(other), ElementsAre(killedThere.Draft().filename())) << unnamed;
+    }
+}
+
+/// A link in the folder's place, even one to a folder of the user's, is not held: no draft and no sweep go through it.
+TEST(HeldFolder, RefusesALinkInTheFoldersPlace) {
+    const fs::path mine = NewFolder("mine");
+    DraftWriter killed(mine);
+    killed.Kill();
+    const fs::path link = NewFolder() / "Song";
+    fs::create_directory_symlink(mine, link);
+
+    try {
+        const platform::HeldFolder held(link);
+        ADD_FAILURE() << "held through a link";
+    } catch (const std::system_error& refused) {
+        EXPECT_EQ(refused.code(), std::errc::not_a_directory);
+    }
+    EXPECT_THROW(platform::DraftFile{link}, std::system_error);
+    platform::RemoveAbandonedDrafts(link);
+    EXPECT_THAT(NamesIn(mine), ElementsAre(killed.Draft().filename()));
+}
+
 /// Another user who guesses the name under which a draft or a spool is to be made makes a file of hers there first:
 /// it is left as she made it, and what is written goes into a file of the writer's own.
 TEST(DraftFile, NeverTakesAFileThatIsAlreadyAtItsDraftName) {
