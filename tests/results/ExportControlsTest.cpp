@@ -99,6 +99,28 @@ TEST_F(ExportControlsTest, AFullDiskShowsTheErrorAndLeavesNothing) {
     EXPECT_FALSE(window.findChild<DownloadingOverlay*>()->isVisible());
 }
 
+/// In a save folder that everybody may write, another user made the song's folder first, to take or read what is
+/// exported there: a track's Download writes nothing into it and says why; once her folder is gone, the same Download
+/// makes the user's own and saves there.
+TEST_F(ExportControlsTest, ATrackIsNotExportedIntoASongFolderThatAnotherUserMadeFirst) {
+    constexpr uid_t kNobody = 65534;
+    std::filesystem::permissions(saveFolder, std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+    std::filesystem::create_directory(songFolder);
+    std::filesystem::permissions(songFolder, std::filesystem::perms::all);
+    if (chown(songFolder.c_str(), kNobody, kNobody) != 0)
+        GTEST_SKIP() << "only root can make a folder of another user";
+    open(ModelType::RuvidRemover);
+
+    click(*rows()[1], "singleDownloadBtn");
+    EXPECT_EQ(toastText<AutoCloseFailedBox>(), "Failed to create the download folder.");
+    EXPECT_THAT(NamesIn(songFolder), IsEmpty());
+
+    std::filesystem::remove(songFolder);
+    click(*rows()[1], "singleDownloadBtn");
+    EXPECT_THAT(toastText<AutoCloseMessageBox>().toStdString(), testing::EndsWith("My Song/My Song_Vocals.mp3"));
+    EXPECT_THAT(NamesIn(songFolder), ElementsAre("My Song_Vocals.mp3"));
+}
+
 TEST_F(ExportControlsTest, TheChooserExportsTheCheckedStemsAndRemembersThem) {
     open(ModelType::StemSplitter);
     auto& chooser = openPopup<DownloadChangeWd>("combDownload");
