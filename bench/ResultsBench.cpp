@@ -1,6 +1,9 @@
 // Exports and waveforms of float WAV stems, as the workers write them, against ffmpeg on the same files.
 
 #include "bench/Measure.h"
+#include "platform/DraftFile.h"
+#include "platform/Folders.h"
+#include "platform/HeldFolder.h"
 #include "results/WaveformPeakCache.h"
 #include "results/export/Transcoder.h"
 #include "support/Files.h"
@@ -109,6 +112,43 @@ void CachedWaveform(benchmark::State& state) {
     }
 }
 
+/// What an export does to its song's folder before it writes: opening it and sweeping it, as it did before it checked
+/// whose folder it is, and with that check. Where the folder's group may write it (`group_writes`), the check reads
+/// the lists of groups and users: its dearest case.
+void SongFolder(benchmark::State& state) {
+    static const test::PrivateHome home;
+    const fs::path folder = test::NewFolder("song");
+    using enum fs::perms;
+    fs::permissions(folder, state.range(0) ? owner_all | group_all : owner_all | group_read | group_exec);
+    const auto open = [&](bool checked) {
+        const platform::HeldFolder held(folder);
+        if (checked && !platform::IsUsersOwnFolder(held))
+            return false;
+        platform::RemoveAbandonedDrafts(held);
+        return true;
+    };
+    constexpr int kOpenings = 100;
+    double ours = HUGE_VAL;
+    double baseline = HUGE_VAL;
+    bool succeeded = true;
+    for ([[maybe_unused]] auto iteration : state) {
+        baseline = std::min(baseline, SecondsOf([&] {
+                                for (int opening = 0; opening < kOpenings; ++opening)
+                                    succeeded = open(false) && succeeded;
+                            }));
+        const double seconds = SecondsOf([&] {
+            for (int opening = 0; opening < kOpenings; ++opening)
+                succeeded = open(true) && succeeded;
+        });
+        state.SetIterationTime(seconds / kOpenings);
+        ours = std::min(ours, seconds);
+    }
+    if (!succeeded)
+        return state.SkipWithError("The folder was refused.");
+    state.counters["times_unchecked"] = ours / baseline;
+    state.counters["check_us"] = (ours - baseline) / kOpenings * 1e6;
+}
+
 void ShortAndLong(benchmark::internal::Benchmark* run) {
     run->ArgName("minutes")->Arg(4)->Arg(16)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
@@ -117,5 +157,12 @@ BENCHMARK(Mp3Export)->Apply(ShortAndLong);
 BENCHMARK(SixStemMix)->Apply(ShortAndLong);
 BENCHMARK(Waveform)->Apply(ShortAndLong);
 BENCHMARK(CachedWaveform)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SongFolder)
+    ->ArgName("group_writes")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
