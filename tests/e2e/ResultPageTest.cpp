@@ -60,5 +60,35 @@ TEST_F(ResultPage, TwoTracksAreExportedAndTheProgramQuitsWhileOnePlays) {
     EXPECT_EQ(sonaro.exitCodeWithin(), 0);
 }
 
+/// In a save folder that everybody may write, another user made the song's folder first: a track's Download writes
+/// nothing into it and says why, while a song without her folder is saved.
+TEST_F(ResultPage, ATrackIsNotSavedIntoASongFolderThatAnotherUserMade) {
+    constexpr uid_t kNobody = 65534;
+    std::filesystem::permissions(saveFolder, std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+    const std::filesystem::path hers = saveFolder / "song";
+    std::filesystem::create_directory(hers);
+    std::filesystem::permissions(hers, std::filesystem::perms::all);
+    if (chown(hers.c_str(), kNobody, kNobody) != 0)
+        GTEST_SKIP() << "only root can make a folder of another user";
+    Program& sonaro = startSonaro();
+    for (const char* song : {"song.wav", "other.wav"}) {
+        ASSERT_NO_FATAL_FAILURE(separate(writeSong(song, 2), ModelType::RuvidRemover));
+        screen.click(cell(0, TitleColumn));
+        screen.click({"DealSongPlayerItemWd", "singleDownloadBtn"});
+        if (std::string_view(song) == "song.wav") {
+            screen.await({"AutoCloseFailedBox", "Failed to create the download folder."});
+            screen.awaitGone({"DownloadingOverlay"});
+        } else {
+            ASSERT_NO_FATAL_FAILURE(awaitExport("other/other_Vocals.mp3"));
+        }
+        screen.click({"backBtn"});
+        screen.await(cell(0, TitleColumn));
+    }
+    EXPECT_THAT(NamesIn(hers), testing::IsEmpty());
+    EXPECT_THAT(NamesIn(saveFolder), ElementsAre("other", "song"));
+    quitSonaro();
+    EXPECT_EQ(sonaro.exitCodeWithin(), 0);
+}
+
 } // namespace
 } // namespace test
