@@ -247,6 +247,10 @@ fs::path TemporaryRoot(std::string_view app_name) {
     return LocalDataFolder() / "Temp" / app_name;
 }
 
+bool MakeFolder(const fs::path& folder, unsigned rights) {
+    return mkdir(folder.c_str(), static_cast<mode_t>(rights)) == 0 || (errno == EEXIST && IsFolder(folder));
+}
+
 bool IsUsersOwnFolder(const HeldFolder& folder) {
     struct stat status {};
     // The descriptor's entry in the process's own table leads to the folder that it holds, also for its access list.

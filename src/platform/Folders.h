@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string_view>
 
-/// Where things lie on this system. Nothing here creates a folder but MakePrivateFolder.
+/// Where things lie on this system. Nothing here creates a folder but MakePrivateFolder and MakeFolder.
 namespace platform {
 
 std::filesystem::path ExecutableFolder();
@@ -27,6 +27,10 @@ std::filesystem::path TemporaryRoot(std::string_view app_name);
 /// that the folder's access list names. A folder is checked so once in a process: later calls look at the folder itself
 /// alone, and check it again only when it is no longer a real folder of the user's, open to nobody else.
 [[nodiscard]] bool MakePrivateFolder(const std::filesystem::path& folder);
+
+/// Makes the folder, whose parent exists, where nothing is at its path: with the rights that the umask leaves of
+/// `rights`, and never with more. True when a folder is there afterwards, whoever made it.
+[[nodiscard]] bool MakeFolder(const std::filesystem::path& folder, unsigned rights);
 
 /// True when the folder held open is the effective user's own and no other user may write it, by the rule that
 /// MakePrivateFolder applies to the folders above: not everybody, no group that another user has, nobody else whom

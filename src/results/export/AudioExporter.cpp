@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr unsigned kSongFolderRights = 0755;
+
 bool deliver(QString* outPath, const QString& path) {
     if (outPath)
         *outPath = path;
@@ -129,7 +131,8 @@ bool AudioExporter::chooseTarget(const QString& label, ExportTarget* target, QSt
 bool AudioExporter::openSongFolder() const {
     if (m_songFolder)
         return true;
-    if (!ensureDir(songFolder()))
+    // Made so that nobody else may write it whatever the umask, or the check below would refuse it.
+    if (!ensureDir(m_request.saveFolder) || !platform::MakeFolder(songFolder().toStdString(), kSongFolderRights))
         return false;
     std::optional<platform::HeldFolder> folder;
     try {

@@ -144,7 +144,7 @@ TEST_F(AudioExporterTest, TakesTheNextFreeNumberWhenTheNameIsTakenBeforeTheFileI
 
 /// Another user who may write the save folder makes the song's folder first, or puts a link in its place, to take or
 /// read what the export writes there: nothing is written into it and no draft in it is swept. A folder of the user's
-/// own that nobody else may write takes the export.
+/// own that nobody else may write takes the export, and so does one that the export makes.
 TEST_F(AudioExporterTest, ExportsOnlyIntoASongFolderOfTheUsersOwnThatNobodyElseMayWrite) {
     constexpr uid_t kNobody = 65534;
     using enum std::filesystem::perms;
@@ -194,6 +194,14 @@ TEST_F(AudioExporterTest, ExportsOnlyIntoASongFolderOfTheUsersOwnThatNobodyElseM
             EXPECT_THAT(NamesIn(folder), ElementsAre(abandoned.Draft().filename())) << name;
         }
     }
+
+    // The folder that the export makes is one that nobody else may write, whatever the umask would allow.
+    std::filesystem::remove_all(songFolder);
+    const mode_t umaskBefore = umask(0);
+    const bool exportedUnderAnOpenUmask = exporter().exportTrack(&path, &error);
+    umask(umaskBefore);
+    EXPECT_TRUE(exportedUnderAnOpenUmask) << error;
+    EXPECT_EQ(std::filesystem::status(songFolder).permissions(), kPlain);
 }
 
 /// Another user made the song's folder and swaps each draft that has a name for a link to a file of the user's.
