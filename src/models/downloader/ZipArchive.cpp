@@ -175,8 +175,10 @@ bool extractZipArchive(const fs::path& zip_path, const fs::path& destination, st
     if (!journal.CreateFolders(destination, error) ||
         !unpack(zip_path, destination, max_unpacked_bytes, journal, error))
         return false;
-    if (accept && !(error = accept(destination)).empty())
+    if (std::string refusal = accept ? accept(destination) : std::string(); !refusal.empty()) {
+        error = std::move(refusal);
         return false;
+    }
     journal.Commit();
     return true;
 }

@@ -151,6 +151,8 @@ bool AudioExporter::openSongFolder() const {
 }
 
 QString AudioExporter::savedPath(const QString& written) const {
+    if (!m_songFolder)
+        return written;
     const QString folder = QString::fromStdString(m_songFolder->PathNow().string());
     return written.isEmpty() ? folder : QDir(folder).filePath(QFileInfo(written).fileName());
 }
