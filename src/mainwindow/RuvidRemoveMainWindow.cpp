@@ -12,6 +12,7 @@
 #include "mainwindow/FramelessWindowAgent.h"
 #include "mainwindow/TaskRecords.h"
 #include "models/downloader/DownloadManager.h"
+#include "platform/InstanceRequest.h"
 #include "platform/ProcessState.h"
 #include "tasks/RuvidSeparationSdkRunner.h"
 #include "tasks/SonaroDatabase.h"
@@ -20,7 +21,6 @@
 
 #include <QDateTime>
 #include <QDialog>
-#include <QSharedMemory>
 #include <QThread>
 
 #include <utility>
@@ -158,11 +158,7 @@ void RuvidRemoveMainWindow::checkLoginWhenDue() {
 }
 
 bool RuvidRemoveMainWindow::takeShowRequest() {
-    if (!sharedMemory || !sharedMemory->lock())
-        return false;
-    const char request = std::exchange(*static_cast<char*>(sharedMemory->data()), 'c');
-    sharedMemory->unlock();
-    return request == 'o';
+    return showRequest && showRequest->Take() == 'o';
 }
 
 void RuvidRemoveMainWindow::showQueuePage() {

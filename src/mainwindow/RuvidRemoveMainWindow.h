@@ -16,12 +16,15 @@
 class AddFileDialog;
 class AudioImportWorker;
 class ModelSelectWd;
-class QSharedMemory;
 class RuvidSeparationSdkRunner;
 class Upgrade;
 
 namespace curl_downloader {
 class IDownloadManager;
+}
+
+namespace platform {
+class InstanceRequest;
 }
 
 namespace Ui {
@@ -38,7 +41,7 @@ public:
     ~RuvidRemoveMainWindow() override;
 
     /// The byte through which a second start of the program asks this window to come forward. Not owned.
-    void setSharedMemory(QSharedMemory* segment) { sharedMemory = segment; }
+    void setShowRequest(platform::InstanceRequest* request) { showRequest = request; }
     void setStartHidden(bool hidden) { startHidden = hidden; }
     bool isStartHidden() const { return startHidden; }
 
@@ -146,7 +149,7 @@ private:
     void showUpgradeDialog(const Upgrade* upgrade);
 
     std::unique_ptr<Ui::RuvidRemoveMainWindow> ui;
-    QSharedMemory* sharedMemory = nullptr;
+    platform::InstanceRequest* showRequest = nullptr;
     bool startHidden = false;
     QWidget* maskWidget = nullptr;
     QTimer refreshTimer;

@@ -3,7 +3,6 @@
 #include "app/Files.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QStandardPaths>
 #include <QSysInfo>
 
@@ -14,6 +13,13 @@ namespace {
 std::filesystem::path lockFile(const QString& folder) {
     return (folder + "/.instance.lock").toStdString();
 }
+
+std::filesystem::path requestFile(const QString& folder) {
+    return (folder + "/.instance.request").toStdString();
+}
+
+constexpr char kShowRequest = 'o';
+constexpr char kNoRequest = 'c';
 
 /// In the form that the lock of an earlier version reads, so that it can tell when this instance has ended.
 std::string lockOwner() {
@@ -27,8 +33,7 @@ std::string lockOwner() {
 
 SingleInstanceGuard::SingleInstanceGuard(const QString& appName)
     : m_folder(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + '/' + appName),
-      m_lockMayBeOpen(platform::MayBeOpenToOthers(lockFile(m_folder))),
-      m_segment(appName + QDir::homePath()) {}
+      m_lockMayBeOpen(platform::MayBeOpenToOthers(lockFile(m_folder))) {}
 
 SingleInstanceGuard::Claim SingleInstanceGuard::claim() {
     if (!ensurePrivateDir(m_folder)) {
@@ -44,24 +49,12 @@ SingleInstanceGuard::Claim SingleInstanceGuard::claim() {
     m_lock.emplace(lockFile(m_folder), lockOwner(), platform::LockFile::WhenReleased::Remove);
     if (m_lock->state() != platform::LockFile::State::Taken)
         return m_lock->state() == platform::LockFile::State::Failed ? Claim::Failed : Claim::Running;
-    // A segment outlives a process that was killed. The last one to detach from it removes it.
-    if (m_segment.attach())
-        m_segment.detach();
-    if (m_segment.create(1))
-        write('c');
+    m_request.emplace(requestFile(m_folder), kNoRequest);
     return Claim::Won;
 }
 
 void SingleInstanceGuard::askRunningInstanceToShow() {
-    if (!m_segment.attach())
-        return;
-    write('o');
-    m_segment.detach();
-}
-
-void SingleInstanceGuard::write(char request) {
-    if (!m_segment.lock())
-        return;
-    *static_cast<char*>(m_segment.data()) = request;
-    m_segment.unlock();
+    // An instance that could not make the file still runs; its window is then not raised.
+    if (!platform::InstanceRequest::Send(requestFile(m_folder), kShowRequest))
+        qInfo("The running instance cannot be asked to come forward.");
 }

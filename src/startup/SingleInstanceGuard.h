@@ -1,15 +1,16 @@
 #pragma once
 
+#include "platform/InstanceRequest.h"
 #include "platform/LockFile.h"
 
-#include <QSharedMemory>
+#include <QString>
 
 #include <optional>
 
 /// Keeps a user to one running instance. A lock on a file in the user's private data folder decides, because it ends
-/// with its process, however that ends; only the user can open the file. One byte of shared memory carries the
+/// with its process, however that ends; only the user can open the file. One byte in a second file there carries the
 /// request to come forward: a later start leaves 'o' in it; the main window polls the byte, shows itself and writes
-/// 'c' again.
+/// 'c' again. Nothing that another user could make first, as an object at a System V key, is used or waited on.
 class SingleInstanceGuard {
 public:
     enum class Claim { Won, Running, Failed };
@@ -27,16 +28,14 @@ public:
 
     void askRunningInstanceToShow();
 
-    /// Null when the segment could not be made. Its key comes from a file's inode, so now and then it is already
-    /// another user's: that instance then cannot be asked to come forward, but it runs.
-    QSharedMemory* segment() { return m_segment.isAttached() ? &m_segment : nullptr; }
+    /// Null until the claim is won, and where the request's file could not be made: that instance then cannot be
+    /// asked to come forward, but it runs.
+    platform::InstanceRequest* showRequest() { return m_request && m_request->Made() ? &*m_request : nullptr; }
 
 private:
-    void write(char request);
-
     QString m_folder;
     bool m_lockMayBeOpen;
     int m_replaceFailure = 0;
     std::optional<platform::LockFile> m_lock;
-    QSharedMemory m_segment;
+    std::optional<platform::InstanceRequest> m_request; // Removed while the lock is still held.
 };

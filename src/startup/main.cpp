@@ -67,13 +67,13 @@ void addDeveloperShortcut(QWidget* window) {
                      [] { developerSwitch = !developerSwitch; });
 }
 
-int runMainWindow(QSharedMemory* singleInstanceSegment) {
+int runMainWindow(platform::InstanceRequest* showRequest) {
     if (hasHiddenStartSwitch())
         Config::instance()->setValue("cache/clear_web_cache_flag", "0");
 
     RuvidRemoveMainWindow window;
     addDeveloperShortcut(&window);
-    window.setSharedMemory(singleInstanceSegment);
+    window.setShowRequest(showRequest);
     window.setStartHidden(hasHiddenStartSwitch());
     window.setVisible(!window.isStartHidden());
     return QApplication::exec();
@@ -118,5 +118,5 @@ int main(int argc, char** argv) {
     User::instance();
     const StartupTask task;
     startAnalytics();
-    return runMainWindow(guard.segment());
+    return runMainWindow(guard.showRequest());
 }

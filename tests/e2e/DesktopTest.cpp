@@ -1,7 +1,6 @@
 #include "e2e/DesktopTest.h"
 
 #include "app/Config.h"
-#include "startup/SingleInstanceGuard.h"
 #include "support/Qt.h"
 
 #include <QCoreApplication>
@@ -10,7 +9,6 @@ namespace test {
 
 void DesktopTest::TearDown() {
     m_started.clear();
-    SingleInstanceGuard("Sonaro").claim(); // Frees the shared memory of an instance that was killed.
 }
 
 Program& DesktopTest::startSonaro(const QStringList& arguments, const QString& path) {

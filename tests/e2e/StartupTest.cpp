@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QSqlQuery>
+#include <QSystemSemaphore>
 #include <QUuid>
 
 #include <gmock/gmock.h>
@@ -126,7 +127,10 @@ TEST_F(Startup, CallsTheServicesOfTheDeployment) {
     EXPECT_TRUE(waitUntil([] { return Config::instance()->getCity() == "Localhost"; }));
 }
 
+/// Every local user may make a System V object at any key first; the start neither uses nor waits on one.
 TEST_F(Startup, ASecondStartBringsUpTheFirstOnesWindow) {
+    const QSystemSemaphore planted("Sonaro" + QDir::homePath(), 0, QSystemSemaphore::Create);
+    ASSERT_EQ(planted.error(), QSystemSemaphore::NoError);
     TestServices services;
     // Only the first instance carries the inspector: the later ones end before they would serve it.
     Program& first = [this]() -> Program& {

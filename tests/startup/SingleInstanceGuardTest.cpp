@@ -5,17 +5,23 @@
 #include "support/Files.h"
 #include "support/PrivateHome.h"
 #include "support/SmallDisk.h"
+#include "support/TimeBounds.h"
 
 #include <QDir>
+#include <QSystemSemaphore>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -26,28 +32,62 @@ fs::path dataHome() {
     return qEnvironmentVariable("XDG_DATA_HOME").toStdString();
 }
 
-TEST(SingleInstanceGuard, TheFirstClaimWinsUntilItsGuardEnds) {
+TEST(SingleInstanceGuard, TheFirstClaimWinsUntilItsGuardEndsAndASecondStartAsksItToShow) {
     std::optional<SingleInstanceGuard> first(std::in_place, "Sonaro");
     ASSERT_EQ(first->claim(), Claim::Won);
-    ASSERT_NE(first->segment(), nullptr);
+    ASSERT_NE(first->showRequest(), nullptr);
+    EXPECT_EQ(first->showRequest()->Take(), 'c');
 
     SingleInstanceGuard second("Sonaro");
     EXPECT_EQ(second.claim(), Claim::Running);
+    EXPECT_EQ(second.showRequest(), nullptr);
     second.askRunningInstanceToShow();
-    EXPECT_EQ(*static_cast<const char*>(first->segment()->constData()), 'o');
+    EXPECT_EQ(first->showRequest()->Take(), 'o');
+    EXPECT_EQ(first->showRequest()->Take(), 'c');
 
     first.reset();
+    EXPECT_FALSE(fs::exists(dataHome() / "Sonaro/.instance.request"));
     EXPECT_EQ(SingleInstanceGuard("Sonaro").claim(), Claim::Won);
 }
 
-/// The segment's key comes from a file's inode: another user's segment may hold it. The program still starts.
-TEST(SingleInstanceGuard, ASegmentThatIsAlreadyTakenDoesNotKeepTheProgramFromStarting) {
-    QSharedMemory taken("Sonaro" + QDir::homePath());
-    ASSERT_TRUE(taken.create(1));
-
+/// A killed instance leaves its file, perhaps with a request in it that no window took: a new one starts without it.
+TEST(SingleInstanceGuard, TheRequestOfAKilledInstanceIsNotTakenByTheNextOne) {
+    test::WriteFile(dataHome() / "Sonaro/.instance.request", "o");
+    fs::permissions(dataHome() / "Sonaro", fs::perms::owner_all);
     SingleInstanceGuard guard("Sonaro");
-    EXPECT_EQ(guard.claim(), Claim::Won);
-    EXPECT_EQ(guard.segment(), nullptr);
+    ASSERT_EQ(guard.claim(), Claim::Won);
+    ASSERT_NE(guard.showRequest(), nullptr);
+    EXPECT_EQ(guard.showRequest()->Take(), 'c');
+}
+
+/// Whether the claim of a first start and the request of a second one, made in a child, end within the bound.
+bool StartsEndWithin(std::chrono::milliseconds bound) {
+    const pid_t child = fork();
+    if (child == 0) {
+        SingleInstanceGuard first("Sonaro");
+        SingleInstanceGuard second("Sonaro");
+        const bool handed_over = first.claim() == Claim::Won && second.claim() == Claim::Running;
+        second.askRunningInstanceToShow();
+        _exit(handed_over ? 0 : 1);
+    }
+    int status = 0;
+    for (const auto until = std::chrono::steady_clock::now() + bound; std::chrono::steady_clock::now() < until;) {
+        if (waitpid(child, &status, WNOHANG) == child)
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return false;
+}
+
+/// System V keys are plain numbers, and every local user may make an object at any of them before the user does:
+/// a semaphore of value 0 at the key that Qt derives from the program's name and the home folder would hold every
+/// start that waits on it.
+TEST(SingleInstanceGuard, AStartIsNotHeldByASemaphoreAtTheKeyOfTheProgramsNameAndHome) {
+    const QSystemSemaphore planted("Sonaro" + QDir::homePath(), 0, QSystemSemaphore::Create);
+    ASSERT_EQ(planted.error(), QSystemSemaphore::NoError) << planted.errorString().toStdString();
+    EXPECT_TRUE(StartsEndWithin(test::Widened(std::chrono::seconds(5))));
 }
 
 /// Another user who could open the lock file could hold a lock on it, and no later start could then remove it.
