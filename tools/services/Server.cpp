@@ -1,15 +1,13 @@
 #include "services/Server.h"
 
-#include "platform/LoopbackPeer.h"
+#include "services/OwnUserServer.h"
 #include "services/Transfer.h"
 
 #include <httplib.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
-#include <iostream>
 #include <mutex>
 #include <thread>
 
@@ -94,34 +92,17 @@ private:
 
     void Configure() {
         http_.new_task_queue = [] { return new httplib::ThreadPool(kConnectionThreads); };
-        http_.set_keep_alive_max_count(1); // An idle connection would hold up the stop.
-        http_.set_keep_alive_timeout(2);
         http_.set_tcp_nodelay(true);
         http_.set_socket_options([](socket_t socket) { // The library's default would share a port that is taken.
             const int on = 1;
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         });
         const auto answer = [this](const httplib::Request& wire, httplib::Response& response) {
-            if (!FromOwnUser(wire)) {
-                response.status = 403;
-                return;
-            }
             // The library would apply the range to whatever is sent, error pages included.
             const_cast<httplib::Request&>(wire).ranges.clear();
             Answer(Translate(wire), response);
         };
         http_.Get(".*", answer).Post(".*", answer);
-    }
-
-    /// Every local user may connect to the loopback address, and the services hold the user's accounts, keys and
-    /// instance proof: they answer their own user alone.
-    bool FromOwnUser(const httplib::Request& wire) const {
-        const std::optional<uid_t> user = platform::LoopbackPeerUser(wire.remote_addr, wire.remote_port, port_);
-        if (user == geteuid())
-            return true;
-        std::cerr << "sonaro-services: refused a " << wire.method << " request from "
-                  << (user ? "user " + std::to_string(*user) : std::string("an unknown user")) << '\n';
-        return false;
     }
 
     void Answer(const Request& request, httplib::Response& response) {
@@ -177,7 +158,9 @@ private:
     int script_number_ = 0;
     bool stopping_ = false;
 
-    httplib::Server http_;
+    /// Every local user may connect to the loopback address, and the services hold the user's accounts, keys and
+    /// instance proof: they answer their own user alone.
+    OwnUserServer http_;
     int port_ = 0;
     std::thread listener_;
 };

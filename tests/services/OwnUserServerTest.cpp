@@ -1,0 +1,265 @@
+#include "services/OwnUserServer.h"
+
+#include "services/Server.h"
+#include "support/TimeBounds.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <string>
+#include <thread>
+
+namespace {
+
+using namespace services;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr uid_t kNobody = 65534;
+
+int Connect(int port) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0); // The kernel names its maker as its owner.
+    if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+        return connection;
+    close(connection);
+    return -1;
+}
+
+bool SendAll(int connection, std::string_view bytes) {
+    return send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+}
+
+/// What arrives on the connection within the time, up to its end.
+std::string ReceiveFor(int connection, std::chrono::milliseconds time) {
+    std::string received;
+    std::array<char, 4096> bytes{};
+    for (const auto until = Clock::now() + time; Clock::now() < until;) {
+        pollfd watched{.fd = connection, .events = POLLIN, .revents = 0};
+        if (poll(&watched, 1, 10) <= 0)
+            continue;
+        const ssize_t count = recv(connection, bytes.data(), bytes.size(), 0);
+        if (count <= 0)
+            break;
+        received.append(bytes.data(), count);
+    }
+    return received;
+}
+
+std::string StatusLine(const std::string& reply) {
+    return reply.substr(0, reply.find("\r\n"));
+}
+
+/// A process of another local user, which works until it is done or the test ends it. Its work makes only calls that
+/// are safe after a fork, as the server's threads run on, and it holds none of the test's descriptors but its report.
+class AnotherUser {
+public:
+    /// `work` writes what it found into the descriptor that it is given.
+    explicit AnotherUser(const std::function<void(int report)>& work) {
+        std::array<int, 2> report{};
+        if (pipe(report.data()) != 0)
+            return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            if (dup2(report[1], STDERR_FILENO + 1) < 0 || close_range(STDERR_FILENO + 2, ~0U, 0) != 0 ||
+                setgid(kNobody) != 0 || setuid(kNobody) != 0)
+                _exit(1);
+            work(STDERR_FILENO + 1);
+            _exit(0);
+        }
+        close(report[1]);
+        report_ = report[0];
+    }
+    ~AnotherUser() {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        close(report_);
+    }
+    AnotherUser(const AnotherUser&) = delete;
+    AnotherUser& operator=(const AnotherUser&) = delete;
+
+    /// What it reported up to the first line's end, or to its own end.
+    std::string Line() const {
+        std::string line;
+        for (char letter = 0; read(report_, &letter, 1) == 1 && letter != '\n';)
+            line += letter;
+        return line;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int report_ = -1;
+};
+
+#define SKIP_UNLESS_ROOT()                                                                                             \
+    if (geteuid() != 0)                                                                                                \
+    GTEST_SKIP() << "Only root can connect as another user here."
+
+class OwnUserServerTest : public testing::Test {
+protected:
+    OwnUserServerTest() {
+        server.Get("/json", [](auto&) { return Reply::Json(R"({"country":"ZZ"})"); });
+        server.Post("/sink", [](auto&) { return Reply::Json("{}"); });
+    }
+
+    /// Answered with 200, each within the time.
+    int CountAnsweredWithin(int requests, std::chrono::milliseconds time) {
+        int answered = 0;
+        for (int request = 0; request < requests; ++request) {
+            httplib::Client client(server.Url());
+            client.set_connection_timeout(2 * time);
+            client.set_read_timeout(2 * time);
+            const auto start = Clock::now();
+            const auto reply = client.Get("/json");
+            answered += reply && reply->status == 200 && Clock::now() - start <= time ? 1 : 0;
+        }
+        return answered;
+    }
+
+    Server server;
+};
+
+/// She holds a hundred connections that send a byte of a request now and then, and opens a new one for each that
+/// closes: every thread of the server would be hers.
+TEST_F(OwnUserServerTest, AnswersItsUserWhileAnotherUserKeepsHundredsOfSlowConnectionsOpen) {
+    SKIP_UNLESS_ROOT();
+    constexpr int kHers = 100;
+    const AnotherUser her([port = server.Port()](int report) {
+        std::array<int, kHers> connections{};
+        connections.fill(-1);
+        for (bool told = false;; std::this_thread::sleep_for(100ms)) {
+            for (int& connection : connections) {
+                if (connection >= 0 && SendAll(connection, "G"))
+                    continue;
+                close(connection);
+                connection = Connect(port);
+            }
+            if (!std::exchange(told, true))
+                (void)!write(report, "holding\n", 8);
+        }
+    });
+    ASSERT_EQ(her.Line(), "holding");
+    std::this_thread::sleep_for(300ms); // Several rounds of her bytes and new connections.
+
+    EXPECT_EQ(CountAnsweredWithin(8, test::Widened(1000ms)), 8);
+    EXPECT_EQ(server.Requests().size(), 8U);
+}
+
+/// What she sends is not read: the answer comes before the body that she announced, and nothing of it is held.
+TEST_F(OwnUserServerTest, RefusesAnotherUsersRequestBeforeItsBody) {
+    SKIP_UNLESS_ROOT();
+    constexpr std::size_t kMostSentBytes = 64 << 20;
+    const AnotherUser her([port = server.Port()](int report) {
+        const int connection = Connect(port);
+        SendAll(connection, "POST /sink HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 10000000000\r\n\r\n");
+        static std::array<char, 64 << 10> chunk;
+        chunk.fill('x');
+        std::size_t sent = 0;
+        bool answered = false;
+        for (pollfd watched{.fd = connection, .events = POLLIN | POLLOUT, .revents = 0};
+             !answered && sent < kMostSentBytes && poll(&watched, 1, 5000) > 0;) {
+            answered = (watched.revents & POLLIN) != 0;
+            const ssize_t count =
+                answered ? 0 : send(connection, chunk.data(), chunk.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            sent += static_cast<std::size_t>(std::max<ssize_t>(count, 0));
+        }
+        std::array<char, 64> reply{};
+        const ssize_t count = recv(connection, reply.data(), reply.size(), MSG_DONTWAIT);
+        const auto status_end = std::find(reply.begin(), reply.begin() + std::max<ssize_t>(count, 0), '\r');
+        (void)!write(report, reply.data(), status_end - reply.begin());
+        constexpr std::string_view kEarly = "\nanswered before the body\n";
+        constexpr std::string_view kLate = "\nnot answered\n";
+        const std::string_view verdict = answered ? kEarly : kLate;
+        (void)!write(report, verdict.data(), verdict.size());
+    });
+    EXPECT_EQ(her.Line(), "HTTP/1.1 403 Forbidden");
+    EXPECT_EQ(her.Line(), "answered before the body");
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+/// A head that trickles in without end would hold a thread for ever; one that is whole in time is answered.
+TEST_F(OwnUserServerTest, ClosesAConnectionWhoseHeadIsNotWholeInAFewSeconds) {
+    struct Case {
+        std::string head;
+        std::chrono::milliseconds between_bytes;
+        const char* status;
+    };
+    const std::string endless = "GET /json HTTP/1.1\r\nX-Long: " + std::string(1000, 'x');
+    for (const auto& [head, between_bytes, status] :
+         {Case{"GET /json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", 50ms, "HTTP/1.1 200 OK"}, Case{endless, 200ms, ""}}) {
+        const int connection = Connect(server.Port());
+        const auto start = Clock::now();
+        std::string reply;
+        for (const char byte : head) {
+            if (!SendAll(connection, std::string_view(&byte, 1)))
+                break;
+            if (reply = ReceiveFor(connection, between_bytes); !reply.empty())
+                break;
+        }
+        reply += ReceiveFor(connection, 1000ms);
+        const auto took = Clock::now() - start;
+        close(connection);
+        EXPECT_TRUE(StatusLine(reply).starts_with(status)) << reply;
+        EXPECT_LE(took, test::Widened(OwnUserServer::kHeadTime + 1500ms)) << head.substr(0, 20);
+    }
+}
+
+/// Sent without a length, in pieces: chunked.
+httplib::ContentProviderWithoutLength InPieces(const std::string& body) {
+    return [&body](std::size_t offset, httplib::DataSink& sink) {
+        const std::size_t piece = std::min<std::size_t>(64 << 10, body.size() - offset);
+        sink.write(body.data() + offset, piece);
+        if (offset + piece == body.size())
+            sink.done();
+        return true;
+    };
+}
+
+/// No route takes more than a small body, and its framing decides nothing about how much is read.
+TEST_F(OwnUserServerTest, ReadsAtMostABoundedBodyWhateverItsFraming) {
+    struct Case {
+        const char* what;
+        std::size_t bytes;
+        bool chunked;
+        int status;
+    };
+    constexpr std::size_t kMost = OwnUserServer::kMostBodyBytes;
+    for (const auto& [what, bytes, chunked, status] :
+         {Case{"whole", kMost, false, 200}, Case{"chunked", kMost, true, 200}, Case{"too long", kMost + 1, false, 413},
+          Case{"too long, chunked", 4 * kMost, true, 400}}) {
+        const std::string body(bytes, 'x');
+        httplib::Client client(server.Url());
+        const auto reply =
+            chunked ? client.Post("/sink", InPieces(body), "text/plain") : client.Post("/sink", body, "text/plain");
+        // A refusal may reach the client, or the client may find the connection closed while it still sends.
+        if (status == 200)
+            EXPECT_TRUE(reply && reply->status == 200) << what;
+        else
+            EXPECT_TRUE(!reply || reply->status == status) << what;
+    }
+    EXPECT_EQ(server.Requests("/sink").size(), 2U);
+}
+
+/// Announced longer than any route takes, it is refused before a byte of it is sent.
+TEST_F(OwnUserServerTest, RefusesAnAnnouncedLongBodyBeforeItIsSent) {
+    const int connection = Connect(server.Port());
+    ASSERT_TRUE(SendAll(connection, "POST /sink HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 10000000000\r\n\r\n"));
+    EXPECT_EQ(StatusLine(ReceiveFor(connection, test::Widened(1000ms))), "HTTP/1.1 413 Payload Too Large");
+    close(connection);
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+} // namespace
