@@ -1,5 +1,6 @@
 #include "platform/Environment.h"
 #include "platform/Folders.h"
+#include "services/Keys.h"
 #include "services/LocalServices.h"
 #include "services/StateFolder.h"
 #include "services/UpdateRoutes.h"
@@ -129,17 +130,17 @@ TEST_F(SonaroLocal, TheProofOnlyReadsTheFoldersKey) {
     services::LocalServices running(state);
     const fs::path key = state / "keys/instance";
     const std::string kept = test::ReadFile(key);
-    ASSERT_EQ(services::WhyNotOwnServices(state), "");
+    ASSERT_EQ(services::CheckOwnServices(state).why_not, "");
 
     fs::remove(key);
-    EXPECT_THAT(services::WhyNotOwnServices(state), HasSubstr("cannot be read"));
+    EXPECT_THAT(services::CheckOwnServices(state).why_not, HasSubstr("cannot be read"));
     EXPECT_FALSE(fs::exists(key));
     test::WriteFile(key, "short");
-    EXPECT_THAT(services::WhyNotOwnServices(state), HasSubstr("cannot be read"));
+    EXPECT_THAT(services::CheckOwnServices(state).why_not, HasSubstr("cannot be read"));
     EXPECT_EQ(test::ReadFile(key), "short");
 
     test::WriteFile(key, kept);
-    EXPECT_EQ(services::WhyNotOwnServices(state), "");
+    EXPECT_EQ(services::CheckOwnServices(state).why_not, "");
 }
 
 /// Whoever held the lock and listened on the remembered port would receive the login and its key.
@@ -156,6 +157,23 @@ TEST_F(SonaroLocal, RefusesALockedFolderWhoseServicesCannotProveToBeItsOwn) {
         EXPECT_EQ(GivenDeployment(), "") << remembered;
         EXPECT_THAT(Errors(), HasSubstr("Sonaro is not started")) << remembered;
     }
+}
+
+/// Services that are stopped or overwhelmed prove nothing, but they are not said to be another's.
+TEST_F(SonaroLocal, SaysThatTheRunningServicesDidNotAnswerInTime) {
+    services::Server silent;
+    silent.Script("*", {.stall = true});
+    LeaveOpenStateFolder(silent.Url());
+    fs::permissions(state, owner_all);
+    fs::permissions(state / "lock", owner_read | owner_write);
+    services::KeptKey(state, "instance");
+    const HeldLock held(state / "lock");
+
+    EXPECT_EQ(RunScript(), 1);
+    EXPECT_EQ(GivenDeployment(), "");
+    EXPECT_THAT(Errors(), HasSubstr("did not answer within 2 s."));
+    EXPECT_THAT(Errors(), HasSubstr("the local services that are running did not answer in time"));
+    EXPECT_THAT(Errors(), testing::Not(HasSubstr("of this user's own")));
 }
 
 /// Another user opened the lock while an earlier version left it open to her, and holds her lock on it still.

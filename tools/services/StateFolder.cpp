@@ -70,25 +70,30 @@ void AddInstanceProofRoute(Server& server, const fs::path& state_folder) {
     });
 }
 
-std::string WhyNotOwnServices(const fs::path& state_folder) {
+OwnServicesCheck CheckOwnServices(const fs::path& state_folder) {
     const fs::path file = state_folder / "deployment.json";
     const std::string address = SingleAddress(platform::ReadDeployment(file));
     if (address.empty())
-        return file.string() + " names no single server.";
+        return {file.string() + " names no single server."};
     const std::optional<std::string> key = ReadKeptKey(state_folder, kInstanceKey);
     if (!key)
-        return "The folder's key " + (state_folder / "keys" / kInstanceKey).string() + " cannot be read.";
+        return {"The folder's key " + (state_folder / "keys" / kInstanceKey).string() + " cannot be read."};
 
     httplib::Client client(address);
     client.set_connection_timeout(kProofTimeout);
     client.set_read_timeout(kProofTimeout);
     client.set_write_timeout(kProofTimeout);
     const std::string challenge = platform::RandomBytes(kChallengeBytes);
+    const auto asked = std::chrono::steady_clock::now();
     const auto reply = client.Post(kProofPath, platform::ToBase64(challenge), "text/plain");
+    if (!reply && std::chrono::steady_clock::now() - asked >= kProofTimeout)
+        return {"What listens at " + address + " did not answer within " + std::to_string(kProofTimeout.count()) +
+                    " s.",
+                true};
     const auto signature = reply && reply->status == 200 ? platform::FromBase64(reply->body) : std::nullopt;
     const std::string public_key = platform::PublicKeyOf(*key);
     if (!signature || !platform::VerifySignature(public_key, kProofContext + challenge, *signature))
-        return "What listens at " + address + " does not prove to be the services of this folder.";
+        return {"What listens at " + address + " does not prove to be the services of this folder."};
     return {};
 }
 

@@ -30,8 +30,13 @@ private:
 /// Answers a challenge with a signature under the folder's key "instance", which only the user can read.
 void AddInstanceProofRoute(Server& server, const std::filesystem::path& state_folder);
 
-/// Empty when the services that the folder's "deployment.json" points at are running and answer the challenge under
+struct OwnServicesCheck {
+    std::string why_not; ///< Empty when they proved to be the folder's own.
+    bool silent = false; ///< Something took the challenge there and did not answer it in time.
+};
+
+/// Whether the services that the folder's "deployment.json" points at are running and answer the challenge under
 /// the folder's key; otherwise why they do not count as the folder's own. Whatever listens there learns nothing.
-std::string WhyNotOwnServices(const std::filesystem::path& state_folder);
+OwnServicesCheck CheckOwnServices(const std::filesystem::path& state_folder);
 
 } // namespace services

@@ -10,6 +10,8 @@ namespace {
 
 /// The services of the state folder are running already, and have proved to be its own.
 constexpr int kAlreadyRunning = 75;
+/// What listens where the state folder's services would be took the challenge and did not answer it in time.
+constexpr int kNoAnswer = 69;
 
 struct Options {
     std::filesystem::path state_folder;
@@ -58,12 +60,12 @@ void ServeUntilAskedToEnd(const Options& options) {
 }
 
 int AnswerForRunningServices(const std::filesystem::path& state_folder) {
-    const std::string why_not = services::WhyNotOwnServices(state_folder);
-    if (why_not.empty())
+    const services::OwnServicesCheck check = services::CheckOwnServices(state_folder);
+    if (check.why_not.empty())
         return kAlreadyRunning;
-    std::cerr << "sonaro-services: Another process holds " << (state_folder / "lock").string() << ". " << why_not
+    std::cerr << "sonaro-services: Another process holds " << (state_folder / "lock").string() << ". " << check.why_not
               << '\n';
-    return 1;
+    return check.silent ? kNoAnswer : 1;
 }
 
 } // namespace
