@@ -64,8 +64,10 @@ bool AudioExporter::exportMix(QString* outPath, QString* error) const {
     if (inputs.isEmpty())
         return refuse(error, QObject::tr("All track volumes are set to 0."));
 
+    AudioExportOptions options = chosenOptions();
+    options.frames = songFramesFor(inputs.front().path, options);
     ExportTarget target;
-    return chooseTarget("Mix", &target, error) && mixAudioFiles(inputs, target, chosenOptions(), error) &&
+    return chooseTarget("Mix", &target, error) && mixAudioFiles(inputs, target, options, error) &&
            deliver(outPath, savedPath(target.path));
 }
 
@@ -109,6 +111,7 @@ bool AudioExporter::exportFile(const Track& track, QString* outPath, QString* er
             return false;
         options = {source.sampleRate > 0 ? source.sampleRate : options.sampleRate, source.bitDepth, source.bitRate};
     }
+    options.frames = songFramesFor(track.path, options);
     ExportTarget target;
     return chooseTarget(track.label, &target, error) && transcodeAudioFile(track.path, target, options, error) &&
            deliver(outPath, savedPath(target.path));
@@ -155,6 +158,14 @@ QString AudioExporter::savedPath(const QString& written) const {
         return written;
     const QString folder = QString::fromStdString(m_songFolder->PathNow().string());
     return written.isEmpty() ? folder : QDir(folder).filePath(QFileInfo(written).fileName());
+}
+
+qint64 AudioExporter::songFramesFor(const QString& trackPath, const AudioExportOptions& options) const {
+    const int rate = options.sampleRate > 0 ? options.sampleRate : exportSampleRateSetting();
+    AudioProbeInfo track;
+    if (!m_request.record || !probeAudioFile(trackPath, &track, nullptr) || track.sampleRate == rate)
+        return 0;
+    return decodedFrames(sourcePath(), rate);
 }
 
 QString AudioExporter::sourcePath() const {

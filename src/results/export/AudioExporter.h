@@ -59,6 +59,9 @@ private:
 
     /// The written file (the song's folder for an empty name) where it is now, should someone have moved the folder.
     QString savedPath(const QString& written) const;
+    /// A track made at another rate than the export's would be resampled to a frame more or fewer than the song has
+    /// at that rate: it takes the song's length instead. 0 where the rates agree, or the song cannot be decoded.
+    qint64 songFramesFor(const QString& trackPath, const AudioExportOptions& options) const;
     QString sourcePath() const;
     QString songName() const;
     QString songFolder() const;

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -88,8 +89,20 @@ void writeMix(const QList<MixInput>& inputs, ExportTarget& target, const AudioEx
     const std::filesystem::path path = target.path.toStdString();
     media::Encoder encoder = target.folder ? media::Encoder(*target.folder, path.filename(), mixer.format(), encoding)
                                            : media::Encoder(path, mixer.format(), encoding);
-    for (auto block = mixer.nextBlock(); !block.empty(); block = mixer.nextBlock())
+    const std::size_t channels = mixer.format().channels;
+    const std::size_t wanted = options.frames > 0 ? static_cast<std::size_t>(options.frames) * channels
+                                                  : std::numeric_limits<std::size_t>::max();
+    std::size_t written = 0;
+    for (auto block = mixer.nextBlock(); !block.empty() && written < wanted; block = mixer.nextBlock()) {
+        block = block.first(std::min(block.size(), wanted - written));
         encoder.Write(block);
+        written += block.size();
+    }
+    if (options.frames > 0) {
+        const std::vector<float> silence(kBlockFrames * channels);
+        for (; written < wanted; written += std::min(silence.size(), wanted - written))
+            encoder.Write(std::span(silence).first(std::min(silence.size(), wanted - written)));
+    }
     target.path = QString::fromStdString(encoder.Finish().string());
 }
 
@@ -115,6 +128,17 @@ bool probeAudioFile(const QString& path, AudioProbeInfo* out, QString* error) tr
     return true;
 } catch (const media::Error& failure) {
     return refuse(error, QObject::tr(failure.what()));
+}
+
+qint64 decodedFrames(const QString& path, int sampleRate) try {
+    media::Decoder decoder(path.toStdString(), {sampleRate, 0});
+    std::vector<float> block(kBlockFrames * decoder.Format().channels);
+    qint64 frames = 0;
+    for (std::size_t read = decoder.Read(block); read > 0; read = decoder.Read(block))
+        frames += static_cast<qint64>(read);
+    return frames;
+} catch (const std::exception&) {
+    return 0;
 }
 
 bool transcodeAudioFile(const QString& source, ExportTarget& target, const AudioExportOptions& options,

@@ -15,6 +15,9 @@ struct AudioExportOptions {
     int sampleRate = 0; ///< Hz; 0 means the setting.
     int bitDepth = 16;  ///< Of a WAV: 16 or 24.
     qint64 bitRate = 0; ///< Of an MP3, in bits a second; 0 means 320000.
+    /// Above 0, the file is cut or padded with silence to this many frames. Otherwise it is as long as its longest
+    /// input.
+    qint64 frames = 0;
 };
 
 struct AudioProbeInfo {
@@ -47,6 +50,9 @@ int exportBitDepthSetting();
 bool isExportFormat(const QString& format);
 
 bool probeAudioFile(const QString& path, AudioProbeInfo* out, QString* error);
+
+/// How many frames the file decodes to at that rate, which only decoding it tells; 0 when it cannot be decoded.
+qint64 decodedFrames(const QString& path, int sampleRate);
 
 /// The target's suffix decides the format. The source's channels are kept.
 bool transcodeAudioFile(const QString& source, ExportTarget& target, const AudioExportOptions& options, QString* error);

@@ -307,6 +307,32 @@ TEST_F(AudioExporterTest, TheNoiseRemoverFollowsItsSource) {
     EXPECT_EQ(error, "No such file or directory");
 }
 
+/// The noise remover's track is made at 48 kHz, and resampled back to the song's rate it would be a frame longer than
+/// the song; a stem made at 44.1 kHz and exported at 48 kHz has to come out as long as the song decodes at 48 kHz.
+TEST_F(AudioExporterTest, ATrackMadeAtAnotherRateHasTheSongsLength) {
+    struct Case {
+        int modelType;
+        int trackRate;
+        int exportRate;
+    };
+    for (const int frames : {123457, 3 * kRate + 1, 200000}) {
+        for (const char* song : {"song.wav", "song.mp3"}) {
+            WriteAudio(song, SeededNoise(frames));
+            request.record->file_path = song;
+            for (const auto [modelType, trackRate, exportRate] :
+                 {Case{ModelType::NoiseRemover, 48000, kRate}, Case{ModelType::StemSplitter, kRate, 48000}}) {
+                SCOPED_TRACE(std::to_string(frames) + " frames of " + song + " at " + std::to_string(exportRate));
+                request.modelType = modelType;
+                request.sampleRate = modelType == ModelType::NoiseRemover ? 0 : exportRate;
+                request.trackPath = toQString(WriteAudio("track.wav", ReadAudio(song, {trackRate, 2}), {trackRate, 2}));
+                ASSERT_TRUE(exporter().exportTrack(&path, &error)) << error;
+                EXPECT_EQ(ReadAudio(path.toStdString(), {exportRate, 2}).size(),
+                          ReadAudio(song, {exportRate, 2}).size());
+            }
+        }
+    }
+}
+
 TEST_F(AudioExporterTest, AFailureSaysWhyAndLeavesNoPartialFile) {
     Config::instance();
     {
