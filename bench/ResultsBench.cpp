@@ -1,6 +1,7 @@
 // Exports and waveforms of float WAV stems, as the workers write them, against ffmpeg on the same files.
 
 #include "bench/Measure.h"
+#include "media/Decoder.h"
 #include "platform/DraftFile.h"
 #include "platform/Folders.h"
 #include "platform/HeldFolder.h"
@@ -51,8 +52,10 @@ double StatusMib(const std::string& field) {
 }
 
 /// Takes turns with the baseline and compares the best runs, which the machine's other work disturbs least.
-void Compare(benchmark::State& state, const std::string& ffmpeg_arguments, const std::function<bool()>& work) {
-    bool succeeded = WriteStems(state.range(0));
+void Compare(
+    benchmark::State& state, const std::string& ffmpeg_arguments, const std::function<bool()>& work,
+    const std::function<bool()>& prepare = [] { return true; }) {
+    bool succeeded = WriteStems(state.range(0)) && prepare();
     malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5"; // Resets the peak of resident memory.
     const double mib_before = StatusMib("VmRSS:");
@@ -93,6 +96,20 @@ void Waveform(benchmark::State& state) {
     WaveformPeaks peaks;
     Compare(state, "-i 0.wav -f null -",
             [&] { return buildWaveformPeaks("0.wav", kWaveformBuckets, peaks.minPeaks, peaks.maxPeaks); });
+}
+
+/// Every frame of a lossy codec is looked at for a burst that only damage gives.
+void Mp3Decode(benchmark::State& state) {
+    Compare(
+        state, "-i song.mp3 -f null -",
+        [] {
+            media::Decoder decoder("song.mp3");
+            std::vector<float> block(2 * 4096);
+            while (decoder.Read(block) > 0) {
+            }
+            return decoder.SilencedFrames() == 0;
+        },
+        [] { return Ffmpeg("-i 0.wav -b:a 192k song.mp3"); });
 }
 
 void CachedWaveform(benchmark::State& state) {
@@ -156,6 +173,7 @@ void ShortAndLong(benchmark::internal::Benchmark* run) {
 BENCHMARK(Mp3Export)->Apply(ShortAndLong);
 BENCHMARK(SixStemMix)->Apply(ShortAndLong);
 BENCHMARK(Waveform)->Apply(ShortAndLong);
+BENCHMARK(Mp3Decode)->Apply(ShortAndLong);
 BENCHMARK(CachedWaveform)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SongFolder)
     ->ArgName("group_writes")

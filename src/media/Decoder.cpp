@@ -31,6 +31,8 @@ public:
 
     AudioFormat Format() const { return format_; }
 
+    std::int64_t SilencedFrames() const { return reader_.SilencedFrames(); }
+
     std::size_t Read(std::span<float> samples) {
         const std::size_t wanted = samples.size() - samples.size() % format_.channels;
         std::size_t filled = 0;
@@ -119,6 +121,10 @@ Decoder::~Decoder() = default;
 
 AudioFormat Decoder::Format() const {
     return stream_->Format();
+}
+
+std::int64_t Decoder::SilencedFrames() const {
+    return stream_->SilencedFrames();
 }
 
 std::size_t Decoder::Read(std::span<float> samples) {

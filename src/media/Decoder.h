@@ -12,8 +12,9 @@
 namespace media {
 
 /// Streams the best audio stream of any file that FFmpeg reads. Only the end of the file ends the stream: a read error
-/// throws, a damaged packet is skipped. A stream of which more packets were refused than frames decoded throws at its
-/// end. One thread at a time.
+/// throws, a damaged packet is skipped. A frame of a lossy codec that decodes far above full scale (beyond +20 dBFS,
+/// which no recording reaches) is damage too: it is delivered as silence of its length and counts as refused. A stream
+/// of which more packets were refused than frames decoded throws at its end. One thread at a time.
 class Decoder {
 public:
     /// A field of `wanted` that is 0 takes the source's value.
@@ -31,6 +32,9 @@ public:
     /// Up to the end of the stream, or to its first `frame_limit` frames, so that a file cannot claim a memory of
     /// its own choosing.
     std::vector<float> ReadToEnd(std::size_t frame_limit = std::numeric_limits<std::size_t>::max());
+
+    /// How many frames were delivered as silence so far. A seek may start the count anew.
+    std::int64_t SilencedFrames() const;
 
     /// The next Read delivers what reading straight through would from this frame on. Beyond the end, nothing.
     void Seek(std::int64_t frame);

@@ -1,11 +1,63 @@
 #include "media/FrameReader.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <limits>
 #include <span>
+#include <type_traits>
 
 namespace media {
 namespace {
 
 constexpr int kMaxDamagedReadsInARow = 1000;
+
+/// +20 dBFS. Lossy codecs overshoot full scale on loud masters, by up to about 14 dB on hard-clipped noise; a damaged
+/// MP3 frame can decode to +30 dBFS and far beyond. A frame louder than this is damage, not sound.
+constexpr double kLoudestSoundPeak = 10;
+
+/// Whether any sample of a float frame lies beyond the loudest sound, or is no number at all. Integer samples cannot
+/// pass full scale, and what a lossless codec gives is what was put in.
+///
+/// Runs on every frame, so it works on bits, which the compiler does with vector instructions: without its sign, a
+/// float's bits are ordered as its magnitude is, and those of an infinity or a NaN lie above every number's. The
+/// limit less such bits is negative exactly for a sample beyond it, and the sign bits are gathered by OR.
+template <class Sample, class Bits> bool HoldsBurst(const AVFrame& frame, int planes, int samples_per_plane) {
+    static_assert(sizeof(Sample) == sizeof(Bits) && std::is_signed_v<Bits>);
+    constexpr Bits kMagnitude = std::numeric_limits<Bits>::max();
+    constexpr Bits kLimit = std::bit_cast<Bits>(static_cast<Sample>(kLoudestSoundPeak));
+    constexpr int kLanes = 16 / sizeof(Bits); // One vector of the baseline instruction set.
+    const auto margin = [](Sample sample) -> Bits { return kLimit - (std::bit_cast<Bits>(sample) & kMagnitude); };
+    std::array<Bits, kLanes> lanes{};
+    for (int plane = 0; plane < planes; ++plane) {
+        const auto* samples = reinterpret_cast<const Sample*>(frame.extended_data[plane]);
+        int i = 0;
+        for (; i + kLanes <= samples_per_plane; i += kLanes) {
+            for (int lane = 0; lane < kLanes; ++lane)
+                lanes[lane] |= margin(samples[i + lane]);
+        }
+        for (; i < samples_per_plane; ++i)
+            lanes[0] |= margin(samples[i]);
+    }
+    return std::ranges::any_of(lanes, [](Bits lane) { return lane < 0; });
+}
+
+bool HoldsBurst(const AVFrame& frame) {
+    const auto encoding = static_cast<AVSampleFormat>(frame.format);
+    const int channels = frame.ch_layout.nb_channels;
+    const bool planar = av_sample_fmt_is_planar(encoding);
+    const int planes = planar ? channels : 1;
+    const int samples_per_plane = planar ? frame.nb_samples : frame.nb_samples * channels;
+    switch (av_get_packed_sample_fmt(encoding)) {
+    case AV_SAMPLE_FMT_FLT:
+        return HoldsBurst<float, std::int32_t>(frame, planes, samples_per_plane);
+    case AV_SAMPLE_FMT_DBL:
+        return HoldsBurst<double, std::int64_t>(frame, planes, samples_per_plane);
+    default:
+        return false;
+    }
+}
 
 CodecPtr OpenDecoder(const AVStream& stream) {
     const AVCodec* kind =
@@ -17,10 +69,13 @@ CodecPtr OpenDecoder(const AVStream& stream) {
     return codec;
 }
 
+bool IsLossy(const AVCodecContext& codec) {
+    return codec.codec_descriptor->props & AV_CODEC_PROP_LOSSY;
+}
+
 /// Lossy codecs carry state from frame to frame; MP3's bit reservoir reaches furthest back.
 int SettlingSamples(const AVCodecContext& codec) {
-    const bool lossy = codec.codec_descriptor->props & AV_CODEC_PROP_LOSSY;
-    return lossy ? codec.sample_rate : 0;
+    return IsLossy(codec) ? codec.sample_rate : 0;
 }
 
 } // namespace
@@ -72,7 +127,7 @@ bool FrameReader::Receive() {
         const int result = avcodec_receive_frame(codec_.get(), frame_.get());
         at_end_ = result == AVERROR_EOF;
         if (result >= 0)
-            ++frames_decoded_;
+            Inspect();
         // Noise in which the decoder now and then finds a frame decodes to a blip, not to a song.
         if (at_end_ && refusals_ > frames_decoded_)
             Check(last_damage_);
@@ -85,6 +140,19 @@ bool FrameReader::Receive() {
         else
             Refuse(result);
     }
+}
+
+void FrameReader::Inspect() {
+    if (!IsLossy(*codec_) || !HoldsBurst(*frame_)) {
+        ++frames_decoded_;
+        return;
+    }
+    // Silence of the frame's length keeps every later sample in its place.
+    Check(av_frame_make_writable(frame_.get()));
+    Check(av_samples_set_silence(frame_->extended_data, 0, frame_->nb_samples, frame_->ch_layout.nb_channels,
+                                 static_cast<AVSampleFormat>(frame_->format)));
+    ++silenced_frames_;
+    Refuse(AVERROR_INVALIDDATA);
 }
 
 void FrameReader::Refuse(int damage) {

@@ -24,12 +24,17 @@ public:
 
     void Advance();
 
+    /// Decoded frames that were so loud that they can only be damage, and that were delivered as silence.
+    std::int64_t SilencedFrames() const { return silenced_frames_; }
+
     /// Jumps to a frame some way before `position`, far enough for the codec to have settled by then. After false the
     /// reader is of no further use.
     bool JumpBefore(std::int64_t position);
 
 private:
     bool Receive();
+    /// Silences a frame that holds a burst, which then counts as refused.
+    void Inspect();
     void Refuse(int damage);
     void SendNextPacket();
     bool ReadPacket();
@@ -44,8 +49,9 @@ private:
     std::optional<std::int64_t> first_timestamp_;
     std::int64_t position_ = 0;
     int last_damage_ = 0;       ///< FFmpeg's code for the last packet that was skipped.
-    std::int64_t refusals_ = 0; ///< Reads and packets that the demuxer or the decoder refused.
+    std::int64_t refusals_ = 0; ///< Reads, packets and frames that were refused.
     std::int64_t frames_decoded_ = 0;
+    std::int64_t silenced_frames_ = 0;
     bool at_end_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "worker/WorkerLog.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zqm {
 namespace {
@@ -20,6 +21,13 @@ template <class Read> auto Attempt(Read read) -> std::optional<decltype(read())>
         worker_file_logger().Error(text);
         return std::nullopt;
     }
+}
+
+/// Once the song has been read to its end.
+void LogSilencedFrames(const media::Decoder& decoder) {
+    if (const std::int64_t frames = decoder.SilencedFrames(); frames > 0)
+        worker_file_logger().Info("Silenced " + std::to_string(frames) +
+                                  " damaged frames of the input audio, which decoded far above full scale.");
 }
 
 } // namespace
@@ -39,8 +47,10 @@ std::optional<double> ProbeAudioSeconds(const std::string& path) {
 
 std::optional<InterleavedAudio> DecodeAudioFile(const std::string& path, int sample_rate, std::int64_t frame_limit) {
     auto samples = Attempt([&] {
-        return media::Decoder(path, {sample_rate, kStereo})
-            .ReadToEnd(static_cast<std::size_t>(std::max<std::int64_t>(0, frame_limit)));
+        media::Decoder decoder(path, {sample_rate, kStereo});
+        auto read = decoder.ReadToEnd(static_cast<std::size_t>(std::max<std::int64_t>(0, frame_limit)));
+        LogSilencedFrames(decoder);
+        return read;
     });
     if (!samples || samples->empty())
         return std::nullopt;
@@ -74,6 +84,8 @@ std::span<const float> AudioRangeReader::DecodeAudioRange(std::int64_t first_fra
         const auto frames =
             Attempt([&decoder = *decoder_, rest = std::span(held_).subspan(kept)] { return decoder.Read(rest); });
         held_.resize(frames ? kept + *frames * kStereo : 0);
+        if (frames && kept + *frames * kStereo < wanted && !std::exchange(at_end_, true))
+            LogSilencedFrames(*decoder_);
     }
     return std::span(held_).first(std::min(wanted, held_.size()));
 }

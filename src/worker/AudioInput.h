@@ -52,6 +52,7 @@ private:
     std::optional<media::Decoder> decoder_;
     std::vector<float> held_;
     std::int64_t held_first_frame_ = 0;
+    bool at_end_ = false;
 };
 
 } // namespace zqm

@@ -113,6 +113,42 @@ TEST(Decoder, RefusesNoiseThatDecodesToABlipAndKeepsWhatADamagedSongHolds) {
     EXPECT_THROW(Decoder(noise).ReadToEnd(), Error);
 }
 
+float Peak(std::span<const float> samples) {
+    float peak = 0;
+    for (const float sample : samples)
+        peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
+/// The burst becomes silence of its length; all before it is as it was.
+TEST(Decoder, SilencesAFrameThatDecodesToABurst) {
+    const fs::path damaged = WriteMp3WithABurst("burst.mp3", "clean.mp3");
+    const auto clean = ReadAudio("clean.mp3");
+    Decoder decoder(damaged);
+    const auto samples = decoder.ReadToEnd();
+
+    EXPECT_EQ(decoder.SilencedFrames(), 2); // Through the bit reservoir, the damage reaches into the next frame.
+    ASSERT_EQ(samples.size(), clean.size());
+    EXPECT_LE(Peak(samples), Peak(clean));
+    const std::size_t before = clean.size() * 2 / 5;
+    EXPECT_TRUE(std::equal(clean.begin(), clean.begin() + before, samples.begin()));
+}
+
+/// Lossy codecs overshoot full scale on hard-clipped noise, the loudest of masters, by far more than on real songs.
+TEST(Decoder, DeliversTheLoudestMastersUntouched) {
+    auto clipped = SeededNoise(10 * kRate);
+    for (float& sample : clipped)
+        sample = std::clamp(16 * sample, -1.0f, 1.0f);
+    for (const char* file : {"clipped.m4a", "clipped.mp3", "clipped.opus", "clipped.ogg"}) {
+        Decoder decoder(Transcoded(clipped, file));
+        const auto samples = decoder.ReadToEnd();
+        EXPECT_EQ(decoder.SilencedFrames(), 0) << file;
+        EXPECT_GT(Peak(samples), 2.8f) << file; // +9 dBFS
+    }
+    Decoder wav(WriteAudio("loud.wav", std::vector<float>(2 * kRate, 100.0f)));
+    EXPECT_EQ(Peak(wav.ReadToEnd()), 100.0f);
+}
+
 TEST(Decoder, AReadErrorIsNotTheEndOfTheSong) {
     Decoder decoder(WriteAudio("song.wav", Song(20)));
     const int folder = open(".", O_RDONLY);

@@ -33,6 +33,57 @@ fs::path WriteNoiseThatDecodesToABlip(const fs::path& file) {
     return WriteFile(file, SeededBytes(1 << 20, kSeedThatLooksLikeFrames));
 }
 
+namespace {
+
+/// Where each frame of an MPEG-1 layer III stream begins.
+std::vector<std::size_t> Mp3FrameStarts(const std::string& mp3) {
+    constexpr int kKilobitsByIndex[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
+    constexpr int kRates[] = {44100, 48000, 32000};
+    std::vector<std::size_t> starts;
+    for (std::size_t at = 0; at + 4 <= mp3.size();) {
+        const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(mp3[at + i]); };
+        const int bitrate_index = byte(2) >> 4;
+        const int rate_index = (byte(2) >> 2) & 3;
+        if (byte(0) != 0xFF || (byte(1) & 0xFE) != 0xFA || bitrate_index == 0 || bitrate_index == 15 ||
+            rate_index == 3) {
+            ++at;
+            continue;
+        }
+        starts.push_back(at);
+        at += 144000 * kKilobitsByIndex[bitrate_index] / kRates[rate_index] + ((byte(2) >> 1) & 1);
+    }
+    return starts;
+}
+
+} // namespace
+
+fs::path WriteMp3WithABurst(const fs::path& file, const fs::path& clean) {
+    // Found by trying seeds: FFmpeg decodes the frame to a peak of +76 dBFS. Of the first 60 seeds, one other gave a
+    // burst (+18.5 dBFS); the decoder refused the rest.
+    constexpr unsigned kSeedThatDecodesToABurst = 25;
+    constexpr std::size_t kHeaderBytes = 4;
+    constexpr int kRate = 44100;
+    constexpr int kSeconds = 40;
+
+    std::vector<float> song = Tone(440, kSeconds * kRate, kRate, 2, 0.3f);
+    const std::vector<float> noise = SeededNoise(kSeconds * kRate);
+    for (std::size_t i = 0; i < song.size(); ++i)
+        song[i] += i % 9000 < 400 ? noise[i] : 0;
+    fs::create_directories(fs::absolute(file).parent_path());
+    media::Encoder encoder(file, {kRate, 2}, {.bit_rate = 128000});
+    encoder.Write(song);
+    encoder.Finish();
+
+    std::string mp3 = ReadFile(file);
+    if (!clean.empty())
+        WriteFile(clean, mp3);
+    const std::vector<std::size_t> starts = Mp3FrameStarts(mp3);
+    const std::size_t body = starts.at(starts.size() / 2) + kHeaderBytes;
+    const std::size_t length = starts.at(starts.size() / 2 + 1) - body;
+    mp3.replace(body, length, SeededBytes(length, kSeedThatDecodesToABurst));
+    return WriteFile(file, mp3);
+}
+
 std::vector<float> ReadAudio(const fs::path& file, media::AudioFormat wanted) {
     return media::Decoder(file, wanted).ReadToEnd();
 }

@@ -18,6 +18,11 @@ std::filesystem::path WriteLongSong(const std::filesystem::path& file, int secon
 /// A megabyte of random bytes named as an MP3, in which the decoder finds 35 ms of sound among its refusals.
 std::filesystem::path WriteNoiseThatDecodesToABlip(const std::filesystem::path& file);
 
+/// 40 s of a tone with bursts of noise as an MP3 (stereo, 44.1 kHz, 128 kbit/s), in which one frame halfway through
+/// holds bytes that FFmpeg decodes to a burst far above full scale, and does not refuse. `clean`, when given, receives
+/// the same file without the damage.
+std::filesystem::path WriteMp3WithABurst(const std::filesystem::path& file, const std::filesystem::path& clean = {});
+
 std::vector<float> ReadAudio(const std::filesystem::path& file, media::AudioFormat wanted = {});
 
 } // namespace test

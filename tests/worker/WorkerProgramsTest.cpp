@@ -12,6 +12,8 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <cmath>
+#include <map>
 
 namespace zqm {
 namespace {
@@ -152,6 +154,47 @@ TEST_P(EveryJob, WritesNothingThroughALinkAtANameBesideItsFiles) {
     EXPECT_TRUE(test::ReadFile(victim) == "the user's") << "the linked file was written";
     std::ranges::sort(names);
     EXPECT_EQ(test::NamesIn(output_), names);
+}
+
+/// A damaged frame that decodes far above full scale would set the level of every track that is scaled by its peak.
+TEST_P(EveryJob, KeepsEveryTracksLevelWhenOneFrameDecodesToABurst) {
+    // Named as the other songs are, since the reverb remover's tracks carry the song's name.
+    const fs::path name = song_.filename().replace_extension(".mp3");
+    const fs::path clean = folder_ / "clean" / name;
+    const fs::path damaged = test::WriteMp3WithABurst(folder_ / "burst" / name, clean);
+    // The last resort takes a song that does not fit in segments.
+    std::vector<std::string> memories_mb{"16000"};
+    if (GetParam().program == "quarnel" && package_.name == kStems.name)
+        memories_mb.push_back("100");
+    const auto tracks = [&](const fs::path& song) {
+        fs::remove_all(output_);
+        json command = Start(test::StarterPackage(package_.name));
+        command["input_audio"] = song.string();
+        WorkerProcess worker(GetParam().program);
+        worker.Send(command.dump());
+        EXPECT_EQ(worker.RemainingEvents().back(), Event("completed", 100, "Audio splitting completed.")) << song;
+        EXPECT_EQ(
+            std::ranges::count_if(worker.LogMessages(),
+                                  [](const std::string& line) { return line.starts_with("Silenced 2 damaged"); }) > 0,
+            song == damaged);
+        std::map<std::string, std::vector<float>> read;
+        for (const std::string& file : package_.files)
+            read[file] = test::ReadAudio(output_ / file);
+        return read;
+    };
+    const auto level_db = [](const std::vector<float>& samples) { return 20 * std::log10(test::Rms(samples)); };
+
+    for (const std::string& memory_mb : memories_mb) {
+        const test::ScopedEnvironment memory("SONARO_AVAILABLE_RAM_MB", memory_mb);
+        const auto expected = tracks(clean);
+        for (const auto& [file, samples] : tracks(damaged)) {
+            SCOPED_TRACE(file + " with " + memory_mb + " MB");
+            ASSERT_EQ(samples.size(), expected.at(file).size());
+            EXPECT_NEAR(level_db(samples), level_db(expected.at(file)), 3);
+            EXPECT_LE(std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); })),
+                      2.0f); // +6 dBFS
+        }
+    }
 }
 
 TEST_P(EveryJob, FailsCleanlyOnABadInput) {
