@@ -1,9 +1,38 @@
 #include "media/Ffmpeg.h"
 
 #include <array>
+#include <cstring>
 #include <mutex>
 
 namespace media {
+namespace {
+
+thread_local ChecksumFailures* t_checksum_failures = nullptr;
+
+/// The Ogg demuxer passes over a page whose checksum fails, and says so only in its log; at times twice, when it reads
+/// the page once more from the same place.
+void CountChecksumFailures(void* context, int level, const char* format, va_list arguments) {
+    if (t_checksum_failures && context && std::strcmp(format, "CRC mismatch!\n") == 0) {
+        if (*static_cast<const AVClass**>(context) == avformat_get_class()) {
+            AVIOContext* bytes = static_cast<AVFormatContext*>(context)->pb;
+            const std::int64_t place = bytes ? avio_tell(bytes) : -1;
+            if (place < 0 || place != t_checksum_failures->last_place)
+                ++t_checksum_failures->pages;
+            t_checksum_failures->last_place = place;
+        }
+    }
+    av_log_default_callback(context, level, format, arguments);
+}
+
+} // namespace
+
+ChecksumFailureCount::ChecksumFailureCount(ChecksumFailures& failures) : previous_(t_checksum_failures) {
+    t_checksum_failures = &failures;
+}
+
+ChecksumFailureCount::~ChecksumFailureCount() {
+    t_checksum_failures = previous_;
+}
 
 void CloseOutput::operator()(AVFormatContext* output) const {
     if (!(output->flags & AVFMT_FLAG_CUSTOM_IO))
@@ -94,7 +123,10 @@ AVStream* BestAudioStream(AVFormatContext& input) {
 
 void SilenceLibraryLog() {
     static std::once_flag once;
-    std::call_once(once, av_log_set_level, AV_LOG_QUIET);
+    std::call_once(once, [] {
+        av_log_set_level(AV_LOG_QUIET);
+        av_log_set_callback(CountChecksumFailures);
+    });
 }
 
 } // namespace media

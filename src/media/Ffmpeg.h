@@ -9,6 +9,7 @@ extern "C" {
 #include <libswresample/swresample.h>
 }
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -70,5 +71,24 @@ AVStream* BestAudioStream(AVFormatContext& input);
 
 /// Failures reach the user as errors, so FFmpeg's own remarks stay off the console.
 void SilenceLibraryLog();
+
+struct ChecksumFailures {
+    std::int64_t pages = 0;
+    std::int64_t last_place = -1; ///< In the file, where the last of them was reported.
+};
+
+/// While it lives, counts in `failures` each page that a demuxer passes over on this thread because its checksum
+/// failed, which the demuxer does not report as an error. Needs SilenceLibraryLog, which every opening of an input
+/// calls.
+class ChecksumFailureCount {
+public:
+    explicit ChecksumFailureCount(ChecksumFailures& failures);
+    ~ChecksumFailureCount();
+    ChecksumFailureCount(const ChecksumFailureCount&) = delete;
+    ChecksumFailureCount& operator=(const ChecksumFailureCount&) = delete;
+
+private:
+    ChecksumFailures* previous_;
+};
 
 } // namespace media

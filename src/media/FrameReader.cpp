@@ -59,6 +59,20 @@ bool HoldsBurst(const AVFrame& frame) {
     }
 }
 
+/// A decode that gives less than this share of what the container declares is no song.
+constexpr std::int64_t kLeastShareOfTheDeclared = 10;
+
+/// The length that the container declares in its header or timestamps, in samples; 0 where it declares none, or only
+/// estimates one from its size and bit rate.
+std::int64_t DeclaredSamples(const AVFormatContext& input, const AVStream& stream, int sample_rate) {
+    if (input.duration_estimation_method == AVFMT_DURATION_FROM_BITRATE)
+        return 0;
+    const AVRational sample{1, sample_rate};
+    if (stream.duration > 0)
+        return av_rescale_q(stream.duration, stream.time_base, sample);
+    return input.duration > 0 ? av_rescale_q(input.duration, AV_TIME_BASE_Q, sample) : 0;
+}
+
 CodecPtr OpenDecoder(const AVStream& stream) {
     const AVCodec* kind =
         Require(avcodec_find_decoder(stream.codecpar->codec_id), "The audio decoder is not available.");
@@ -96,6 +110,7 @@ FrameReader::FrameReader(const std::filesystem::path& file)
     }
     if (format_.sample_rate < 1 || format_.channels < 1)
         throw Error("Unsupported audio format.");
+    declared_samples_ = DeclaredSamples(*input_, *stream_, format_.sample_rate);
 }
 
 void FrameReader::Advance() {
@@ -128,9 +143,10 @@ bool FrameReader::Receive() {
         at_end_ = result == AVERROR_EOF;
         if (result >= 0)
             Inspect();
-        // Noise in which the decoder now and then finds a frame decodes to a blip, not to a song.
-        if (at_end_ && refusals_ > frames_decoded_)
-            Check(last_damage_);
+        // Noise in which the decoder now and then finds a frame decodes to a blip, not to a song; so does the header of
+        // a long song over noise.
+        if (at_end_ && (refusals_ > frames_decoded_ || position_ < declared_samples_ / kLeastShareOfTheDeclared))
+            Check(last_damage_ < 0 ? last_damage_ : AVERROR_INVALIDDATA);
         if (result >= 0 || at_end_)
             return !at_end_;
         if (result == AVERROR(EAGAIN))
@@ -155,9 +171,9 @@ void FrameReader::Inspect() {
     Refuse(AVERROR_INVALIDDATA);
 }
 
-void FrameReader::Refuse(int damage) {
+void FrameReader::Refuse(int damage, std::int64_t count) {
     last_damage_ = damage;
-    ++refusals_;
+    refusals_ += count;
 }
 
 void FrameReader::SendNextPacket() {
@@ -171,7 +187,13 @@ void FrameReader::SendNextPacket() {
 bool FrameReader::ReadPacket() {
     for (int damaged_reads = 0;;) {
         av_packet_unref(packet_.get());
-        const int result = av_read_frame(input_.get(), packet_.get());
+        const std::int64_t failed_pages = checksum_failures_.pages;
+        const int result = [&] {
+            const ChecksumFailureCount counting(checksum_failures_);
+            return av_read_frame(input_.get(), packet_.get());
+        }();
+        if (checksum_failures_.pages > failed_pages)
+            Refuse(AVERROR_INVALIDDATA, checksum_failures_.pages - failed_pages);
         if (result >= 0 && packet_->stream_index == stream_->index && packet_->size > 0)
             return true;
         if (result >= 0)

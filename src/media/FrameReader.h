@@ -35,7 +35,7 @@ private:
     bool Receive();
     /// Silences a frame that holds a burst, which then counts as refused.
     void Inspect();
-    void Refuse(int damage);
+    void Refuse(int damage, std::int64_t count = 1);
     void SendNextPacket();
     bool ReadPacket();
     std::optional<std::int64_t> Timestamp() const;
@@ -48,8 +48,10 @@ private:
     AudioFormat format_;
     std::optional<std::int64_t> first_timestamp_;
     std::int64_t position_ = 0;
-    int last_damage_ = 0;       ///< FFmpeg's code for the last packet that was skipped.
-    std::int64_t refusals_ = 0; ///< Reads, packets and frames that were refused.
+    std::int64_t declared_samples_ = 0; ///< What the container claims in its header or timestamps; 0 for nothing.
+    int last_damage_ = 0;               ///< FFmpeg's code for the last packet that was skipped.
+    std::int64_t refusals_ = 0;         ///< Reads, pages, packets and frames that were refused.
+    ChecksumFailures checksum_failures_;
     std::int64_t frames_decoded_ = 0;
     std::int64_t silenced_frames_ = 0;
     bool at_end_ = false;

@@ -105,12 +105,18 @@ TEST(Decoder, RefusesNoiseThatDecodesToABlipAndKeepsWhatADamagedSongHolds) {
         {WriteFile("damaged.mp3", damaged), 28},
         {WriteFile("first half.mp3", song.substr(0, song.size() / 2)), 14},
         {Transcoded(std::vector<float>(2 * 30 * kRate), "silent.mp3"), 30},
+        {WriteOggWithDamagedPages("a third damaged.opus", 33), 19},
+        {WriteOggWithDamagedPages("half damaged.opus", 50), 14},
+        {WriteFile("a fifth.wav", ReadFile(WriteAudio("whole.wav", Song(30))).substr(0, 2 << 20)), 5},
     };
     for (const auto& [file, seconds] : kept)
-        EXPECT_GE(std::ssize(ReadAudio(file)), 2 * seconds * kRate) << file;
+        EXPECT_GE(std::ssize(ReadAudio(file, {kRate, 2})), 2 * seconds * kRate) << file;
 
-    const fs::path noise = WriteNoiseThatDecodesToABlip("noise.mp3");
-    EXPECT_THROW(Decoder(noise).ReadToEnd(), Error);
+    // Pages that fail their checksum are refused, and a header declares a length of which the noise holds little.
+    for (const fs::path& noise :
+         {WriteNoiseThatDecodesToABlip("noise.mp3"), WriteOggWithDamagedPages("bad.opus", 60),
+          WriteWmaHeaderOverNoise("noise.wma"), WriteFile("a twentieth.wav", ReadFile("whole.wav").substr(0, 1 << 18))})
+        EXPECT_THROW(Decoder(noise).ReadToEnd(), Error) << noise;
 }
 
 float Peak(std::span<const float> samples) {

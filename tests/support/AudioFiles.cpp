@@ -55,7 +55,45 @@ std::vector<std::size_t> Mp3FrameStarts(const std::string& mp3) {
     return starts;
 }
 
+/// The bytes of `seconds` of noise in a file that ffmpeg writes with `options`.
+std::string EncodedNoise(const fs::path& file, int seconds, const std::string& options) {
+    const fs::path source = fs::absolute(file).parent_path() / "noise source.wav";
+    WriteAudio(source, SeededNoise(seconds * 44100));
+    const std::string command =
+        "ffmpeg -y -v error -nostdin -i '" + source.string() + "' " + options + " '" + file.string() + "'";
+    if (std::system(command.c_str()) != 0)
+        throw std::runtime_error("ffmpeg failed: " + command);
+    fs::remove(source);
+    return ReadFile(file);
+}
+
 } // namespace
+
+fs::path WriteOggWithDamagedPages(const fs::path& file, int percent) {
+    constexpr std::size_t kPageHeaderBytes = 27;
+    std::string ogg = EncodedNoise(file, 30, "-c:a libopus -b:a 96k -page_duration 20000");
+    std::vector<std::size_t> pages;
+    for (std::size_t at = ogg.find("OggS"); at != std::string::npos; at = ogg.find("OggS", at + 1))
+        pages.push_back(at);
+    // The first two pages hold the stream's headers.
+    for (std::size_t page = 2; page + 1 < pages.size(); ++page) {
+        if (static_cast<int>(page * percent / 100) != static_cast<int>((page + 1) * percent / 100)) {
+            const std::size_t body =
+                pages[page] + kPageHeaderBytes + static_cast<unsigned char>(ogg[pages[page] + kPageHeaderBytes - 1]);
+            ogg.replace(body, 8, SeededBytes(8, static_cast<unsigned>(page)));
+        }
+    }
+    return WriteFile(file, ogg);
+}
+
+fs::path WriteWmaHeaderOverNoise(const fs::path& file) {
+    constexpr std::string_view kDataObject{"\x36\x26\xb2\x75\x8e\x66\xcf\x11\xa6\xd9\x00\xaa\x00\x62\xce\x6c", 16};
+    constexpr std::size_t kKeptBytes = 3000;
+    std::string wma = EncodedNoise(file, 40, "-c:a wmav2 -b:a 128k");
+    const std::size_t noise = wma.find(kDataObject) + kKeptBytes;
+    wma.replace(noise, std::string::npos, SeededBytes(wma.size() - noise));
+    return WriteFile(file, wma);
+}
 
 fs::path WriteMp3WithABurst(const fs::path& file, const fs::path& clean) {
     // Found by trying seeds: FFmpeg decodes the frame to a peak of +76 dBFS. Of the first 60 seeds, one other gave a

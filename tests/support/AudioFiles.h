@@ -23,6 +23,13 @@ std::filesystem::path WriteNoiseThatDecodesToABlip(const std::filesystem::path& 
 /// the same file without the damage.
 std::filesystem::path WriteMp3WithABurst(const std::filesystem::path& file, const std::filesystem::path& clean = {});
 
+/// 30 s of noise as Opus in Ogg, one packet a page, in which `percent` of the pages, spread evenly, fail their
+/// checksum.
+std::filesystem::path WriteOggWithDamagedPages(const std::filesystem::path& file, int percent);
+
+/// The header of a 40 s WMA file, which declares its length, and its first packets; then noise in place of the rest.
+std::filesystem::path WriteWmaHeaderOverNoise(const std::filesystem::path& file);
+
 std::vector<float> ReadAudio(const std::filesystem::path& file, media::AudioFormat wanted = {});
 
 } // namespace test

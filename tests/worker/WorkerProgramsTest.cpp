@@ -201,7 +201,9 @@ TEST_P(EveryJob, FailsCleanlyOnABadInput) {
     for (const fs::path& input :
          {folder_ / "missing.mp3", test::WriteFile(folder_ / "empty.wav", ""),
           test::WriteFile(folder_ / "text.flac", "These are not the bytes of a song."),
-          test::WriteAudio(folder_ / "no frames.wav", {}), test::WriteNoiseThatDecodesToABlip(folder_ / "noise.mp3")}) {
+          test::WriteAudio(folder_ / "no frames.wav", {}), test::WriteNoiseThatDecodesToABlip(folder_ / "noise.mp3"),
+          test::WriteOggWithDamagedPages(folder_ / "damaged pages.opus", 60),
+          test::WriteWmaHeaderOverNoise(folder_ / "noise.wma")}) {
         json command = Start(test::StarterPackage(package_.name));
         command["input_audio"] = input.string();
         EXPECT_THAT(FailureOf(command), testing::ContainsRegex("^Failed to (probe|decode) input audio")) << input;

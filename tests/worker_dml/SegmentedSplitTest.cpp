@@ -94,12 +94,17 @@ TEST_F(Segments, AnMp3ThatClaimsTooLittleIsSeparatedToItsEnd) {
 }
 
 TEST_F(Segments, NoiseInWhichTheDecoderFindsAFewFramesFailsTheJob) {
-    SplitterJob job(audio_track_separation, TestModel("unit_vocals"), test::WriteNoiseThatDecodesToABlip("noise.mp3"));
-    job.available_ram_mb = "100";
-    job.params.last_resort = true;
-    EXPECT_FALSE(job.Run());
-    ASSERT_FALSE(job.events.empty());
-    EXPECT_THAT(job.events.back(), testing::EndsWith("Failed to decode DML audio-track-separation segment."));
+    for (const std::filesystem::path& noise :
+         {test::WriteNoiseThatDecodesToABlip("noise.mp3"), test::WriteOggWithDamagedPages("damaged pages.opus", 60),
+          test::WriteWmaHeaderOverNoise("noise.wma")}) {
+        SplitterJob job(audio_track_separation, TestModel("unit_vocals"), noise);
+        job.available_ram_mb = "100";
+        job.params.last_resort = true;
+        EXPECT_FALSE(job.Run()) << noise;
+        ASSERT_FALSE(job.events.empty()) << noise;
+        EXPECT_THAT(job.events.back(), testing::EndsWith("Failed to decode DML audio-track-separation segment."))
+            << noise;
+    }
 }
 
 TEST(StreamingStemWriter, GlidesFromOnePieceToTheNextWithGainsThatAddUpToOne) {
