@@ -98,6 +98,21 @@ void Waveform(benchmark::State& state) {
             [&] { return buildWaveformPeaks("0.wav", kWaveformBuckets, peaks.minPeaks, peaks.maxPeaks); });
 }
 
+/// The noise remover's track, made at 48 kHz, exported at its song's rate. With 1 as its argument the export takes
+/// the song's length, which only decoding the song tells.
+void ResampledExport(benchmark::State& state) {
+    const bool songsLength = state.range(1) == 1;
+    Compare(
+        state, "-i track.wav -ar 44100 -c:a pcm_s16le baseline.wav",
+        [songsLength] {
+            AudioExportOptions options = kOptions;
+            options.frames = songsLength ? decodedFrames("song.mp3", options.sampleRate) : 0;
+            return (!songsLength || options.frames > 0) &&
+                   transcodeAudioFile("track.wav", "out/track.wav", options, nullptr);
+        },
+        [] { return Ffmpeg("-i 0.wav -b:a 192k song.mp3") && Ffmpeg("-i 0.wav -ar 48000 -c:a pcm_f32le track.wav"); });
+}
+
 /// Every frame of a lossy codec is looked at for a burst that only damage gives.
 void Mp3Decode(benchmark::State& state) {
     Compare(
@@ -174,6 +189,12 @@ BENCHMARK(Mp3Export)->Apply(ShortAndLong);
 BENCHMARK(SixStemMix)->Apply(ShortAndLong);
 BENCHMARK(Waveform)->Apply(ShortAndLong);
 BENCHMARK(Mp3Decode)->Apply(ShortAndLong);
+BENCHMARK(ResampledExport)
+    ->ArgNames({"minutes", "songs_length"})
+    ->ArgsProduct({{4, 16}, {0, 1}})
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(CachedWaveform)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SongFolder)
     ->ArgName("group_writes")
