@@ -131,8 +131,8 @@ private:
         Samples sum(2 * kFrames);
         for (const auto& [label, parts] : mode.tracks) {
             const Samples track = ReadAudio(saveFolder / fileOf(label));
-            // The noise remover's way through another sample rate may add a frame.
-            ASSERT_THAT(track.size() - sum.size(), testing::Le(mode.modelType == NoiseRemover ? 2U : 0U)) << label;
+            // Also the noise remover's, which goes through another sample rate.
+            ASSERT_EQ(track.size(), sum.size()) << label;
             EXPECT_EQ(partsIn(track), parts) << label;
             add(sum, track);
         }
