@@ -106,9 +106,10 @@ void ResampledExport(benchmark::State& state) {
         state, "-i track.wav -ar 44100 -c:a pcm_s16le baseline.wav",
         [songsLength] {
             AudioExportOptions options = kOptions;
-            options.frames = songsLength ? decodedFrames("song.mp3", options.sampleRate) : 0;
-            return (!songsLength || options.frames > 0) &&
-                   transcodeAudioFile("track.wav", "out/track.wav", options, nullptr);
+            if (songsLength)
+                options.frames = decodedFramesSoon("song.mp3", options.sampleRate);
+            return transcodeAudioFile("track.wav", "out/track.wav", options, nullptr) &&
+                   (!songsLength || options.frames.get() > 0);
         },
         [] { return Ffmpeg("-i 0.wav -b:a 192k song.mp3") && Ffmpeg("-i 0.wav -ar 48000 -c:a pcm_f32le track.wav"); });
 }

@@ -160,12 +160,13 @@ QString AudioExporter::savedPath(const QString& written) const {
     return written.isEmpty() ? folder : QDir(folder).filePath(QFileInfo(written).fileName());
 }
 
-qint64 AudioExporter::songFramesFor(const QString& trackPath, const AudioExportOptions& options) const {
+std::shared_future<qint64> AudioExporter::songFramesFor(const QString& trackPath,
+                                                        const AudioExportOptions& options) const {
     const int rate = options.sampleRate > 0 ? options.sampleRate : exportSampleRateSetting();
     AudioProbeInfo track;
     if (!m_request.record || !probeAudioFile(trackPath, &track, nullptr) || track.sampleRate == rate)
-        return 0;
-    return decodedFrames(sourcePath(), rate);
+        return {};
+    return decodedFramesSoon(sourcePath(), rate);
 }
 
 QString AudioExporter::sourcePath() const {

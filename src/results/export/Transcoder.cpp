@@ -9,7 +9,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -79,6 +78,32 @@ std::function<std::filesystem::path()> nextFreeName(const ExportTarget& target) 
     return [&target] { return std::filesystem::path(target.nextFreePath().toStdString()); };
 }
 
+/// Writes the mix as it comes, or where its length is to be that of `frames`, one block behind, so that the length is
+/// needed only for the last block: it is cut to that length, or silence follows it up to there.
+void writeBlocks(Mixer& mixer, media::Encoder& encoder, const std::shared_future<qint64>& frames) {
+    if (!frames.valid()) {
+        for (auto block = mixer.nextBlock(); !block.empty(); block = mixer.nextBlock())
+            encoder.Write(block);
+        return;
+    }
+    std::vector<float> held;
+    std::size_t written = 0;
+    for (auto block = mixer.nextBlock(); !block.empty(); block = mixer.nextBlock()) {
+        if (!held.empty())
+            encoder.Write(held);
+        written += held.size();
+        held.assign(block.begin(), block.end());
+    }
+    const std::size_t channels = mixer.format().channels;
+    const auto wanted = frames.get() > 0 ? static_cast<std::size_t>(frames.get()) * channels : written + held.size();
+    held.resize(std::min(held.size(), wanted - std::min(wanted, written)));
+    if (!held.empty())
+        encoder.Write(held);
+    const std::vector<float> silence(kBlockFrames * channels);
+    for (written += held.size(); written < wanted; written += std::min(silence.size(), wanted - written))
+        encoder.Write(std::span(silence).first(std::min(silence.size(), wanted - written)));
+}
+
 void writeMix(const QList<MixInput>& inputs, ExportTarget& target, const AudioExportOptions& options) {
     Mixer mixer(inputs, options.sampleRate > 0 ? options.sampleRate : exportSampleRateSetting());
     const media::EncoderOptions encoding{.wav_encoding = options.bitDepth >= 24 ? media::WavEncoding::kPcm24
@@ -89,20 +114,7 @@ void writeMix(const QList<MixInput>& inputs, ExportTarget& target, const AudioEx
     const std::filesystem::path path = target.path.toStdString();
     media::Encoder encoder = target.folder ? media::Encoder(*target.folder, path.filename(), mixer.format(), encoding)
                                            : media::Encoder(path, mixer.format(), encoding);
-    const std::size_t channels = mixer.format().channels;
-    const std::size_t wanted = options.frames > 0 ? static_cast<std::size_t>(options.frames) * channels
-                                                  : std::numeric_limits<std::size_t>::max();
-    std::size_t written = 0;
-    for (auto block = mixer.nextBlock(); !block.empty() && written < wanted; block = mixer.nextBlock()) {
-        block = block.first(std::min(block.size(), wanted - written));
-        encoder.Write(block);
-        written += block.size();
-    }
-    if (options.frames > 0) {
-        const std::vector<float> silence(kBlockFrames * channels);
-        for (; written < wanted; written += std::min(silence.size(), wanted - written))
-            encoder.Write(std::span(silence).first(std::min(silence.size(), wanted - written)));
-    }
+    writeBlocks(mixer, encoder, options.frames);
     target.path = QString::fromStdString(encoder.Finish().string());
 }
 
@@ -139,6 +151,10 @@ qint64 decodedFrames(const QString& path, int sampleRate) try {
     return frames;
 } catch (const std::exception&) {
     return 0;
+}
+
+std::shared_future<qint64> decodedFramesSoon(const QString& path, int sampleRate) {
+    return std::async(std::launch::async, decodedFrames, path, sampleRate).share();
 }
 
 bool transcodeAudioFile(const QString& source, ExportTarget& target, const AudioExportOptions& options,

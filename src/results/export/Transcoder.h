@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <future>
 #include <optional>
 
 // Writing the exported files. Each call runs on its caller's thread, streams its audio, never replaces a file and
@@ -15,9 +16,10 @@ struct AudioExportOptions {
     int sampleRate = 0; ///< Hz; 0 means the setting.
     int bitDepth = 16;  ///< Of a WAV: 16 or 24.
     qint64 bitRate = 0; ///< Of an MP3, in bits a second; 0 means 320000.
-    /// Above 0, the file is cut or padded with silence to this many frames. Otherwise it is as long as its longest
-    /// input.
-    qint64 frames = 0;
+    /// Where given and above 0, the file is cut or padded with silence to this many frames; otherwise it is as long as
+    /// its longest input. It is waited for only once the inputs have ended, so it may be worked out meanwhile, and it
+    /// may differ from their length by a block at most.
+    std::shared_future<qint64> frames;
 };
 
 struct AudioProbeInfo {
@@ -53,6 +55,8 @@ bool probeAudioFile(const QString& path, AudioProbeInfo* out, QString* error);
 
 /// How many frames the file decodes to at that rate, which only decoding it tells; 0 when it cannot be decoded.
 qint64 decodedFrames(const QString& path, int sampleRate);
+/// The same, decoded on a thread of its own.
+std::shared_future<qint64> decodedFramesSoon(const QString& path, int sampleRate);
 
 /// The target's suffix decides the format. The source's channels are kept.
 bool transcodeAudioFile(const QString& source, ExportTarget& target, const AudioExportOptions& options, QString* error);
