@@ -1,8 +1,10 @@
 #include "platform/WholeFile.h"
 
 #include "platform/Folders.h"
+#include "platform/Handle.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -41,6 +43,32 @@ std::optional<std::string> ReadWholeFile(const fs::path& file) {
     if (stream.bad() || !stream.eof())
         return std::nullopt;
     return bytes;
+}
+
+std::optional<FileStart> ReadOwnFileStart(const fs::path& file, std::size_t max_bytes) {
+    const Descriptor opened(open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!opened)
+        return std::nullopt;
+    struct stat status {};
+    if (fstat(opened.get(), &status) != 0)
+        return std::nullopt;
+    if (!S_ISREG(status.st_mode) || status.st_uid != geteuid()) {
+        errno = EPERM;
+        return std::nullopt;
+    }
+    FileStart start{.bytes = std::string(max_bytes, '\0'), .file_bytes = static_cast<std::uint64_t>(status.st_size)};
+    std::size_t filled = 0;
+    while (filled < max_bytes) {
+        const ssize_t count = read(opened.get(), start.bytes.data() + filled, max_bytes - filled);
+        if (count == 0)
+            break;
+        if (count > 0)
+            filled += static_cast<std::size_t>(count);
+        else if (errno != EINTR)
+            return std::nullopt;
+    }
+    start.bytes.resize(filled);
+    return start;
 }
 
 bool ReplacePrivateFile(const fs::path& file, std::string_view bytes) {

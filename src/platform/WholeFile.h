@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,6 +9,17 @@
 namespace platform {
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
+
+struct FileStart {
+    /// As many of the first bytes as were asked for, or all of a shorter file.
+    std::string bytes;
+    std::uint64_t file_bytes = 0;
+};
+
+/// The start of a regular file of the effective user's, opened without following a link in its place and without
+/// waiting for a writer, so that a FIFO or a device put there is refused at once instead of blocking. Nothing for any
+/// other entry, or for one that cannot be opened or read through; errno then says why.
+std::optional<FileStart> ReadOwnFileStart(const std::filesystem::path& file, std::size_t max_bytes);
 
 /// Replaces the file in one step by one that only the user can read, in a folder that only the user can enter (see
 /// MakePrivateFolder).

@@ -167,8 +167,8 @@ bool hasAllOutputFiles(const AudioDealInfo& record, int modelType) {
 bool hasWholeOutputFiles(const AudioDealInfo& record, int modelType) {
     const QList<ModelStemInfo>& stems = modelTypeInfo(modelType).stems;
     return hasAllOutputFiles(record, modelType) &&
-           std::none_of(stems.begin(), stems.end(),
-                        [&](const ModelStemInfo& stem) { return isCutShortWav(record.*stem.recordPathField); });
+           std::all_of(stems.begin(), stems.end(),
+                       [&](const ModelStemInfo& stem) { return isWholeWav(record.*stem.recordPathField); });
 }
 
 bool isExistingFile(const QString& path) {

@@ -59,8 +59,8 @@ qint64 orderValueForType(const AudioDealInfo& record, int modelType);
 
 /// Whether the song's task of that mode is done: every one of its result files exists.
 bool hasAllOutputFiles(const AudioDealInfo& record, int modelType);
-/// As `hasAllOutputFiles`, and no WAV result is cut short. Reads each file's header, so it is for a task that the user
-/// acts on, not for every task of the list.
+/// As `hasAllOutputFiles`, and every result is a whole track (`isWholeWav`). Reads each file's header, so it is for a
+/// task that the user acts on, not for every task of the list.
 bool hasWholeOutputFiles(const AudioDealInfo& record, int modelType);
 
 bool isExistingFile(const QString& path);

@@ -14,9 +14,15 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <tuple>
+#include <vector>
 
 namespace test {
 namespace {
@@ -109,18 +115,59 @@ TEST_F(QueuePage, ADeletionThatCannotBeStoredDeletesNothingAndSaysWhy) {
     }
 }
 
-TEST_F(QueuePage, ADoneRowWhoseResultIsCutShortOrGoneOpensNoPageAndOffersRetry) {
-    using Damage = std::function<void(const std::filesystem::path&)>;
+/// Writes the file anew as the damage leaves it.
+std::function<void(const std::filesystem::path&)> rewrite(const std::function<void(std::string&)>& change) {
+    return [=](const std::filesystem::path& file) {
+        std::string bytes = ReadFile(file);
+        change(bytes);
+        std::filesystem::remove(file);
+        WriteFile(file, bytes);
+    };
+}
+
+/// A track in the place of a result is whole only when it is a WAV file of the user's whose header agrees with it.
+TEST_F(QueuePage, ADoneRowWhoseResultIsNotWholeOpensNoPageAndOffersRetry) {
+    namespace fs = std::filesystem;
+    using Damage = std::function<void(const fs::path&)>;
     const auto cutTo = [](std::uintmax_t bytes) { return [=](const auto& file) { resize_file(file, bytes); }; };
+    const auto putInItsPlace = [](const std::function<void(const fs::path&)>& make) {
+        return [=](const fs::path& file) {
+            fs::remove(file);
+            make(file);
+        };
+    };
     const std::uintmax_t wholeBytes = file_size(WriteAudio(toPath(findSong(kAlphaId)->ruvid_path), SeededNoise(4410)));
-    for (const auto& [name, damage, opens] :
-         {std::tuple<const char*, Damage, bool>{"whole", [](const auto&) {}, true},
-          {"cut to half", cutTo(wholeBytes / 2), false},
-          {"one sample short", cutTo(wholeBytes - 1), false},
-          {"cut within its header", cutTo(20), false},
-          {"removed", [](const auto& file) { std::filesystem::remove(file); }, false}}) {
-        for (const QString& result : {findSong(kAlphaId)->ruvid_path, findSong(kAlphaId)->instrumental_path})
+    const auto openLengthOn1000Bytes = rewrite([](std::string& bytes) {
+        const std::size_t data = bytes.find("data");
+        ASSERT_NE(data, std::string::npos);
+        bytes.replace(data + 4, 4, "\xFF\xFF\xFF\xFF");
+        bytes.resize(1000);
+        const std::uint32_t riffBytes = 1000 - 8;
+        bytes.replace(4, 4, reinterpret_cast<const char*>(&riffBytes), 4);
+    });
+    std::vector<std::tuple<const char*, Damage, bool>> damages{
+        {"whole", [](const auto&) {}, true},
+        {"cut to half", cutTo(wholeBytes / 2), false},
+        {"one sample short", cutTo(wholeBytes - 1), false},
+        {"cut within its header", cutTo(20), false},
+        {"removed", [](const auto& file) { fs::remove(file); }, false},
+        {"a garbage header", rewrite([](std::string& bytes) { bytes.replace(0, 64, SeededBytes(64)); }), false},
+        {"an open length, cut to 1000 bytes", openLengthOn1000Bytes, false},
+        {"an open length of the whole", rewrite([](std::string& bytes) { bytes.replace(4, 4, "\xFF\xFF\xFF\xFF"); }),
+         false},
+        {"a link to a file of the system",
+         putInItsPlace([](const fs::path& file) { fs::create_symlink("/etc/passwd", file); }), false},
+        {"a FIFO", putInItsPlace([](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }), false},
+        {"a folder", putInItsPlace([](const fs::path& file) { fs::create_directory(file); }), false}};
+    if (geteuid() == 0) {
+        damages.emplace_back(
+            "another user's", [](const fs::path& file) { ASSERT_EQ(chown(file.c_str(), 54321, 54321), 0); }, false);
+    }
+    for (const auto& [name, damage, opens] : damages) {
+        for (const QString& result : {findSong(kAlphaId)->ruvid_path, findSong(kAlphaId)->instrumental_path}) {
+            fs::remove_all(toPath(result)); // Never written through what a damage put in its place.
             WriteAudio(toPath(result), SeededNoise(4410));
+        }
         openWindow();
         ASSERT_EQ(statuses().first(), TaskDone) << name;
         damage(toPath(findSong(kAlphaId)->instrumental_path));

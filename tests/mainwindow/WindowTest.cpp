@@ -27,8 +27,10 @@ AudioDealInfo& storeSong(const QString& path, int modelType, qint64 order) {
 }
 
 void storeResults(AudioDealInfo& record, int modelType, const QString& folder) {
+    // Written as bytes, since the encoder refuses a folder reached through a link, as some tests give.
+    const std::string wav = ReadFile(WriteAudio(NewFolder() / "stem.wav", SeededNoise(64)));
     for (const ModelStemInfo& stem : modelTypeInfo(modelType).stems)
-        record.*stem.recordPathField = toQString(WriteFile(toPath(folder + '/' + stem.key + ".wav"), "sound"));
+        record.*stem.recordPathField = toQString(WriteFile(toPath(folder + '/' + stem.key + ".wav"), wav));
     SonaroDatabase::instance()->upsertRecord(&record);
 }
 
