@@ -104,7 +104,9 @@ QSet<QString> namedFolders(const QString& root) {
 
 void sweepTaskFolders(bool listSetAside) {
     const QString root = sdkOutputRoot();
-    sweepOutputDirs(root, namedFolders(root), listSetAside);
+    const QSet<QString> named = namedFolders(root);
+    if (!listSetAside && SonaroDatabase::instance()->isReadWhole())
+        sweepOutputDirs(root, named);
 }
 
 AudioDealInfo* findSong(int audioId) {

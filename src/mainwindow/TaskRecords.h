@@ -67,9 +67,9 @@ private:
 /// The folder of an earlier run goes at the next start.
 bool storeTaskResults(AudioDealInfo& record, int modelType, const QString& outputDir);
 
-/// At start: keeps a folder below the task output root exactly while a stored song names a result in it, or lies in it
-/// itself, and deletes the others. After the song list was set aside, those that no marker calls unfinished stay: they
-/// may hold the results of the songs in the damaged list.
+/// At start: deletes a folder below the task output root only when a marker calls it unfinished and the song list,
+/// read whole, names no result in it and no song in it. After the list was set aside, or when it cannot be read whole,
+/// nothing goes: the list that cannot be read may name any of them.
 void sweepTaskFolders(bool listSetAside);
 
 /// Deletes the mode's results, unless another task of the song shares them, and clears their fields in memory.

@@ -56,14 +56,14 @@ bool removeOutputDir(const QString& folder) {
     return folder.isEmpty() || QDir(folder).removeRecursively();
 }
 
-void sweepOutputDirs(const QString& root, const QSet<QString>& keptNames, bool keepUnmarked) {
+void sweepOutputDirs(const QString& root, const QSet<QString>& namedNames) {
     if (root.isEmpty())
         return;
     for (const QFileInfo& entry : QDir(root).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
         const QString folder = entry.filePath();
-        if (keptNames.contains(entry.fileName()))
+        if (namedNames.contains(entry.fileName()))
             removeIncompleteMarker(folder);
-        else if ((!keepUnmarked || QFile::exists(markerPath(folder))) && !removeOutputDir(folder))
+        else if (QFile::exists(markerPath(folder)) && !removeOutputDir(folder))
             qWarning() << "Failed to remove stale sdk output dir:" << folder;
     }
 }

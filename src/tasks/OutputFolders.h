@@ -26,5 +26,6 @@ void removeIncompleteMarker(const QString& folder);
 bool removeOutputDir(const QString& folder);
 
 /// Keeps the root's subfolders of those names, without a marker left in them. Of the others, deletes those that hold
-/// the marker, and unless `keepUnmarked`, also the rest. A link in the root is left alone.
-void sweepOutputDirs(const QString& root, const QSet<QString>& keptNames, bool keepUnmarked);
+/// the marker: they are unfinished. One without a marker always stays, since it may hold a finished task's results
+/// that a list which cannot be read names. A link in the root is left alone.
+void sweepOutputDirs(const QString& root, const QSet<QString>& namedNames);

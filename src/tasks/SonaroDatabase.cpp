@@ -289,6 +289,12 @@ int SonaroDatabase::recordCount() {
     return static_cast<int>(loadedCache().size());
 }
 
+bool SonaroDatabase::isReadWhole() {
+    const QMutexLocker lock(&m_mutex);
+    loadedCache();
+    return !m_loadFailure.isValid();
+}
+
 const SonaroDatabase::RecordsByPath& SonaroDatabase::loadedCache() {
     if (!m_cache.empty())
         return m_cache;

@@ -56,6 +56,8 @@ public:
     /// By ascending id. The callback may use the database, but not remove records.
     void forEachRecord(const std::function<void(const AudioDealInfo&)>& callback);
     int recordCount();
+    /// Whether the cache holds every row of the table: false when the last load failed, as then it holds none.
+    bool isReadWhole();
 
     /// Deletes the row and then the cached record. When the row cannot be deleted, both stay, and `lastWriteError`
     /// says why. The path may be the record's own.

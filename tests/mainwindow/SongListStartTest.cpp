@@ -2,6 +2,7 @@
 #include "app/StoragePath.h"
 #include "mainwindow/TaskRecords.h"
 #include "mainwindow/WindowTest.h"
+#include "platform/ProcessState.h"
 #include "support/Files.h"
 #include "support/Qt.h"
 #include "tasks/OutputFolders.h"
@@ -84,6 +85,13 @@ protected:
     void startAsTheProgramDoes() {
         SonaroDatabase::instance()->startSongList();
         openWindow();
+    }
+
+    /// As a new run of the program, on the same files.
+    void startAgain() {
+        closeWindow();
+        platform::ForgetProcessState();
+        startAsTheProgramDoes();
     }
 
 private:
@@ -219,18 +227,24 @@ protected:
     int deepId = 0;
 };
 
-TEST_F(ResultFolders, StayAtStartExactlyWhileASongNamesThem) {
+TEST_F(ResultFolders, GoAtStartOnlyWhenMarkedUnfinishedAndNamedByNoSong) {
     startAsTheProgramDoes();
-    EXPECT_THAT(NamesIn(toPath(root)), testing::ElementsAre("deep", "link", "named", "song"));
+    EXPECT_THAT(NamesIn(toPath(root)), testing::ElementsAre("deep", "finished", "link", "named", "song"));
     EXPECT_THAT(NamesIn(toPath(root + "/named")), testing::ElementsAre("instrument.wav", "ruvid.wav"));
     for (const auto& [id, modelType] : {std::pair{namedId, RuvidRemover}, {deepId, DrumRemover}})
         EXPECT_EQ(statuses().value(table().findRow(id, modelType)), TaskDone) << id;
 }
 
-TEST_F(ResultFolders, OnlyUnfinishedOnesGoAtAStartThatSetTheListAside) {
+TEST_F(ResultFolders, NoneGoAtAStartThatSetTheListAsideOrTheStartAfterIt) {
+    const std::vector<std::string> all = NamesIn(toPath(root));
     overwrite(0, 100)(listFile(), ReadFile(listFile()));
     startAsTheProgramDoes();
-    EXPECT_THAT(NamesIn(toPath(root)), testing::ElementsAre("deep", "finished", "link", "song"));
+    EXPECT_EQ(NamesIn(toPath(root)), all);
+    EXPECT_EQ(setAsideNames().size(), 1U);
+
+    startAgain();
+    EXPECT_THAT(NamesIn(toPath(root)), testing::ElementsAre("deep", "finished", "link", "song"))
+        << "only what a marker calls unfinished goes";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "mainwindow/WindowTest.h"
 #include "support/Files.h"
 #include "tasks/OutputFolders.h"
+#include "tasks/SonaroDatabase.h"
 
 #include <QDateTime>
 
@@ -24,6 +25,16 @@ TEST_F(TaskRecords, ANewBatchIsOrderedAboveEveryStoredTask) {
     storeSong("/a.wav", NoiseRemover, 1000);
     EXPECT_EQ(newTaskOrderBase(3), 997);
     EXPECT_EQ(newTaskOrderBase(0), 999);
+}
+
+TEST_F(TaskRecords, TheSweepRemovesNothingWhenTheListCannotBeReadWhole) {
+    storeResults(storeSong("/a.wav", RuvidRemover, 1), RuvidRemover, sdkOutputRoot() + "/named");
+    WriteFile(toPath(sdkOutputRoot() + "/unfinished/vocals.wav"), "sound");
+    writeIncompleteMarker(sdkOutputRoot() + "/unfinished");
+    breakSongTable();
+    SonaroDatabase::instance()->clearCache();
+    sweepTaskFolders(false);
+    EXPECT_THAT(NamesIn(toPath(sdkOutputRoot())), ElementsAre("named", "unfinished"));
 }
 
 TEST_F(TaskRecords, SharedResultsGoWithTheLastTaskOfTheFamily) {

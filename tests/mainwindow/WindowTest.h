@@ -32,6 +32,7 @@ protected:
 
     /// Also serves as a restart.
     void openWindow();
+    void closeWindow() { m_window.reset(); }
     RuvidRemoveMainWindow& window() { return *m_window; }
     MusicTableWidget& table() { return child<MusicTableWidget>(window(), "musicTableWd"); }
     bool shows(const QString& name) { return child(window(), name).isVisible(); }

@@ -109,7 +109,7 @@ TEST_F(TaskRunner, EachEndHasItsSignalAndOnlyACompletedTaskLeavesItsFolderUnmark
     EXPECT_THAT(outputFolders(), AllOf(SizeIs(4), Each(MatchesRegex("1_4_[0-9a-f]{32}_[0-9]{8}_[0-9]{6}_[0-9]{3}"))));
 
     test::WriteFile(test::toPath(sdkOutputRoot()) / "a file", "");
-    sweepOutputDirs(sdkOutputRoot(), {}, true);
+    sweepOutputDirs(sdkOutputRoot(), {});
     EXPECT_THAT(outputFolders(), ElementsAre(completed[0].toStdString(), completed[1].toStdString(), "a file"));
 }
 
