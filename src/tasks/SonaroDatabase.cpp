@@ -7,6 +7,8 @@
 #include "tasks/DownloadSettingsTable.h"
 #include "tasks/ModelTypeInfo.h"
 #include "tasks/RecordTable.h"
+#include "tasks/SongListCheck.h"
+#include "tasks/SqliteResult.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -66,13 +68,10 @@ void adoptSnapshotAsCover(AudioDealInfo& record) {
         record.cover = snapshot;
 }
 
-/// SQLite's own word that the file is no sound database, as opposed to one that is busy, full or out of reach.
+/// SQLite's own word that the file is no sound database or cannot be read, as opposed to one that is busy or full.
 bool isDamage(const QSqlError& error) {
-    constexpr int kCorrupt = 11;
-    constexpr int kNotADatabase = 26;
-    bool isNumber = false;
-    const int code = error.nativeErrorCode().toInt(&isNumber) & 0xFF;
-    return isNumber && (code == kCorrupt || code == kNotADatabase);
+    const int code = sqlite::extendedCode(error);
+    return code >= 0 && isUnusableListError(code);
 }
 
 /// The files that SQLite keeps beside the list: they belong to the list, damaged or not.
@@ -85,23 +84,13 @@ std::filesystem::path toPath(const QString& path) {
 } // namespace
 
 WriteFailure writeFailureOf(const QSqlError& error) {
-    // SQLite's primary result codes, which are the low byte of its extended ones.
-    constexpr int kPermission = 3;
-    constexpr int kReadOnly = 8;
-    constexpr int kInputOutput = 10;
-    constexpr int kFull = 13;
-    constexpr int kCannotOpen = 14;
-    bool isNumber = false;
-    const int code = error.nativeErrorCode().toInt(&isNumber) & 0xFF;
-    if (!isNumber)
-        return WriteFailure::Other;
-    switch (code) {
-    case kFull:
+    switch (sqlite::primaryCode(error)) {
+    case sqlite::kFull:
         return WriteFailure::DiskFull;
-    case kPermission:
-    case kReadOnly:
-    case kInputOutput:
-    case kCannotOpen:
+    case sqlite::kPermission:
+    case sqlite::kReadOnly:
+    case sqlite::kInputOutput:
+    case sqlite::kCannotOpen:
         return WriteFailure::NotWritable;
     default:
         return WriteFailure::Other;
@@ -161,18 +150,17 @@ QSqlError SonaroDatabase::setUpTables() {
 QString SonaroDatabase::startSongList() {
     if (std::exchange(m_started, true))
         return m_setAsideAtStart;
-    const QFileInfo file(StoragePath::databaseFile());
+    const QString file = StoragePath::databaseFile();
     // What an earlier connection of this process read of the file may no longer be what it holds.
     reopenFile();
     clearCache();
-    if (platform::KindOfEntry(toPath(file.absolutePath()), file.fileName().toStdString()) !=
-        platform::EntryKind::Other) {
+    if (const SongListCheck check = checkSongList(file); check.verdict != SongListCheck::Verdict::Damaged) {
         const QSqlError damage = setUpTables();
         if (!damage.isValid())
             return {};
         qWarning() << "The song list is damaged:" << damage.text();
     } else {
-        qWarning() << "The place of the song list holds something else:" << file.filePath();
+        qWarning() << "The song list cannot be used:" << file << check.finding;
     }
     clearCache();
     reopenFile();

@@ -31,10 +31,11 @@ public:
     void initSchema();
 
     /// `initSchema` at the program's start, once in a process, before anything else uses the file. A song list that
-    /// SQLite finds damaged at any step of that, or whose place holds anything but a regular file of the user's, is
-    /// first set aside beside it under a new name, with its journal, and a new one is begun in its place; nothing of
-    /// the damaged one is shown, changed or removed. A list that is only busy is no damage. Returns the path that the
-    /// damaged list was set aside at, or "" for a sound one; a later call returns the same.
+    /// `checkSongList` finds damaged or out of reach, or that SQLite finds so at any step of `initSchema`, is first set
+    /// aside beside it under a new name, with the journal, log and shared memory beside it, as they were found, and a
+    /// new one is begun in its place; nothing of the damaged one is shown, changed or removed. A list that is only busy
+    /// is no damage. Returns the path that the damaged list was set aside at, or "" for a sound one; a later call
+    /// returns the same.
     QString startSongList();
 
     /// Writes the row of the record's file path and gives the record that row's id. Leaves the cache alone.

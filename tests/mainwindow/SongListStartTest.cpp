@@ -4,6 +4,7 @@
 #include "mainwindow/WindowTest.h"
 #include "platform/ProcessState.h"
 #include "support/Files.h"
+#include "support/OrdinaryRights.h"
 #include "support/Qt.h"
 #include "tasks/OutputFolders.h"
 #include "tasks/SonaroDatabase.h"
@@ -21,6 +22,7 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <map>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -40,13 +42,15 @@ fs::path listFile() {
     return toPath(StoragePath::databaseFile());
 }
 
-/// The pages of the file that are leaves of a table, by their number from 0.
-std::vector<std::size_t> tableLeafPages(const std::string& bytes) {
-    constexpr char kTableLeaf = 0x0D;
+constexpr char kTableLeaf = 0x0D;
+constexpr char kIndexLeaf = 0x0A;
+
+/// The pages of the file of that kind, by their number from 0.
+std::vector<std::size_t> pagesOfType(const std::string& bytes, char type) {
     constexpr std::size_t kFileHeaderBytes = 100;
     std::vector<std::size_t> pages;
     for (std::size_t page = 0; page * kPageBytes < bytes.size(); ++page) {
-        if (bytes[page * kPageBytes + (page == 0 ? kFileHeaderBytes : 0)] == kTableLeaf)
+        if (bytes[page * kPageBytes + (page == 0 ? kFileHeaderBytes : 0)] == type)
             pages.push_back(page);
     }
     return pages;
@@ -102,6 +106,8 @@ struct Damage {
     const char* name;
     std::function<void(const fs::path& file, const std::string& sound)> apply;
     bool needsRoot = false;
+    /// Started with an ordinary user's rights, which file modes bind.
+    bool asOrdinaryUser = false;
 
     friend void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
 };
@@ -114,26 +120,96 @@ std::function<void(const fs::path&, const std::string&)> overwrite(std::size_t o
     };
 }
 
+/// The page of the settings table: the start itself reads only a few of its rows.
+std::size_t settingsPage(const fs::path& file) {
+    int root = 0;
+    {
+        QSqlDatabase connection = QSqlDatabase::addDatabase("QSQLITE", "pages");
+        connection.setDatabaseName(toQString(file));
+        EXPECT_TRUE(connection.open());
+        QSqlQuery query("SELECT rootpage FROM sqlite_master WHERE name = 'config'", connection);
+        EXPECT_TRUE(query.next());
+        root = query.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase("pages");
+    return static_cast<std::size_t>(root - 1);
+}
+
+/// Every row grows: pages split, and a list rolled back only in part is no sound one.
+constexpr const char* kLongerTitles = "UPDATE sonaro_files SET title = 'uncommitted ' || hex(randomblob(400))";
+/// Every row changes in its place: a list rolled back only in part is a sound one that mixes the old and the new.
+constexpr const char* kOtherFlags = "UPDATE sonaro_files SET addplay = 1";
+
+/// The bytes that a kill in the middle of the change leaves: the list half written and its journal.
+std::pair<std::string, std::string> killedInAChange(const fs::path& file, const char* change) {
+    std::pair<std::string, std::string> left;
+    {
+        QSqlDatabase connection = QSqlDatabase::addDatabase("QSQLITE", "killed");
+        connection.setDatabaseName(toQString(file));
+        EXPECT_TRUE(connection.open());
+        QSqlQuery query(connection);
+        // A change larger than a small cache writes its pages into the file before the commit.
+        EXPECT_TRUE(query.exec("PRAGMA cache_size = 10") && query.exec("BEGIN") && query.exec(change));
+        left = {ReadFile(file), ReadFile(file.string() + "-journal")};
+        EXPECT_TRUE(query.exec("ROLLBACK"));
+    }
+    QSqlDatabase::removeDatabase("killed");
+    EXPECT_TRUE(left.first != ReadFile(file)) << "the change reached the file";
+    EXPECT_FALSE(left.second.empty());
+    return left;
+}
+
+/// Where the journal's first page record starts: its header fills a sector, whose size the header gives.
+std::size_t firstJournalRecord(const std::string& journal) {
+    std::size_t sectorBytes = 0;
+    for (int at = 20; at < 24; ++at)
+        sectorBytes = sectorBytes << 8 | static_cast<unsigned char>(journal[at]);
+    return sectorBytes;
+}
+
+void leaveKilledChange(const fs::path& file, const std::function<void(std::string& journal)>& damage,
+                       const char* change = kLongerTitles) {
+    auto [list, journal] = killedInAChange(file, change);
+    damage(journal);
+    WriteFile(file, list);
+    WriteFile(file.string() + "-journal", journal);
+}
+
+/// The bytes of the list and of each file beside it that belongs to it, by suffix.
+std::map<std::string, std::string> listAndCompanions(const fs::path& file) {
+    std::map<std::string, std::string> found;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        if (const fs::path path = file.string() + suffix; fs::is_regular_file(path))
+            found[suffix] = ReadFile(path);
+    }
+    return found;
+}
+
 class DamagedSongList : public SongListStart, public testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedSongList, IsSetAsideWholeAndANewOneIsBegunWithOneWord) {
     const std::string sound = ReadFile(listFile());
-    ASSERT_GT(tableLeafPages(sound).size(), 8U);
+    ASSERT_GT(pagesOfType(sound, kTableLeaf).size(), 8U);
     if (GetParam().needsRoot && geteuid() != 0)
         GTEST_SKIP() << "Only root can give a file to another user.";
     GetParam().apply(listFile(), sound);
     const bool isFolder = fs::is_directory(listFile());
-    const std::string damaged = isFolder ? std::string() : ReadFile(listFile());
     // SQLite itself takes care of a journal beside a file that it can read, and the check has SQLite read the file.
-    const std::string journal = SeededBytes(512, 2);
     if (isFolder)
-        WriteFile(toPath(StoragePath::databaseFile() + "-journal"), journal);
+        WriteFile(toPath(StoragePath::databaseFile() + "-journal"), SeededBytes(512, 2));
+    const std::map<std::string, std::string> found = listAndCompanions(listFile());
 
-    startAsTheProgramDoes();
-    ASSERT_EQ(setAsideNames().size(), isFolder ? 2U : 1U);
+    if (GetParam().asOrdinaryUser) {
+        const OrdinaryFileRights ordinary;
+        startAsTheProgramDoes();
+    } else {
+        startAsTheProgramDoes();
+    }
+    ASSERT_EQ(setAsideNames().size(), found.size() + (isFolder ? 1 : 0));
     const fs::path aside = listFile().parent_path() / setAsideNames().front();
     EXPECT_EQ(fs::is_directory(aside), isFolder);
-    EXPECT_EQ(isFolder ? ReadFile(aside.string() + "-journal") : ReadFile(aside), isFolder ? journal : damaged);
+    for (const auto& [suffix, bytes] : found)
+        EXPECT_EQ(ReadFile(aside.string() + suffix), bytes) << "as found: the list" << suffix;
     const QString told = "The song list was damaged. It has been set aside as " +
                          QDir::toNativeSeparators(toQString(aside)) + ", and a new song list has been started.";
     EXPECT_TRUE(waitUntil([&] { return notices == QStringList(told); })) << notices.join('\n');
@@ -146,33 +222,92 @@ TEST_P(DamagedSongList, IsSetAsideWholeAndANewOneIsBegunWithOneWord) {
     EXPECT_THAT(titles(), testing::ElementsAre("new.wav"));
     letPass(std::chrono::milliseconds(100));
     EXPECT_EQ(notices.size(), 1) << "told once";
-    EXPECT_EQ(setAsideNames().size(), isFolder ? 2U : 1U);
+    EXPECT_EQ(setAsideNames().size(), found.size() + (isFolder ? 1 : 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Damages, DamagedSongList,
-                         testing::Values(Damage{"APageOfTheSongs",
-                                                [](const fs::path& file, const std::string& sound) {
-                                                    const std::vector<std::size_t> leaves = tableLeafPages(sound);
-                                                    overwrite(leaves[leaves.size() / 2] * kPageBytes,
-                                                              kPageBytes)(file, sound);
-                                                }},
-                                         Damage{"CutToHalf",
-                                                [](const fs::path& file, const std::string&) {
-                                                    fs::resize_file(file, fs::file_size(file) / 2);
-                                                }},
-                                         Damage{"TheHeader", overwrite(0, 100)},
-                                         Damage{"AFolderInItsPlace",
-                                                [](const fs::path& file, const std::string&) {
-                                                    fs::remove(file);
-                                                    fs::create_directory(file);
-                                                }},
-                                         Damage{"AnotherUsersFile",
-                                                [](const fs::path& file, const std::string&) {
-                                                    constexpr uid_t kSomeoneElse = 54321;
-                                                    ASSERT_EQ(chown(file.c_str(), kSomeoneElse, kSomeoneElse), 0);
-                                                },
-                                                true}),
-                         [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DamagedSongList,
+    testing::Values(Damage{"APageOfTheSongs",
+                           [](const fs::path& file, const std::string& sound) {
+                               const std::vector<std::size_t> leaves = pagesOfType(sound, kTableLeaf);
+                               overwrite(leaves[leaves.size() / 2] * kPageBytes, kPageBytes)(file, sound);
+                           }},
+                    Damage{"CutToHalf", [](const fs::path& file,
+                                           const std::string&) { fs::resize_file(file, fs::file_size(file) / 2); }},
+                    Damage{"CutToNothing", [](const fs::path& file, const std::string&) { fs::resize_file(file, 0); }},
+                    Damage{"TheHeader", overwrite(0, 100)},
+                    Damage{"TheHeaderWithALogBeside",
+                           [](const fs::path& file, const std::string& sound) {
+                               overwrite(0, 100)(file, sound);
+                               WriteFile(file.string() + "-wal", SeededBytes(3 * kPageBytes, 3));
+                               WriteFile(file.string() + "-shm", SeededBytes(32768, 4));
+                           }},
+                    Damage{"ThePageOfTheSettings",
+                           [](const fs::path& file, const std::string& sound) {
+                               overwrite(settingsPage(file) * kPageBytes, kPageBytes)(file, sound);
+                           }},
+                    Damage{"APageOfTheIndex",
+                           [](const fs::path& file, const std::string& sound) {
+                               const std::vector<std::size_t> leaves = pagesOfType(sound, kIndexLeaf);
+                               ASSERT_FALSE(leaves.empty());
+                               overwrite(leaves.front() * kPageBytes, kPageBytes)(file, sound);
+                           }},
+                    Damage{"AKeyOfTheIndex",
+                           [](const fs::path& file, const std::string& sound) {
+                               // The same text stands in the row and in the index; only the index's copy changes.
+                               const std::string key = "number 7.wav";
+                               for (const std::size_t page : pagesOfType(sound, kIndexLeaf)) {
+                                   const std::size_t at = sound.find(key, page * kPageBytes);
+                                   if (at != std::string::npos && at < (page + 1) * kPageBytes) {
+                                       std::string bytes = sound;
+                                       bytes[at + key.size() - 1] = 'x';
+                                       WriteFile(file, bytes);
+                                       return;
+                                   }
+                               }
+                               FAIL() << "no page of the index holds the key";
+                           }},
+                    Damage{"AJournalWithADamagedBody",
+                           [](const fs::path& file, const std::string&) {
+                               leaveKilledChange(
+                                   file,
+                                   [](std::string& journal) {
+                                       // Inside the page of the first record, where its checksum looks.
+                                       journal[firstJournalRecord(journal) + 4 + kPageBytes - 200] ^= 0x5A;
+                                   },
+                                   kOtherFlags);
+                           }},
+                    Damage{"AJournalCutShort",
+                           [](const fs::path& file, const std::string&) {
+                               leaveKilledChange(file, [](std::string& journal) {
+                                   journal.resize(firstJournalRecord(journal) + 100);
+                               });
+                           }},
+                    Damage{"NoRightToReadIt",
+                           [](const fs::path& file, const std::string&) { fs::permissions(file, fs::perms::none); },
+                           false, true},
+                    Damage{"AFolderInItsPlace",
+                           [](const fs::path& file, const std::string&) {
+                               fs::remove(file);
+                               fs::create_directory(file);
+                           }},
+                    Damage{"AnotherUsersFile",
+                           [](const fs::path& file, const std::string&) {
+                               constexpr uid_t kSomeoneElse = 54321;
+                               ASSERT_EQ(chown(file.c_str(), kSomeoneElse, kSomeoneElse), 0);
+                           },
+                           true}),
+    [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+TEST_F(SongListStart, AListLeftInTheMiddleOfAChangeIsRolledBackAndKept) {
+    leaveKilledChange(listFile(), [](std::string&) {});
+    startAsTheProgramDoes();
+    EXPECT_EQ(table().rowCount(), kSongs);
+    EXPECT_FALSE(titles().join('\n').contains("uncommitted"));
+    EXPECT_TRUE(setAsideNames().empty());
+    letPass(std::chrono::milliseconds(100));
+    EXPECT_THAT(notices, testing::IsEmpty());
+}
 
 TEST_F(SongListStart, ASoundListIsShownWholeAndNothingIsSetAside) {
     startAsTheProgramDoes();

@@ -1,0 +1,164 @@
+#include "tasks/SongListCheck.h"
+
+#include "platform/SetAside.h"
+#include "tasks/SqliteResult.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <QtEndian>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace {
+
+SongListCheck damaged(const QString& finding) {
+    return {SongListCheck::Verdict::Damaged, finding};
+}
+
+SongListCheck fromError(const QSqlError& error) {
+    const int code = sqlite::extendedCode(error);
+    if (code == sqlite::kReadOnlyRollback)
+        return {SongListCheck::Verdict::NeedsRollback, error.text()};
+    if (const int primary = sqlite::primaryCode(error); primary == sqlite::kBusy || primary == sqlite::kLocked)
+        return {SongListCheck::Verdict::Busy, error.text()};
+    if (isUnusableListError(code))
+        return damaged(error.text());
+    // Anything else, such as a lack of memory, says nothing about the file.
+    return {SongListCheck::Verdict::Sound, error.text()};
+}
+
+/// Opens the file for reading alone, unless `mayWrite`: a journal that needs rolling back then stops the check instead
+/// of being played.
+SongListCheck readThrough(const QString& file, bool mayWrite = false) {
+    const QString name = "song list check";
+    SongListCheck check;
+    {
+        QSqlDatabase connection = QSqlDatabase::addDatabase("QSQLITE", name);
+        connection.setDatabaseName(file);
+        if (!mayWrite)
+            connection.setConnectOptions("QSQLITE_OPEN_READONLY");
+        if (!connection.open()) {
+            check = fromError(connection.lastError());
+        } else {
+            QSqlQuery query(connection);
+            query.setForwardOnly(true);
+            if (!query.exec("PRAGMA integrity_check"))
+                check = fromError(query.lastError());
+            else if (!query.next())
+                check = query.lastError().isValid() ? fromError(query.lastError()) : damaged("no answer to the check");
+            else if (const QString first = query.value(0).toString(); first != "ok")
+                check = damaged(first);
+        }
+        connection.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return check;
+}
+
+std::uint32_t bigEndianAt(const QByteArray& bytes, qint64 offset) {
+    return qFromBigEndian<quint32>(bytes.constData() + offset);
+}
+
+bool isPowerOfTwoIn(std::uint32_t value, std::uint32_t least, std::uint32_t most) {
+    return value >= least && value <= most && (value & (value - 1)) == 0;
+}
+
+/// Whether SQLite would play every page that the rollback journal holds. It stops without a word at the first page
+/// whose checksum fails or that the file ends within, and leaves the list half rolled back.
+bool isWholeJournal(const QByteArray& journal) {
+    static const QByteArray kMagic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    constexpr qint64 kHeaderBytes = 28;
+    constexpr std::uint32_t kAllToTheEnd = 0xFFFFFFFF;
+    constexpr int kChecksumStrideBytes = 200;
+    const qint64 size = journal.size();
+    qint64 header = 0;
+    while (header + kHeaderBytes <= size && journal.mid(header, kMagic.size()) == kMagic) {
+        std::uint32_t records = bigEndianAt(journal, header + 8);
+        const std::uint32_t checksumStart = bigEndianAt(journal, header + 12);
+        const std::uint32_t sectorBytes = bigEndianAt(journal, header + 20);
+        const std::uint32_t pageBytes = bigEndianAt(journal, header + 24);
+        if (!isPowerOfTwoIn(sectorBytes, 32, 65536) || !isPowerOfTwoIn(pageBytes, 512, 65536))
+            return false;
+        const qint64 recordBytes = qint64{pageBytes} + 8;
+        qint64 record = header + sectorBytes;
+        if (records == kAllToTheEnd)
+            records = static_cast<std::uint32_t>(std::max<qint64>(0, size - record) / recordBytes);
+        for (std::uint32_t count = 0; count < records; ++count, record += recordBytes) {
+            if (record + recordBytes > size || bigEndianAt(journal, record) == 0)
+                return false;
+            std::uint32_t checksum = checksumStart;
+            for (qint64 at = pageBytes - kChecksumStrideBytes; at > 0; at -= kChecksumStrideBytes)
+                checksum += static_cast<unsigned char>(journal.at(static_cast<int>(record + 4 + at)));
+            if (checksum != bigEndianAt(journal, record + 4 + pageBytes))
+                return false;
+        }
+        header = (record + sectorBytes - 1) / sectorBytes * sectorBytes;
+    }
+    return true;
+}
+
+constexpr std::array kCompanionSuffixes{"-journal", "-wal", "-shm"};
+
+bool hasCompanions(const QString& file) {
+    return std::ranges::any_of(kCompanionSuffixes,
+                               [&](const char* suffix) { return QFileInfo::exists(file + suffix); });
+}
+
+/// Checks a copy of the list and of the files beside it, where SQLite may play a journal or a log into the list and
+/// write the shared memory as it likes: the list itself is changed only once it is known to come out sound, and then
+/// SQLite does the same to it at the next open.
+SongListCheck checkACopy(const QString& file) {
+    if (QFile journal(file + "-journal"); journal.exists()) {
+        if (!journal.open(QIODevice::ReadOnly))
+            return damaged("its journal cannot be read: " + journal.errorString());
+        if (!isWholeJournal(journal.readAll()))
+            return damaged("its journal cannot be rolled back whole");
+    }
+    const QTemporaryDir folder(QFileInfo(file).absolutePath() + "/.zelk.db.check-XXXXXX");
+    const QString copy = folder.filePath("list");
+    if (!folder.isValid() || !QFile::copy(file, copy))
+        return {SongListCheck::Verdict::Sound, "no room to check a copy"};
+    for (const char* suffix : kCompanionSuffixes) {
+        if (QFileInfo::exists(file + suffix) && !QFile::copy(file + suffix, copy + suffix))
+            return {SongListCheck::Verdict::Sound, "no room to check a copy"};
+    }
+    const SongListCheck check = readThrough(copy, true);
+    return check.verdict == SongListCheck::Verdict::NeedsRollback ? damaged(check.finding) : check;
+}
+
+} // namespace
+
+bool isUnusableListError(int nativeErrorCode) {
+    switch (nativeErrorCode & 0xFF) {
+    case sqlite::kPermission:
+    case sqlite::kInputOutput:
+    case sqlite::kCorrupt:
+    case sqlite::kCannotOpen:
+    case sqlite::kNotADatabase:
+        return true;
+    default:
+        return false;
+    }
+}
+
+SongListCheck checkSongList(const QString& file) {
+    const QFileInfo info(file);
+    switch (platform::KindOfEntry(info.absolutePath().toStdString(), info.fileName().toStdString())) {
+    case platform::EntryKind::Missing:
+        return {};
+    case platform::EntryKind::Other:
+        return damaged("its place holds something else");
+    case platform::EntryKind::OwnFile:
+        break;
+    }
+    if (info.size() == 0)
+        return damaged("it has no bytes");
+    return hasCompanions(file) ? checkACopy(file) : readThrough(file);
+}
