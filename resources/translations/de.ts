@@ -1701,8 +1701,8 @@ Netzwerkverbindung.</translation>
         <translation>Die Aufgabe wurde nicht gelöscht, weil die Songliste das nicht speichern konnte. %1</translation>
     </message>
     <message>
-        <source>The song list was damaged. It has been set aside as %1, and a new song list has been started.</source>
-        <translation>Die Songliste war beschädigt. Sie wurde als %1 beiseitegelegt, und eine neue Songliste wurde begonnen.</translation>
+        <source>The song list was damaged. It has been set aside as %1, and a new song list has been started. The settings were kept in the same file and have been reset with it: the save folder, remembered accounts and other choices are back to how they were at the first start.</source>
+        <translation>Die Songliste war beschädigt. Sie wurde als %1 beiseitegelegt, und eine neue Songliste wurde begonnen. Die Einstellungen lagen in derselben Datei und wurden mit ihr zurückgesetzt: Speicherordner, gemerkte Konten und andere Einstellungen sind wieder wie beim ersten Start.</translation>
     </message>
 </context>
 <context>

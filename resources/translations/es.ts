@@ -1701,8 +1701,8 @@ conexión de red.</translation>
         <translation>La tarea no se ha eliminado porque la lista de canciones no pudo guardarlo. %1</translation>
     </message>
     <message>
-        <source>The song list was damaged. It has been set aside as %1, and a new song list has been started.</source>
-        <translation>La lista de canciones estaba dañada. Se ha apartado como %1 y se ha empezado una lista nueva.</translation>
+        <source>The song list was damaged. It has been set aside as %1, and a new song list has been started. The settings were kept in the same file and have been reset with it: the save folder, remembered accounts and other choices are back to how they were at the first start.</source>
+        <translation>La lista de canciones estaba dañada. Se ha apartado como %1 y se ha empezado una lista nueva. Los ajustes estaban en el mismo archivo y se han restablecido con ella: la carpeta de guardado, las cuentas recordadas y las demás opciones vuelven a estar como en el primer inicio.</translation>
     </message>
 </context>
 <context>

@@ -1701,8 +1701,8 @@ connexion réseau.</translation>
         <translation>La tâche n’a pas été supprimée, car la liste des morceaux n’a pas pu l’enregistrer. %1</translation>
     </message>
     <message>
-        <source>The song list was damaged. It has been set aside as %1, and a new song list has been started.</source>
-        <translation>La liste des morceaux était endommagée. Elle a été mise de côté sous le nom %1, et une nouvelle liste a été commencée.</translation>
+        <source>The song list was damaged. It has been set aside as %1, and a new song list has been started. The settings were kept in the same file and have been reset with it: the save folder, remembered accounts and other choices are back to how they were at the first start.</source>
+        <translation>La liste des morceaux était endommagée. Elle a été mise de côté sous le nom %1, et une nouvelle liste a été commencée. Les réglages se trouvaient dans le même fichier et ont été réinitialisés avec elle : le dossier d’enregistrement, les comptes mémorisés et les autres choix sont revenus à leur état du premier démarrage.</translation>
     </message>
 </context>
 <context>

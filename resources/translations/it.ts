@@ -1701,8 +1701,8 @@ connessione di rete.</translation>
         <translation>L’attività non è stata eliminata perché l’elenco dei brani non è riuscito a salvarlo. %1</translation>
     </message>
     <message>
-        <source>The song list was damaged. It has been set aside as %1, and a new song list has been started.</source>
-        <translation>L’elenco dei brani era danneggiato. È stato messo da parte come %1 ed è stato avviato un nuovo elenco.</translation>
+        <source>The song list was damaged. It has been set aside as %1, and a new song list has been started. The settings were kept in the same file and have been reset with it: the save folder, remembered accounts and other choices are back to how they were at the first start.</source>
+        <translation>L’elenco dei brani era danneggiato. È stato messo da parte come %1 ed è stato avviato un nuovo elenco. Le impostazioni si trovavano nello stesso file e sono state reimpostate con esso: la cartella di salvataggio, gli account memorizzati e le altre scelte sono tornati come al primo avvio.</translation>
     </message>
 </context>
 <context>

@@ -1701,8 +1701,8 @@ conexão de rede.</translation>
         <translation>A tarefa não foi excluída porque a lista de músicas não conseguiu guardar isso. %1</translation>
     </message>
     <message>
-        <source>The song list was damaged. It has been set aside as %1, and a new song list has been started.</source>
-        <translation>A lista de músicas estava danificada. Foi posta de parte como %1 e foi iniciada uma nova lista.</translation>
+        <source>The song list was damaged. It has been set aside as %1, and a new song list has been started. The settings were kept in the same file and have been reset with it: the save folder, remembered accounts and other choices are back to how they were at the first start.</source>
+        <translation>A lista de músicas estava danificada. Foi posta de parte como %1 e foi iniciada uma nova lista. As definições estavam no mesmo ficheiro e foram repostas com ela: a pasta de gravação, as contas memorizadas e as outras escolhas voltaram a ser como no primeiro arranque.</translation>
     </message>
 </context>
 <context>

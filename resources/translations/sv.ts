@@ -1701,8 +1701,8 @@ nätverksanslutning.</translation>
         <translation>Uppgiften togs inte bort, eftersom låtlistan inte kunde spara det. %1</translation>
     </message>
     <message>
-        <source>The song list was damaged. It has been set aside as %1, and a new song list has been started.</source>
-        <translation>Låtlistan var skadad. Den har lagts undan som %1, och en ny låtlista har påbörjats.</translation>
+        <source>The song list was damaged. It has been set aside as %1, and a new song list has been started. The settings were kept in the same file and have been reset with it: the save folder, remembered accounts and other choices are back to how they were at the first start.</source>
+        <translation>Låtlistan var skadad. Den har lagts undan som %1, och en ny låtlista har påbörjats. Inställningarna fanns i samma fil och har återställts med den: sparmappen, sparade konton och andra val är som vid första starten.</translation>
     </message>
 </context>
 <context>

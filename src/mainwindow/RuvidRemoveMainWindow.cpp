@@ -122,7 +122,9 @@ void RuvidRemoveMainWindow::connectPages() {
 /// A dialog that waits for its OK, and not a toast: the user learns where the songs went, whenever they look.
 void RuvidRemoveMainWindow::reportDamagedSongList(const QString& setAsidePath) {
     auto* notice = new MessageTitleDialog(
-        tr("The song list was damaged. It has been set aside as %1, and a new song list has been started.")
+        tr("The song list was damaged. It has been set aside as %1, and a new song list has been started. The settings "
+           "were kept in the same file and have been reset with it: the save folder, remembered accounts and other "
+           "choices are back to how they were at the first start.")
             .arg(setAsidePath),
         this, MessageTitleDialog::kOkPage, false);
     notice->setAttribute(Qt::WA_DeleteOnClose);

@@ -211,7 +211,10 @@ TEST_P(DamagedSongList, IsSetAsideWholeAndANewOneIsBegunWithOneWord) {
     for (const auto& [suffix, bytes] : found)
         EXPECT_EQ(ReadFile(aside.string() + suffix), bytes) << "as found: the list" << suffix;
     const QString told = "The song list was damaged. It has been set aside as " +
-                         QDir::toNativeSeparators(toQString(aside)) + ", and a new song list has been started.";
+                         QDir::toNativeSeparators(toQString(aside)) +
+                         ", and a new song list has been started. The settings were kept in the same file and have "
+                         "been reset with it: the save folder, remembered accounts and other choices are back to how "
+                         "they were at the first start.";
     EXPECT_TRUE(waitUntil([&] { return notices == QStringList(told); })) << notices.join('\n');
     EXPECT_EQ(table().rowCount(), 0);
     EXPECT_TRUE(shows("homeWdPage"));
