@@ -1,6 +1,7 @@
 #include "tasks/SonaroDatabase.h"
 
 #include "app/CoverImagePath.h"
+#include "app/SqliteResult.h"
 #include "app/StoragePath.h"
 #include "platform/ProcessState.h"
 #include "platform/SetAside.h"
@@ -8,7 +9,6 @@
 #include "tasks/ModelTypeInfo.h"
 #include "tasks/RecordTable.h"
 #include "tasks/SongListCheck.h"
-#include "tasks/SqliteResult.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -53,6 +53,11 @@ bool execBound(QSqlQuery& query, const QString& statement, const std::function<v
 QThreadStorage<QSqlError> lastWriteErrors;
 
 /// False, and the error kept, when the statement fails.
+/// The list disagrees with itself, as a damaged index makes it: SQLite's word for that.
+QSqlError inconsistency(const QString& what) {
+    return QSqlError({}, what, QSqlError::StatementError, QString::number(sqlite::kCorrupt));
+}
+
 bool execKeepingError(const QString& statement) {
     QSqlQuery query(Database::acquireConnection());
     if (query.exec(statement))
@@ -193,17 +198,34 @@ bool SonaroDatabase::upsertRecord(AudioDealInfo* record) {
         return false;
     }
 
+    // Undone when the path turns out to have gained a second row, where only a damaged index lets it.
+    if (!execKeepingError("SAVEPOINT upsert"))
+        return false;
+    const auto undo = [&] {
+        QSqlQuery(connection).exec("ROLLBACK TO upsert");
+        QSqlQuery(connection).exec("RELEASE upsert");
+    };
     QSqlQuery query(connection);
     if (!execBound(query, upsertStatement(), [&] { bindRecordValues(query, *record); })) {
         qWarning() << "Upsert sonaro record failed:" << query.lastError().text();
         lastWriteErrors.setLocalData(query.lastError());
+        undo();
         return false;
     }
     const auto ids = rows(onRecords("SELECT id FROM %1 WHERE file_path = ?"), {record->file_path});
-    if (ids.isEmpty())
+    const int id = ids.isEmpty() ? 0 : ids.first().first().toInt();
+    if (record->id > 0 && id > 0 && id != record->id) {
+        qWarning() << "The song list holds a second row of" << record->file_path << "; the index is damaged";
+        lastWriteErrors.setLocalData(inconsistency("a second row of the song was stored"));
+        undo();
+        return false;
+    }
+    if (!execKeepingError("RELEASE upsert"))
+        return false;
+    if (id == 0)
         qWarning() << "Query sonaro record id failed for:" << record->file_path;
     else
-        record->id = ids.first().first().toInt();
+        record->id = id;
     return true;
 }
 
@@ -394,11 +416,18 @@ bool SonaroDatabase::deleteRecordRow(const QString& filePath) {
         return false;
     }
     QSqlQuery query(acquireConnection());
-    if (execBound(query, onRecords("DELETE FROM %1 WHERE file_path = ?"), [&] { query.addBindValue(filePath); }))
-        return true;
-    qWarning() << "Delete sonaro record failed:" << query.lastError().text();
-    lastWriteErrors.setLocalData(query.lastError());
-    return false;
+    if (!execBound(query, onRecords("DELETE FROM %1 WHERE file_path = ?"), [&] { query.addBindValue(filePath); })) {
+        qWarning() << "Delete sonaro record failed:" << query.lastError().text();
+        lastWriteErrors.setLocalData(query.lastError());
+        return false;
+    }
+    // A row that the cache holds and the table cannot find is one that only a damaged index hides.
+    if (query.numRowsAffected() < 1) {
+        qWarning() << "Delete sonaro record found no row of" << filePath;
+        lastWriteErrors.setLocalData(inconsistency("no row of the song was found"));
+        return false;
+    }
+    return true;
 }
 
 bool SonaroDatabase::trimOldestRecords(int count) {

@@ -38,7 +38,9 @@ public:
     /// returns the same.
     QString startSongList();
 
-    /// Writes the row of the record's file path and gives the record that row's id. Leaves the cache alone.
+    /// Writes the row of the record's file path and gives the record that row's id. Leaves the cache alone. A stored
+    /// record whose path would land in a row of another id, as only a damaged index lets it, is a failure that writes
+    /// nothing: a path is in one row at most.
     bool upsertRecord(AudioDealInfo* record);
 
     /// Runs `work` in one transaction of this thread's connection, and keeps what it wrote only when it returns true
@@ -60,8 +62,8 @@ public:
     /// Whether the cache holds every row of the table: false when the last load failed, as then it holds none.
     bool isReadWhole();
 
-    /// Deletes the row and then the cached record. When the row cannot be deleted, both stay, and `lastWriteError`
-    /// says why. The path may be the record's own.
+    /// Deletes the row and then the cached record. When the row cannot be deleted, or the table finds none of the
+    /// path, both stay, and `lastWriteError` says why. The path may be the record's own.
     bool removeRecord(const QString& filePath);
     /// From the cache alone, for a record whose row was never stored or is gone.
     void forgetRecord(const QString& filePath);

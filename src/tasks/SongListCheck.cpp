@@ -1,7 +1,7 @@
 #include "tasks/SongListCheck.h"
 
+#include "app/SqliteResult.h"
 #include "platform/SetAside.h"
-#include "tasks/SqliteResult.h"
 
 #include <QFile>
 #include <QFileInfo>

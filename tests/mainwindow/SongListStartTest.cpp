@@ -35,25 +35,11 @@ namespace {
 using namespace ModelType;
 namespace fs = std::filesystem;
 
-constexpr std::size_t kPageBytes = 4096;
+constexpr std::size_t kPageBytes = kSqlitePageBytes;
 constexpr int kSongs = 300;
 
 fs::path listFile() {
     return toPath(StoragePath::databaseFile());
-}
-
-constexpr char kTableLeaf = 0x0D;
-constexpr char kIndexLeaf = 0x0A;
-
-/// The pages of the file of that kind, by their number from 0.
-std::vector<std::size_t> pagesOfType(const std::string& bytes, char type) {
-    constexpr std::size_t kFileHeaderBytes = 100;
-    std::vector<std::size_t> pages;
-    for (std::size_t page = 0; page * kPageBytes < bytes.size(); ++page) {
-        if (bytes[page * kPageBytes + (page == 0 ? kFileHeaderBytes : 0)] == type)
-            pages.push_back(page);
-    }
-    return pages;
 }
 
 /// The entries beside the list that hold a damaged one.
@@ -189,7 +175,7 @@ class DamagedSongList : public SongListStart, public testing::WithParamInterface
 
 TEST_P(DamagedSongList, IsSetAsideWholeAndANewOneIsBegunWithOneWord) {
     const std::string sound = ReadFile(listFile());
-    ASSERT_GT(pagesOfType(sound, kTableLeaf).size(), 8U);
+    ASSERT_GT(SqlitePagesOf(sound, SqlitePage::TableLeaf).size(), 8U);
     if (GetParam().needsRoot && geteuid() != 0)
         GTEST_SKIP() << "Only root can give a file to another user.";
     GetParam().apply(listFile(), sound);
@@ -232,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
     Damages, DamagedSongList,
     testing::Values(Damage{"APageOfTheSongs",
                            [](const fs::path& file, const std::string& sound) {
-                               const std::vector<std::size_t> leaves = pagesOfType(sound, kTableLeaf);
+                               const std::vector<std::size_t> leaves = SqlitePagesOf(sound, SqlitePage::TableLeaf);
                                overwrite(leaves[leaves.size() / 2] * kPageBytes, kPageBytes)(file, sound);
                            }},
                     Damage{"CutToHalf", [](const fs::path& file,
@@ -251,24 +237,13 @@ INSTANTIATE_TEST_SUITE_P(
                            }},
                     Damage{"APageOfTheIndex",
                            [](const fs::path& file, const std::string& sound) {
-                               const std::vector<std::size_t> leaves = pagesOfType(sound, kIndexLeaf);
+                               const std::vector<std::size_t> leaves = SqlitePagesOf(sound, SqlitePage::IndexLeaf);
                                ASSERT_FALSE(leaves.empty());
                                overwrite(leaves.front() * kPageBytes, kPageBytes)(file, sound);
                            }},
                     Damage{"AKeyOfTheIndex",
                            [](const fs::path& file, const std::string& sound) {
-                               // The same text stands in the row and in the index; only the index's copy changes.
-                               const std::string key = "number 7.wav";
-                               for (const std::size_t page : pagesOfType(sound, kIndexLeaf)) {
-                                   const std::size_t at = sound.find(key, page * kPageBytes);
-                                   if (at != std::string::npos && at < (page + 1) * kPageBytes) {
-                                       std::string bytes = sound;
-                                       bytes[at + key.size() - 1] = 'x';
-                                       WriteFile(file, bytes);
-                                       return;
-                                   }
-                               }
-                               FAIL() << "no page of the index holds the key";
+                               WriteFile(file, WithIndexKeyChanged(sound, "number 7.wav"));
                            }},
                     Damage{"AJournalWithADamagedBody",
                            [](const fs::path& file, const std::string&) {

@@ -94,3 +94,28 @@ FileSizeLimit::~FileSizeLimit() {
 }
 
 } // namespace test
+
+namespace test {
+
+std::vector<std::size_t> SqlitePagesOf(const std::string& bytes, SqlitePage kind) {
+    constexpr std::size_t kFileHeaderBytes = 100;
+    std::vector<std::size_t> pages;
+    for (std::size_t page = 0; page * kSqlitePageBytes < bytes.size(); ++page) {
+        if (bytes[page * kSqlitePageBytes + (page == 0 ? kFileHeaderBytes : 0)] == static_cast<char>(kind))
+            pages.push_back(page);
+    }
+    return pages;
+}
+
+std::string WithIndexKeyChanged(std::string bytes, std::string_view key) {
+    for (const std::size_t page : SqlitePagesOf(bytes, SqlitePage::IndexLeaf)) {
+        const std::size_t at = bytes.find(key, page * kSqlitePageBytes);
+        if (at != std::string::npos && at + key.size() <= (page + 1) * kSqlitePageBytes) {
+            bytes[at + key.size() - 1] ^= 1;
+            return bytes;
+        }
+    }
+    throw std::runtime_error("no page of an index holds " + std::string(key));
+}
+
+} // namespace test

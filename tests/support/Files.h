@@ -33,6 +33,17 @@ bool GrantThroughAccessList(const std::filesystem::path& folder, std::uint32_t i
 
 std::string SeededBytes(std::size_t count, unsigned seed = 1);
 
+/// SQLite's kinds of page: the leaves of a table's and of an index's tree.
+enum class SqlitePage : char { TableLeaf = 0x0D, IndexLeaf = 0x0A };
+constexpr std::size_t kSqlitePageBytes = 4096;
+
+/// The pages of a database file's bytes of that kind, by their number from 0.
+std::vector<std::size_t> SqlitePagesOf(const std::string& bytes, SqlitePage kind);
+
+/// The bytes with the last character of the key changed where it stands in a page of an index, and not in the row
+/// that holds it: the index then disagrees with its table.
+std::string WithIndexKeyChanged(std::string bytes, std::string_view key);
+
 /// A full disk: while it lives, no file of this process or of a child started meanwhile grows beyond the limit.
 class FileSizeLimit {
 public:

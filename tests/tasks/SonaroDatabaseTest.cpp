@@ -1,8 +1,10 @@
 #include "tasks/SonaroDatabase.h"
 
 #include "app/CoverImagePath.h"
+#include "app/StoragePath.h"
 #include "support/Files.h"
 #include "support/Qt.h"
+#include "tasks/ModelType.h"
 #include "tasks/ModelTypeInfo.h"
 
 #include <gmock/gmock.h>
@@ -199,6 +201,28 @@ TEST_F(SongDatabase, AFailedWriteTellsWhatStoppedIt) {
         EXPECT_FALSE(database.upsertRecord(&record));
     }
     EXPECT_EQ(writeFailureOf(database.lastWriteError()), WriteFailure::NotWritable) << "an I/O error";
+}
+
+/// As a damaged index that leads to no row of the song makes it: the song is neither deleted without a word nor
+/// stored a second time.
+TEST_F(SongDatabase, ASongThatItsIndexLosesIsNeitherDeletedNorStoredTwice) {
+    restart();
+    AudioDealInfo* lost = add("/music/lost.wav");
+    add("/music/kept.wav");
+    const std::filesystem::path file = test::toPath(StoragePath::databaseFile());
+    Database::reopenFile();
+    test::WriteFile(file, test::WithIndexKeyChanged(test::ReadFile(file), "lost.wav"));
+
+    EXPECT_FALSE(database.removeRecord(lost->file_path));
+    EXPECT_EQ(database.lastWriteError().databaseText(), "no row of the song was found");
+    ASSERT_EQ(database.findRecordByPath("/music/lost.wav"), lost) << "the record stays with its row";
+
+    AudioDealInfo changed = *lost;
+    changed.addModelType(ModelType::NoiseRemover);
+    EXPECT_FALSE(database.upsertRecord(&changed));
+    EXPECT_EQ(database.lastWriteError().databaseText(), "a second row of the song was stored");
+    EXPECT_EQ(changed.id, lost->id);
+    EXPECT_EQ(database.rowCount(), 2);
 }
 
 TEST_F(SongDatabase, WithoutItsTablesEveryOperationFailsPlainly) {
