@@ -1701,6 +1701,10 @@ Netzwerkverbindung.</translation>
         <translation>Die Aufgabe wurde nicht gelöscht, weil die Songliste das nicht speichern konnte. %1</translation>
     </message>
     <message>
+        <source>The song list %1 is damaged, so changes to songs and settings may not be stored. The next start of the program sets it aside and begins a new one.</source>
+        <translation>Die Songliste %1 ist beschädigt, daher werden Änderungen an Songs und Einstellungen möglicherweise nicht gespeichert. Beim nächsten Start legt das Programm sie beiseite und beginnt eine neue.</translation>
+    </message>
+    <message>
         <source>The song list was damaged. It has been set aside as %1, and a new song list has been started. The settings were kept in the same file and have been reset with it: the save folder, remembered accounts and other choices are back to how they were at the first start.</source>
         <translation>Die Songliste war beschädigt. Sie wurde als %1 beiseitegelegt, und eine neue Songliste wurde begonnen. Die Einstellungen lagen in derselben Datei und wurden mit ihr zurückgesetzt: Speicherordner, gemerkte Konten und andere Einstellungen sind wieder wie beim ersten Start.</translation>
     </message>

@@ -1701,6 +1701,10 @@ conexión de red.</translation>
         <translation>La tarea no se ha eliminado porque la lista de canciones no pudo guardarlo. %1</translation>
     </message>
     <message>
+        <source>The song list %1 is damaged, so changes to songs and settings may not be stored. The next start of the program sets it aside and begins a new one.</source>
+        <translation>La lista de canciones %1 está dañada, así que puede que no se guarden los cambios en las canciones y los ajustes. El próximo inicio del programa la apartará y empezará una nueva.</translation>
+    </message>
+    <message>
         <source>The song list was damaged. It has been set aside as %1, and a new song list has been started. The settings were kept in the same file and have been reset with it: the save folder, remembered accounts and other choices are back to how they were at the first start.</source>
         <translation>La lista de canciones estaba dañada. Se ha apartado como %1 y se ha empezado una lista nueva. Los ajustes estaban en el mismo archivo y se han restablecido con ella: la carpeta de guardado, las cuentas recordadas y las demás opciones vuelven a estar como en el primer inicio.</translation>
     </message>

@@ -1701,6 +1701,10 @@ connexion réseau.</translation>
         <translation>La tâche n’a pas été supprimée, car la liste des morceaux n’a pas pu l’enregistrer. %1</translation>
     </message>
     <message>
+        <source>The song list %1 is damaged, so changes to songs and settings may not be stored. The next start of the program sets it aside and begins a new one.</source>
+        <translation>La liste des morceaux %1 est endommagée : les modifications des morceaux et des réglages risquent de ne pas être enregistrées. Au prochain démarrage, le programme la mettra de côté et en commencera une nouvelle.</translation>
+    </message>
+    <message>
         <source>The song list was damaged. It has been set aside as %1, and a new song list has been started. The settings were kept in the same file and have been reset with it: the save folder, remembered accounts and other choices are back to how they were at the first start.</source>
         <translation>La liste des morceaux était endommagée. Elle a été mise de côté sous le nom %1, et une nouvelle liste a été commencée. Les réglages se trouvaient dans le même fichier et ont été réinitialisés avec elle : le dossier d’enregistrement, les comptes mémorisés et les autres choix sont revenus à leur état du premier démarrage.</translation>
     </message>

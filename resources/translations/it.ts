@@ -1701,6 +1701,10 @@ connessione di rete.</translation>
         <translation>L’attività non è stata eliminata perché l’elenco dei brani non è riuscito a salvarlo. %1</translation>
     </message>
     <message>
+        <source>The song list %1 is damaged, so changes to songs and settings may not be stored. The next start of the program sets it aside and begins a new one.</source>
+        <translation>L’elenco dei brani %1 è danneggiato, quindi le modifiche ai brani e alle impostazioni potrebbero non essere salvate. Al prossimo avvio il programma lo metterà da parte e ne avvierà uno nuovo.</translation>
+    </message>
+    <message>
         <source>The song list was damaged. It has been set aside as %1, and a new song list has been started. The settings were kept in the same file and have been reset with it: the save folder, remembered accounts and other choices are back to how they were at the first start.</source>
         <translation>L’elenco dei brani era danneggiato. È stato messo da parte come %1 ed è stato avviato un nuovo elenco. Le impostazioni si trovavano nello stesso file e sono state reimpostate con esso: la cartella di salvataggio, gli account memorizzati e le altre scelte sono tornati come al primo avvio.</translation>
     </message>

@@ -1700,6 +1700,10 @@ connection.</source>
         <translation>曲リストに保存できなかったため、タスクは削除されませんでした。%1</translation>
     </message>
     <message>
+        <source>The song list %1 is damaged, so changes to songs and settings may not be stored. The next start of the program sets it aside and begins a new one.</source>
+        <translation>曲リスト %1 が破損しているため、曲や設定の変更が保存されない可能性があります。次回の起動時にプログラムがこれを退避し、新しい曲リストを開始します。</translation>
+    </message>
+    <message>
         <source>The song list was damaged. It has been set aside as %1, and a new song list has been started. The settings were kept in the same file and have been reset with it: the save folder, remembered accounts and other choices are back to how they were at the first start.</source>
         <translation>曲リストが破損していました。%1 として退避し、新しい曲リストを開始しました。設定も同じファイルに保存されていたため、一緒にリセットされました。保存先フォルダー、記憶されたアカウント、その他の選択は初回起動時の状態に戻っています。</translation>
     </message>

@@ -1700,6 +1700,10 @@ connection.</source>
         <translation>곡 목록에 저장할 수 없어 작업이 삭제되지 않았습니다. %1</translation>
     </message>
     <message>
+        <source>The song list %1 is damaged, so changes to songs and settings may not be stored. The next start of the program sets it aside and begins a new one.</source>
+        <translation>곡 목록 %1이(가) 손상되어 곡과 설정의 변경 사항이 저장되지 않을 수 있습니다. 다음에 프로그램을 시작하면 이를 따로 보관하고 새 목록을 시작합니다.</translation>
+    </message>
+    <message>
         <source>The song list was damaged. It has been set aside as %1, and a new song list has been started. The settings were kept in the same file and have been reset with it: the save folder, remembered accounts and other choices are back to how they were at the first start.</source>
         <translation>곡 목록이 손상되었습니다. %1(으)로 따로 보관하고 새 곡 목록을 시작했습니다. 설정도 같은 파일에 저장되어 있었으므로 함께 초기화되었습니다. 저장 폴더, 기억된 계정 및 기타 선택 사항이 처음 시작했을 때의 상태로 돌아갔습니다.</translation>
     </message>

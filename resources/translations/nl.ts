@@ -1701,6 +1701,10 @@ netwerkverbinding.</translation>
         <translation>De taak is niet verwijderd, omdat de nummerlijst dat niet kon opslaan. %1</translation>
     </message>
     <message>
+        <source>The song list %1 is damaged, so changes to songs and settings may not be stored. The next start of the program sets it aside and begins a new one.</source>
+        <translation>De nummerlijst %1 is beschadigd, dus wijzigingen in nummers en instellingen worden mogelijk niet opgeslagen. Bij de volgende start zet het programma haar apart en begint het een nieuwe.</translation>
+    </message>
+    <message>
         <source>The song list was damaged. It has been set aside as %1, and a new song list has been started. The settings were kept in the same file and have been reset with it: the save folder, remembered accounts and other choices are back to how they were at the first start.</source>
         <translation>De nummerlijst was beschadigd. Ze is apart gezet als %1 en er is een nieuwe nummerlijst begonnen. De instellingen stonden in hetzelfde bestand en zijn daarmee ook teruggezet: de opslagmap, onthouden accounts en andere keuzes zijn weer zoals bij de eerste start.</translation>
     </message>

@@ -1702,6 +1702,10 @@ z siecią.</translation>
         <translation>Zadanie nie zostało usunięte, ponieważ lista utworów nie mogła tego zapisać. %1</translation>
     </message>
     <message>
+        <source>The song list %1 is damaged, so changes to songs and settings may not be stored. The next start of the program sets it aside and begins a new one.</source>
+        <translation>Lista utworów %1 jest uszkodzona, więc zmiany utworów i ustawień mogą nie zostać zapisane. Przy następnym uruchomieniu program odłoży ją i rozpocznie nową.</translation>
+    </message>
+    <message>
         <source>The song list was damaged. It has been set aside as %1, and a new song list has been started. The settings were kept in the same file and have been reset with it: the save folder, remembered accounts and other choices are back to how they were at the first start.</source>
         <translation>Lista utworów była uszkodzona. Odłożono ją jako %1 i rozpoczęto nową listę utworów. Ustawienia były zapisane w tym samym pliku i zostały razem z nią przywrócone: folder zapisu, zapamiętane konta i inne wybory są takie jak przy pierwszym uruchomieniu.</translation>
     </message>

@@ -1701,6 +1701,10 @@ conexão de rede.</translation>
         <translation>A tarefa não foi excluída porque a lista de músicas não conseguiu guardar isso. %1</translation>
     </message>
     <message>
+        <source>The song list %1 is damaged, so changes to songs and settings may not be stored. The next start of the program sets it aside and begins a new one.</source>
+        <translation>A lista de músicas %1 está danificada, pelo que as alterações às músicas e às definições podem não ser guardadas. No próximo arranque, o programa põe-na de parte e inicia uma nova.</translation>
+    </message>
+    <message>
         <source>The song list was damaged. It has been set aside as %1, and a new song list has been started. The settings were kept in the same file and have been reset with it: the save folder, remembered accounts and other choices are back to how they were at the first start.</source>
         <translation>A lista de músicas estava danificada. Foi posta de parte como %1 e foi iniciada uma nova lista. As definições estavam no mesmo ficheiro e foram repostas com ela: a pasta de gravação, as contas memorizadas e as outras escolhas voltaram a ser como no primeiro arranque.</translation>
     </message>

@@ -1701,6 +1701,10 @@ nätverksanslutning.</translation>
         <translation>Uppgiften togs inte bort, eftersom låtlistan inte kunde spara det. %1</translation>
     </message>
     <message>
+        <source>The song list %1 is damaged, so changes to songs and settings may not be stored. The next start of the program sets it aside and begins a new one.</source>
+        <translation>Låtlistan %1 är skadad, så ändringar av låtar och inställningar kanske inte sparas. Nästa gång programmet startar lägger det undan den och påbörjar en ny.</translation>
+    </message>
+    <message>
         <source>The song list was damaged. It has been set aside as %1, and a new song list has been started. The settings were kept in the same file and have been reset with it: the save folder, remembered accounts and other choices are back to how they were at the first start.</source>
         <translation>Låtlistan var skadad. Den har lagts undan som %1, och en ny låtlista har påbörjats. Inställningarna fanns i samma fil och har återställts med den: sparmappen, sparade konton och andra val är som vid första starten.</translation>
     </message>

@@ -1700,6 +1700,10 @@ connection.</source>
         <translation>歌曲列表无法保存此更改，任务未被删除。%1</translation>
     </message>
     <message>
+        <source>The song list %1 is damaged, so changes to songs and settings may not be stored. The next start of the program sets it aside and begins a new one.</source>
+        <translation>歌曲列表 %1 已损坏，对歌曲和设置的更改可能无法保存。程序下次启动时会将其另存，并新建歌曲列表。</translation>
+    </message>
+    <message>
         <source>The song list was damaged. It has been set aside as %1, and a new song list has been started. The settings were kept in the same file and have been reset with it: the save folder, remembered accounts and other choices are back to how they were at the first start.</source>
         <translation>歌曲列表已损坏。已将其另存为 %1，并新建了歌曲列表。设置保存在同一个文件中，也已随之重置：保存文件夹、记住的账户和其他选项都已恢复为首次启动时的状态。</translation>
     </message>

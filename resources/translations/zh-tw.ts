@@ -1700,6 +1700,10 @@ connection.</source>
         <translation>歌曲清單無法儲存此變更，任務未被刪除。%1</translation>
     </message>
     <message>
+        <source>The song list %1 is damaged, so changes to songs and settings may not be stored. The next start of the program sets it aside and begins a new one.</source>
+        <translation>歌曲清單 %1 已損毀，對歌曲和設定的變更可能無法儲存。程式下次啟動時會將其另存，並建立新的歌曲清單。</translation>
+    </message>
+    <message>
         <source>The song list was damaged. It has been set aside as %1, and a new song list has been started. The settings were kept in the same file and have been reset with it: the save folder, remembered accounts and other choices are back to how they were at the first start.</source>
         <translation>歌曲清單已損毀。已將其另存為 %1，並建立了新的歌曲清單。設定儲存在同一個檔案中，也已隨之重設：儲存資料夾、記住的帳戶和其他選項都已恢復為首次啟動時的狀態。</translation>
     </message>

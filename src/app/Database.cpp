@@ -1,8 +1,10 @@
 #include "app/Database.h"
 
 #include "app/Files.h"
+#include "app/SqliteResult.h"
 #include "app/StoragePath.h"
 #include "platform/ProcessState.h"
+#include "platform/WholeFile.h"
 
 #include <QDebug>
 #include <QFile>
@@ -12,6 +14,7 @@
 #include <QThreadStorage>
 
 #include <atomic>
+#include <mutex>
 
 namespace {
 
@@ -79,7 +82,55 @@ bool run(QSqlQuery& query, const QString& statement, const QVariantList& values)
     return query.exec();
 }
 
+struct DamageWatch {
+    std::mutex mutex;
+    std::function<void(const QString&)> listener;
+    bool met = false;
+};
+
+DamageWatch& damageWatch() {
+    static auto* const watch = [] {
+        auto* made = new DamageWatch;
+        platform::JoinProcessState([made] {
+            const std::lock_guard lock(made->mutex);
+            made->listener = {};
+            made->met = false;
+        });
+        return made;
+    }();
+    return *watch;
+}
+
 } // namespace
+
+void Database::noteFailure(const QSqlError& error) {
+    const int code = sqlite::primaryCode(error);
+    if (code != sqlite::kCorrupt && code != sqlite::kNotADatabase)
+        return;
+    DamageWatch& watch = damageWatch();
+    std::function<void(const QString&)> listener;
+    {
+        const std::lock_guard lock(watch.mutex);
+        if (std::exchange(watch.met, true))
+            return;
+        listener = watch.listener;
+    }
+    qWarning() << "The settings file is damaged:" << StoragePath::databaseFile() << error.text();
+    if (!platform::ReplacePrivateFile(damageMarkPath().toStdString(), ""))
+        qWarning() << "Failed to mark the settings file as damaged:" << damageMarkPath();
+    if (listener)
+        listener(StoragePath::databaseFile());
+}
+
+void Database::setDamageListener(std::function<void(const QString& file)> listener) {
+    DamageWatch& watch = damageWatch();
+    const std::lock_guard lock(watch.mutex);
+    watch.listener = std::move(listener);
+}
+
+QString Database::damageMarkPath() {
+    return StoragePath::databaseFile() + kDamageMarkSuffix;
+}
 
 Database* Database::instance() {
     static auto* const database = new Database;
@@ -120,14 +171,17 @@ bool Database::exec(const QString& statement, const QVariantList& values) {
         return true;
     qDebug() << query.lastError().text();
     qDebug() << "Database::exec failed" << statement;
+    noteFailure(query.lastError());
     return false;
 }
 
 QVector<QVariantList> Database::rows(const QString& statement, const QVariantList& values) {
     QVector<QVariantList> result;
     QSqlQuery query(acquireConnection());
-    if (!run(query, statement, values))
+    if (!run(query, statement, values)) {
+        noteFailure(query.lastError());
         return result;
+    }
     const int columns = query.record().count();
     while (query.next()) {
         QVariantList row;
@@ -135,6 +189,7 @@ QVector<QVariantList> Database::rows(const QString& statement, const QVariantLis
             row.append(query.value(column));
         result.append(row);
     }
+    noteFailure(query.lastError());
     return result;
 }
 
@@ -144,6 +199,7 @@ int Database::sqlInsertAndGetLastId(const QString& statement, const QVariantList
         return query.lastInsertId().toInt();
     qDebug() << "Database::sqlInsertAndGetLastId SQL exec Error:" << statement;
     qDebug() << query.lastError().text();
+    noteFailure(query.lastError());
     return 0;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
 #include <optional>
 
 /// A row of the table `location`.
@@ -31,6 +33,15 @@ public:
     /// Closes the calling thread's connection at once, and every other thread's at its next statement, so that each
     /// opens the file anew: after the file has been replaced, none goes on reading or writing the one before.
     static void reopenFile();
+
+    /// Looks at every failed statement on the file. The first of a run whose error says that the file is damaged
+    /// leaves a mark beside the file, by which the next start sets it aside, and is told to the listener.
+    static void noteFailure(const QSqlError& error);
+    /// Called once a run, on the thread that met the damage, with the file's path. Empty for none.
+    static void setDamageListener(std::function<void(const QString& file)> listener);
+    /// Beside the file, the file's name with this appended: damage was met while the file was in use.
+    static constexpr const char* kDamageMarkSuffix = "-damage";
+    static QString damageMarkPath();
 
     bool exec(const QString& statement, const QVariantList& values = {});
     QVector<QVariantList> rows(const QString& statement, const QVariantList& values = {});

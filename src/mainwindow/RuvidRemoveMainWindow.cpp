@@ -5,6 +5,7 @@
 #include "account/User.h"
 #include "app/AppInfo.h"
 #include "app/Config.h"
+#include "app/Database.h"
 #include "app/GAnalytics.h"
 #include "app/Pages.h"
 #include "app/ZelkTranslatorManage.h"
@@ -19,8 +20,11 @@
 #include "widgets/MainWindowInstance.h"
 #include "widgets/MessageTitleDialog.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDialog>
+#include <QDir>
+#include <QPointer>
 #include <QThread>
 
 #include <utility>
@@ -50,6 +54,7 @@ RuvidRemoveMainWindow::RuvidRemoveMainWindow(QWidget* parent)
     mainWindowInstance = this;
     startImportThread();
     startTimers();
+    watchSongListDamage();
     // Once in a process, whichever window comes first.
     static platform::ProcessWide<bool> damageTold;
     if (!damagedList.isEmpty() && !std::exchange(*damageTold, true))
@@ -66,6 +71,7 @@ RuvidRemoveMainWindow::~RuvidRemoveMainWindow() {
     qDeleteAll(findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly));
     delete takeCentralWidget();
     mainWindowInstance = nullptr;
+    Database::setDamageListener({});
 }
 
 void RuvidRemoveMainWindow::onIsShowMainMask(bool isShow) {
@@ -127,6 +133,28 @@ void RuvidRemoveMainWindow::reportDamagedSongList(const QString& setAsidePath) {
            "choices are back to how they were at the first start.")
             .arg(setAsidePath),
         this, MessageTitleDialog::kOkPage, false);
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    notice->open();
+}
+
+void RuvidRemoveMainWindow::watchSongListDamage() {
+    Database::setDamageListener([window = QPointer(this)](const QString& file) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [window, file] {
+                if (window)
+                    window->reportDamageInUse(file);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void RuvidRemoveMainWindow::reportDamageInUse(const QString& file) {
+    auto* notice =
+        new MessageTitleDialog(tr("The song list %1 is damaged, so changes to songs and settings may not be "
+                                  "stored. The next start of the program sets it aside and begins a new one.")
+                                   .arg(QDir::toNativeSeparators(file)),
+                               this, MessageTitleDialog::kOkPage, false);
     notice->setAttribute(Qt::WA_DeleteOnClose);
     notice->open();
 }

@@ -93,6 +93,9 @@ private:
     void showNotice(const QString& text);
     void showFailure(const QString& text);
     void reportDamagedSongList(const QString& setAsidePath);
+    /// Any thread: tells of damage met in the song list while the program runs.
+    void watchSongListDamage();
+    void reportDamageInUse(const QString& file);
 
     // The task queue: MainWindowTasks.cpp
     void connectRunner();

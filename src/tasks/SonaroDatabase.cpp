@@ -53,6 +53,11 @@ bool execBound(QSqlQuery& query, const QString& statement, const std::function<v
 QThreadStorage<QSqlError> lastWriteErrors;
 
 /// False, and the error kept, when the statement fails.
+void keepWriteError(const QSqlError& error) {
+    lastWriteErrors.setLocalData(error);
+    Database::noteFailure(error);
+}
+
 /// The list disagrees with itself, as a damaged index makes it: SQLite's word for that.
 QSqlError inconsistency(const QString& what) {
     return QSqlError({}, what, QSqlError::StatementError, QString::number(sqlite::kCorrupt));
@@ -62,7 +67,7 @@ bool execKeepingError(const QString& statement) {
     QSqlQuery query(Database::acquireConnection());
     if (query.exec(statement))
         return true;
-    lastWriteErrors.setLocalData(query.lastError());
+    keepWriteError(query.lastError());
     return false;
 }
 
@@ -79,8 +84,8 @@ bool isDamage(const QSqlError& error) {
     return code >= 0 && isUnusableListError(code);
 }
 
-/// The files that SQLite keeps beside the list: they belong to the list, damaged or not.
-const std::array<std::string, 3> kCompanionSuffixes{"-journal", "-wal", "-shm"};
+/// The files that SQLite keeps beside the list, and our mark that damage was met in it: they go with the list.
+const std::array<std::string, 4> kCompanionSuffixes{"-journal", "-wal", "-shm", Database::kDamageMarkSuffix};
 
 std::filesystem::path toPath(const QString& path) {
     return std::filesystem::path(path.toStdString());
@@ -194,7 +199,7 @@ bool SonaroDatabase::upsertRecord(AudioDealInfo* record) {
     const QMutexLocker lock(&m_mutex);
     const QSqlDatabase connection = acquireConnection();
     if (!connection.isOpen() || !record || record->file_path.isEmpty()) {
-        lastWriteErrors.setLocalData(connection.lastError());
+        keepWriteError(connection.lastError());
         return false;
     }
 
@@ -208,7 +213,7 @@ bool SonaroDatabase::upsertRecord(AudioDealInfo* record) {
     QSqlQuery query(connection);
     if (!execBound(query, upsertStatement(), [&] { bindRecordValues(query, *record); })) {
         qWarning() << "Upsert sonaro record failed:" << query.lastError().text();
-        lastWriteErrors.setLocalData(query.lastError());
+        keepWriteError(query.lastError());
         undo();
         return false;
     }
@@ -216,7 +221,7 @@ bool SonaroDatabase::upsertRecord(AudioDealInfo* record) {
     const int id = ids.isEmpty() ? 0 : ids.first().first().toInt();
     if (record->id > 0 && id > 0 && id != record->id) {
         qWarning() << "The song list holds a second row of" << record->file_path << "; the index is damaged";
-        lastWriteErrors.setLocalData(inconsistency("a second row of the song was stored"));
+        keepWriteError(inconsistency("a second row of the song was stored"));
         undo();
         return false;
     }
@@ -360,8 +365,10 @@ StemDownloadSettings SonaroDatabase::loadStemDownloadSettings() {
     QSqlQuery query(downloadSettingsTable().selectStatement() + " WHERE id = 1", connection);
     if (query.next())
         return readDownloadSettingsRow(query);
-    if (query.lastError().isValid())
+    if (query.lastError().isValid()) {
         qWarning() << "Failed to load download settings:" << query.lastError().text();
+        noteFailure(query.lastError());
+    }
     return {};
 }
 
@@ -373,6 +380,7 @@ bool SonaroDatabase::saveStemDownloadSettings(const StemDownloadSettings& settin
     if (execBound(query, downloadSettingsTable().upsertStatement("id"), [&] { bindDownloadSettings(query, settings); }))
         return true;
     qWarning() << "Failed to save download settings:" << query.lastError().text();
+    noteFailure(query.lastError());
     return false;
 }
 
@@ -399,6 +407,7 @@ SonaroDatabase::RecordsByPath SonaroDatabase::selectAllRecords(QSqlError* failur
     // A page that cannot be read ends the rows as the table's end would; only the error tells them apart.
     if (query.lastError().isValid()) {
         qWarning() << "Select records failed:" << query.lastError().text();
+        noteFailure(query.lastError());
         if (failure)
             *failure = query.lastError();
         records.clear();
@@ -408,7 +417,7 @@ SonaroDatabase::RecordsByPath SonaroDatabase::selectAllRecords(QSqlError* failur
 
 bool SonaroDatabase::deleteRecordRow(const QString& filePath) {
     if (!checkOpen()) {
-        lastWriteErrors.setLocalData(acquireConnection().lastError());
+        keepWriteError(acquireConnection().lastError());
         return false;
     }
     if (filePath.isEmpty()) {
@@ -418,13 +427,13 @@ bool SonaroDatabase::deleteRecordRow(const QString& filePath) {
     QSqlQuery query(acquireConnection());
     if (!execBound(query, onRecords("DELETE FROM %1 WHERE file_path = ?"), [&] { query.addBindValue(filePath); })) {
         qWarning() << "Delete sonaro record failed:" << query.lastError().text();
-        lastWriteErrors.setLocalData(query.lastError());
+        keepWriteError(query.lastError());
         return false;
     }
     // A row that the cache holds and the table cannot find is one that only a damaged index hides.
     if (query.numRowsAffected() < 1) {
         qWarning() << "Delete sonaro record found no row of" << filePath;
-        lastWriteErrors.setLocalData(inconsistency("no row of the song was found"));
+        keepWriteError(inconsistency("no row of the song was found"));
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "tasks/SongListCheck.h"
 
+#include "app/Database.h"
 #include "app/SqliteResult.h"
 #include "platform/SetAside.h"
 
@@ -150,14 +151,21 @@ bool isUnusableListError(int nativeErrorCode) {
 
 SongListCheck checkSongList(const QString& file) {
     const QFileInfo info(file);
+    const QString damageMark = file + Database::kDamageMarkSuffix;
+    const bool damageWasMet = QFileInfo::exists(damageMark);
     switch (platform::KindOfEntry(info.absolutePath().toStdString(), info.fileName().toStdString())) {
     case platform::EntryKind::Missing:
+        // The mark of a list that is gone says nothing of the new one.
+        if (damageWasMet)
+            QFile::remove(damageMark);
         return {};
     case platform::EntryKind::Other:
         return damaged("its place holds something else");
     case platform::EntryKind::OwnFile:
         break;
     }
+    if (damageWasMet)
+        return damaged("damage was met in it while it was in use");
     if (info.size() == 0)
         return damaged("it has no bytes");
     return hasCompanions(file) ? checkACopy(file) : readThrough(file);

@@ -1,3 +1,4 @@
+#include "app/Config.h"
 #include "app/Database.h"
 #include "app/StoragePath.h"
 #include "mainwindow/TaskRecords.h"
@@ -164,7 +165,7 @@ void leaveKilledChange(const fs::path& file, const std::function<void(std::strin
 /// The bytes of the list and of each file beside it that belongs to it, by suffix.
 std::map<std::string, std::string> listAndCompanions(const fs::path& file) {
     std::map<std::string, std::string> found;
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm", Database::kDamageMarkSuffix}) {
         if (const fs::path path = file.string() + suffix; fs::is_regular_file(path))
             found[suffix] = ReadFile(path);
     }
@@ -261,6 +262,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    journal.resize(firstJournalRecord(journal) + 100);
                                });
                            }},
+                    Damage{"TheMarkOfDamageMetInUse",
+                           [](const fs::path& file, const std::string&) { WriteFile(file.string() + "-damage", ""); }},
                     Damage{"NoRightToReadIt",
                            [](const fs::path& file, const std::string&) { fs::permissions(file, fs::perms::none); },
                            false, true},
@@ -285,6 +288,30 @@ TEST_F(SongListStart, AListLeftInTheMiddleOfAChangeIsRolledBackAndKept) {
     EXPECT_TRUE(setAsideNames().empty());
     letPass(std::chrono::milliseconds(100));
     EXPECT_THAT(notices, testing::IsEmpty());
+}
+
+TEST_F(SongListStart, DamageMetWhileRunningIsToldOnceAndSetsTheListAsideAtTheNextStart) {
+    startAsTheProgramDoes();
+    const std::string sound = ReadFile(listFile());
+    Database::reopenFile();
+    overwrite(settingsPage(listFile()) * kPageBytes, kPageBytes)(listFile(), sound);
+    for (const char* key : {"first", "second"})
+        Config::instance()->setValue(key, "value");
+    const QString told = "The song list " + QDir::toNativeSeparators(toQString(listFile())) +
+                         " is damaged, so changes to songs and settings may not be stored. The next start of the "
+                         "program sets it aside and begins a new one.";
+    EXPECT_TRUE(waitUntil([&] { return notices == QStringList(told); })) << notices.join('\n');
+    letPass(std::chrono::milliseconds(100));
+    EXPECT_EQ(notices.size(), 1) << "told once";
+    EXPECT_TRUE(setAsideNames().empty());
+
+    const std::string damaged = ReadFile(listFile());
+    startAgain();
+    ASSERT_EQ(setAsideNames().size(), 2U) << "the list and its mark";
+    EXPECT_EQ(ReadFile(listFile().parent_path() / setAsideNames().front()), damaged);
+    EXPECT_TRUE(waitUntil([&] { return notices.size() == 2; }));
+    EXPECT_TRUE(notices.last().startsWith("The song list was damaged.")) << notices.last();
+    EXPECT_EQ(table().rowCount(), 0);
 }
 
 TEST_F(SongListStart, ASoundListIsShownWholeAndNothingIsSetAside) {
