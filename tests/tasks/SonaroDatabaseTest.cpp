@@ -225,6 +225,28 @@ TEST_F(SongDatabase, ASongThatItsIndexLosesIsNeitherDeletedNorStoredTwice) {
     EXPECT_EQ(database.rowCount(), 2);
 }
 
+TEST_F(SongDatabase, AReadThatFailsHalfwayGivesNoRowsAtAll) {
+    restart();
+    constexpr int kSongs = 300;
+    for (int song = 0; song < kSongs; ++song) {
+        AudioDealInfo record{.file_path = QString("/music/a song with a rather long name, number %1.wav").arg(song)};
+        ASSERT_TRUE(database.upsertRecord(&record));
+    }
+    const std::filesystem::path file = test::toPath(StoragePath::databaseFile());
+    Database::reopenFile();
+    std::string bytes = test::ReadFile(file);
+    const std::vector<std::size_t> leaves = test::SqlitePagesOf(bytes, test::SqlitePage::TableLeaf);
+    ASSERT_GT(leaves.size(), 8U);
+    // Past the first rows of the songs: a page in the middle of their tree.
+    const std::size_t page = leaves[leaves.size() / 2];
+    bytes.replace(page * test::kSqlitePageBytes, test::kSqlitePageBytes, test::SeededBytes(test::kSqlitePageBytes));
+    test::WriteFile(file, bytes);
+
+    EXPECT_EQ(database.recordCount(), 0);
+    EXPECT_FALSE(database.isReadWhole());
+    EXPECT_EQ(database.findRecordByPath("/music/a song with a rather long name, number 0.wav"), nullptr);
+}
+
 TEST_F(SongDatabase, WithoutItsTablesEveryOperationFailsPlainly) {
     AudioDealInfo record = fullRecord();
     EXPECT_FALSE(database.hasTable("sonaro_files"));
