@@ -71,7 +71,6 @@ TEST(CoverImagePath, IsEmptyWhereItsFolderIsRefused) {
     const test::ScopedEnvironment data("XDG_DATA_HOME", (open / "data").string());
     EXPECT_EQ(ensurePrivateDirPath(test::toQString(open / "data/")), "");
     EXPECT_EQ(coverImagePath("abc"), "");
-    EXPECT_EQ(pathIn("", "abc.jpg"), "");
     EXPECT_FALSE(std::filesystem::exists(open / "data"));
 }
 

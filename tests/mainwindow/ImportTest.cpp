@@ -5,6 +5,7 @@
 #include "mainwindow/WindowTest.h"
 #include "models/ModelSelectWd.h"
 #include "support/Files.h"
+#include "support/PrivateHome.h"
 #include "widgets/AutoCloseMessageBox.h"
 
 #include <QLabel>
@@ -112,16 +113,21 @@ TEST(AudioImportWorker, StopsBeforeTheNextFileWhenCancelled) {
     EXPECT_EQ(progress[0].mid(1), (QVariantList{1, 7}));
 }
 
-TEST(AudioImportWorker, ReadsTitleAndLengthAndKeepsTheCoverAsItIs) {
-    const fs::path folder = NewFolder();
-    const QString picture = toQString(folder / "cover.png");
-    const QString song = toQString(folder / "tagged.flac");
+/// A FLAC file titled "Größe", with the picture as its cover.
+void writeTaggedSong(const QString& song, const QString& picture) {
     QImage red(64, 64, QImage::Format_RGB32);
     red.fill(Qt::red);
     red.save(picture);
     ASSERT_EQ(QProcess::execute("ffmpeg", {"-v", "error", "-i", writeSong("plain.wav", 2.9), "-i", picture, "-c:v",
                                            "copy", "-disposition:v", "attached_pic", "-metadata", "TITLE=Größe", song}),
               0);
+}
+
+TEST(AudioImportWorker, ReadsTitleAndLengthAndKeepsTheCoverAsItIs) {
+    const fs::path folder = NewFolder();
+    const QString picture = toQString(folder / "cover.png");
+    const QString song = toQString(folder / "tagged.flac");
+    writeTaggedSong(song, picture);
 
     AudioInfo info;
     ASSERT_TRUE(probeImportedFile(song, info));
@@ -130,6 +136,28 @@ TEST(AudioImportWorker, ReadsTitleAndLengthAndKeepsTheCoverAsItIs) {
     EXPECT_EQ(info.coverPath, coverImagePath(song));
     EXPECT_EQ(ReadFile(toPath(info.coverPath)), ReadFile(toPath(picture)));
     EXPECT_EQ(coverThumbnail(info.coverPath, 1).toImage().pixelColor(14, 14), Qt::red);
+}
+
+/// Below a folder that everybody may write, another user could swap the cover folder for one of hers.
+TEST(AudioImportWorker, KeepsNoCoverAnywhereWhereItsFolderIsRefused) {
+    const fs::path folder = NewFolder();
+    const QString song = toQString(folder / "tagged.flac");
+    writeTaggedSong(song, toQString(folder / "cover.png"));
+    const fs::path open = NewFolder("open");
+    fs::permissions(open, fs::perms::all);
+    const ScopedEnvironment data("XDG_DATA_HOME", (open / "data").string());
+    const fs::path working = NewFolder("working");
+    const fs::path before = fs::current_path();
+    fs::current_path(working);
+
+    AudioInfo info;
+    const bool probed = probeImportedFile(song, info);
+    fs::current_path(before);
+    EXPECT_TRUE(probed);
+    EXPECT_EQ(info.title, "Größe");
+    EXPECT_EQ(info.coverPath, "");
+    EXPECT_THAT(NamesIn(working), testing::IsEmpty()) << "nothing in the working folder instead";
+    EXPECT_THAT(NamesIn(open), testing::IsEmpty());
 }
 
 } // namespace
