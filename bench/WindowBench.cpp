@@ -1,6 +1,8 @@
 // How soon the main window shows, against a bare Qt window, and what the program costs while it has nothing to do.
 
+#include "app/Database.h"
 #include "app/Edition.h"
+#include "app/StoragePath.h"
 #include "bench/Measure.h"
 #include "e2e/VirtualDesktop.h"
 #include "mainwindow/AudioInfo.h"
@@ -12,6 +14,7 @@
 #include "support/TestServices.h"
 #include "tasks/ModelType.h"
 #include "tasks/SonaroDatabase.h"
+#include "tasks/SongListCheck.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -109,11 +112,34 @@ void Idle(benchmark::State& state, const QStringList& arguments) {
     }
 }
 
+/// What the start's check of the whole song list adds to the start's own reading of it, in this process.
+void ListCheck(benchmark::State& state) {
+    Machine::holdSongs(static_cast<int>(state.range(0)));
+    SonaroDatabase* database = SonaroDatabase::instance();
+    const QString file = StoragePath::databaseFile();
+    std::vector<double> reads;
+    std::vector<double> checks;
+    for ([[maybe_unused]] auto iteration : state) {
+        Database::reopenFile();
+        database->clearCache();
+        reads.push_back(SecondsOf([&] { database->initSchema(); }));
+        Database::reopenFile();
+        checks.push_back(SecondsOf([&] {
+            if (checkSongList(file).verdict != SongListCheck::Verdict::Sound)
+                throw std::runtime_error("the list is not sound");
+        }));
+    }
+    state.counters["read_ms"] = 1000 * median(reads);
+    state.counters["check_ms"] = 1000 * median(checks);
+    state.counters["times_read"] = (median(reads) + median(checks)) / median(reads);
+}
+
 void BySongs(benchmark::internal::Benchmark* run) {
     run->ArgName("songs")->UseRealTime()->Unit(benchmark::kSecond);
 }
 
-BENCHMARK(Start)->Apply(BySongs)->Iterations(9)->Arg(0)->Arg(1000);
+BENCHMARK(Start)->Apply(BySongs)->Iterations(9)->Arg(0)->Arg(1000)->Arg(10000);
+BENCHMARK(ListCheck)->Apply(BySongs)->Iterations(21)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Idle, shown, QStringList())->Apply(BySongs)->Iterations(1)->Arg(0)->Arg(1000);
 BENCHMARK_CAPTURE(Idle, hidden, QStringList{"-m"})->Apply(BySongs)->Iterations(1)->Arg(1000);
 
