@@ -314,6 +314,20 @@ TEST_F(SongListStart, DamageMetWhileRunningIsToldOnceAndSetsTheListAsideAtTheNex
     EXPECT_EQ(table().rowCount(), 0);
 }
 
+TEST_F(SongListStart, ASoundListKeptWithALogIsShownWholeAndNothingIsSetAside) {
+    {
+        QSqlDatabase connection = QSqlDatabase::addDatabase("QSQLITE", "logged");
+        connection.setDatabaseName(toQString(listFile()));
+        ASSERT_TRUE(connection.open());
+        EXPECT_TRUE(QSqlQuery(connection).exec("PRAGMA journal_mode = WAL"));
+    }
+    QSqlDatabase::removeDatabase("logged");
+    ASSERT_FALSE(fs::exists(listFile().string() + "-wal")) << "a clean close leaves no log";
+    startAsTheProgramDoes();
+    EXPECT_EQ(table().rowCount(), kSongs);
+    EXPECT_TRUE(setAsideNames().empty());
+}
+
 TEST_F(SongListStart, ASoundListIsShownWholeAndNothingIsSetAside) {
     startAsTheProgramDoes();
     EXPECT_EQ(table().rowCount(), kSongs);
