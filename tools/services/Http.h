@@ -42,6 +42,16 @@ struct Reply {
     }
 };
 
+/// A head or a framing of chunks that never ends or never stops growing, for a client's bounds on them.
+enum class BadFraming { none, endless_header_line, million_header_lines, endless_chunk_size };
+
+/// A body sent compressed, as Content-Encoding says, that inflates to far more than is sent.
+struct Bomb {
+    std::string encoding = "gzip"; ///< Or "deflate".
+    /// The reply's body and then its last byte again and again, up to this length, before compression.
+    std::uint64_t inflated_bytes = std::uint64_t{1} << 30;
+};
+
 /// How a test wants requests to go wrong. The fields combine.
 struct Fault {
     std::function<bool(const Request&)> when; ///< Empty: every request.
@@ -58,6 +68,10 @@ struct Fault {
     /// After the reply's body its last byte follows again and again, without a Content-Length, until the client
     /// leaves or the server stops.
     bool endless = false;
+    std::optional<Bomb> bomb;
+    /// In place of the reply: sent as the body of an interim answer, which a client skips to read what follows as
+    /// the reply's head.
+    BadFraming bad_framing = BadFraming::none;
     /// Where given, the most bytes of body that went out in one reply under this fault.
     std::shared_ptr<std::atomic<std::uint64_t>> most_sent_bytes;
 };

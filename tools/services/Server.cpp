@@ -98,9 +98,12 @@ private:
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         });
         const auto answer = [this](const httplib::Request& wire, httplib::Response& response) {
-            // The library would apply the range to whatever is sent, error pages included.
+            const Request request = Translate(wire);
+            // The library would apply the range to whatever is sent, error pages included, and would compress what
+            // the client accepts, so that a fault's count of bytes sent would not be what the client reads.
             const_cast<httplib::Request&>(wire).ranges.clear();
-            Answer(Translate(wire), response);
+            const_cast<httplib::Request&>(wire).headers.erase("Accept-Encoding");
+            Answer(request, response);
         };
         http_.Get(".*", answer).Post(".*", answer);
     }

@@ -3,10 +3,13 @@
 #include "platform/Environment.h"
 
 #include <httplib.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <fstream>
 #include <limits>
+#include <map>
+#include <mutex>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -55,6 +58,108 @@ Slice DescribeFile(const Request& request, const Fault& fault, Reply& reply) {
     return *range;
 }
 
+void NoteSent(const Fault& fault, std::uint64_t total) {
+    if (!fault.most_sent_bytes)
+        return;
+    std::uint64_t most = *fault.most_sent_bytes;
+    while (most < total && !fault.most_sent_bytes->compare_exchange_weak(most, total)) {
+    }
+}
+
+/// The body and then its last byte until `bomb.inflated_bytes`, compressed as the encoding says. Made once for each
+/// body and bomb, since it takes a while.
+std::string Compressed(const std::string& body, const Bomb& bomb) {
+    static std::mutex mutex;
+    static std::map<std::tuple<std::string, std::string, std::uint64_t>, std::string> made;
+    const std::lock_guard lock(mutex);
+    auto [place, is_new] = made.try_emplace({body, bomb.encoding, bomb.inflated_bytes});
+    if (!is_new)
+        return place->second;
+
+    z_stream stream{};
+    const int window_bits = bomb.encoding == "gzip" ? 16 + MAX_WBITS : MAX_WBITS;
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, window_bits, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::runtime_error("Cannot compress.");
+    std::string& out = place->second;
+    const std::string filler(1 << 20, body.empty() ? ' ' : body.back());
+    std::uint64_t left = bomb.inflated_bytes;
+    for (bool first = true; left > 0 || first; first = false) {
+        const std::string& piece = first ? body : filler;
+        const auto take = static_cast<uInt>(std::min<std::uint64_t>(piece.size(), left));
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.data()));
+        stream.avail_in = take;
+        left -= take;
+        const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+        int result = Z_OK;
+        do {
+            char block[1 << 16];
+            stream.next_out = reinterpret_cast<Bytef*>(block);
+            stream.avail_out = sizeof block;
+            result = deflate(&stream, flush);
+            out.append(block, sizeof block - stream.avail_out);
+        } while (stream.avail_out == 0 || (flush == Z_FINISH && result != Z_STREAM_END));
+    }
+    deflateEnd(&stream);
+    return out;
+}
+
+/// Writes a head, or chunks, that are bad as the fault says, and then the reply where they let a reply follow.
+class FramingWriter {
+public:
+    FramingWriter(const Reply& reply, Fault fault, Pause pause) : fault_(std::move(fault)), pause_(std::move(pause)) {
+        start_ =
+            "HTTP/1.1 " + std::to_string(reply.status) + " Bad framing\r\nContent-Type: " + reply.content_type + "\r\n";
+        if (fault_.bad_framing == BadFraming::endless_header_line)
+            start_ += "X-Endless:";
+        else if (fault_.bad_framing == BadFraming::endless_chunk_size)
+            start_ += "Transfer-Encoding: chunked\r\n\r\n";
+        else
+            end_ =
+                "Content-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body;
+    }
+
+    static constexpr std::uint64_t kLines = 1'000'000;
+    static constexpr std::string_view kLine = "X-Line: a\r\n";
+    /// Enough for an endless head or chunk size to look endless to any client.
+    static constexpr std::uint64_t kEndlessBytes = std::uint64_t{1} << 62;
+
+    std::uint64_t Length() const {
+        return fault_.bad_framing == BadFraming::million_header_lines
+                   ? start_.size() + kLines * kLine.size() + end_.size()
+                   : kEndlessBytes;
+    }
+
+    bool WriteBlock(std::uint64_t sent, httplib::DataSink& sink) {
+        if (!pause_(Clock::now())) // The server is stopping.
+            return false;
+        std::string block;
+        if (sent == 0)
+            block = start_;
+        else if (fault_.bad_framing == BadFraming::endless_header_line)
+            block.assign(1 << 16, 'a');
+        else if (fault_.bad_framing == BadFraming::endless_chunk_size)
+            block.assign(1 << 16, '1');
+        else if (lines_sent_ < kLines) {
+            const std::uint64_t lines = std::min<std::uint64_t>(kLines - lines_sent_, 4096);
+            for (std::uint64_t line = 0; line < lines; ++line)
+                block += kLine;
+            lines_sent_ += lines;
+        } else
+            block = end_;
+        if (!sink.write(block.data(), block.size()))
+            return false;
+        NoteSent(fault_, sent + block.size());
+        return true;
+    }
+
+private:
+    Fault fault_;
+    Pause pause_;
+    std::string start_;
+    std::string end_;
+    std::uint64_t lines_sent_ = 0;
+};
+
 class BodyWriter {
 public:
     BodyWriter(const Reply& reply, Slice slice, Fault fault, Pause pause)
@@ -89,12 +194,7 @@ public:
             return false;
         if (!Read(block) || !sink.write(block.data(), block.size()))
             return false;
-        if (fault_.most_sent_bytes) {
-            const std::uint64_t total = sent + block.size();
-            std::uint64_t most = *fault_.most_sent_bytes;
-            while (most < total && !fault_.most_sent_bytes->compare_exchange_weak(most, total)) {
-            }
-        }
+        NoteSent(fault_, sent + block.size());
         return true;
     }
 
@@ -134,6 +234,17 @@ void Transfer(const Request& request, Reply reply, const Fault& fault, const Pau
               httplib::Response& response) {
     if (!reply.file.empty() && !fs::is_regular_file(reply.file))
         reply = Reply::Status(404);
+    if (fault.bomb) {
+        reply.body = Compressed(reply.body, *fault.bomb);
+        reply.headers["Content-Encoding"] = fault.bomb->encoding;
+    }
+    if (fault.bad_framing != BadFraming::none) {
+        const auto writer = std::make_shared<FramingWriter>(reply, fault, pause);
+        response.status = 100;
+        response.set_content_provider(writer->Length(), "application/octet-stream",
+                                      [writer](auto sent, auto, auto& sink) { return writer->WriteBlock(sent, sink); });
+        return;
+    }
     const Slice slice = reply.file.empty() ? Slice{0, reply.body.size()} : DescribeFile(request, fault, reply);
 
     response.status = reply.status;

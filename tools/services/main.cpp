@@ -17,7 +17,25 @@ struct Options {
     std::filesystem::path state_folder;
     int port = 0;
     bool endless_bodies = false;
+    std::optional<services::Fault> fault; ///< For every reply.
 };
+
+/// What `--fault` may name, so that a client's bounds can be tried against each framing of a reply.
+std::optional<services::Fault> NamedFault(std::string_view name) {
+    using services::BadFraming;
+    using services::Bomb;
+    if (name == "endless-body")
+        return services::Fault{.endless = true};
+    if (name == "gzip-bomb" || name == "deflate-bomb")
+        return services::Fault{.bomb = Bomb{.encoding = std::string(name.substr(0, name.find('-')))}};
+    if (name == "endless-header")
+        return services::Fault{.bad_framing = BadFraming::endless_header_line};
+    if (name == "header-lines")
+        return services::Fault{.bad_framing = BadFraming::million_header_lines};
+    if (name == "endless-chunk-size")
+        return services::Fault{.bad_framing = BadFraming::endless_chunk_size};
+    return std::nullopt;
+}
 
 std::optional<Options> ParseOptions(std::span<char*> arguments) {
     Options options;
@@ -33,6 +51,8 @@ std::optional<Options> ParseOptions(std::span<char*> arguments) {
         const auto number = platform::ParseUnsigned(arguments[1]);
         if (name == "--state")
             options.state_folder = arguments[1];
+        else if (name == "--fault" && NamedFault(arguments[1]))
+            options.fault = NamedFault(arguments[1]);
         else if (name == "--port" && number && *number <= 0xFFFF)
             options.port = static_cast<int>(*number);
         else
@@ -54,6 +74,8 @@ void ServeUntilAskedToEnd(const Options& options) {
     services::LocalServices services(options.state_folder, options.port);
     if (options.endless_bodies) // Every reply, so that a client's limits can be tried.
         services.server().Script("*", {.endless = true});
+    if (options.fault)
+        services.server().Script("*", *options.fault);
     std::cout << "Listening on " << services.server().Url() << '\n' << std::flush;
     int received = 0;
     sigwait(&ending, &received);
@@ -74,6 +96,8 @@ int main(int argc, char** argv) try {
     const auto options = ParseOptions(std::span(argv, argc).subspan(1));
     if (!options) {
         std::cerr << "Usage: sonaro-services --state DIR [--port N] [--endless-bodies]\n"
+                     "       [--fault endless-body|gzip-bomb|deflate-bomb|endless-header|header-lines|\n"
+                     "               endless-chunk-size]\n"
                      "Exits with "
                   << kAlreadyRunning << " when the services of DIR are running already.\n";
         return 2;
