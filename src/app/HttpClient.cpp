@@ -1,32 +1,41 @@
 #include "app/HttpClient.h"
 
-#include "app/QReplyTimeout.h"
+#include "app/HttpTransfer.h"
 
 #include <QEventLoop>
 #include <QHostAddress>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QIODevice>
 #include <QTimer>
 
 #include <utility>
 
 namespace {
 
-/// What Qt may hold of a reply that has not been read yet. Each arrival is read at once, so this bounds Qt's buffer.
-constexpr qint64 kReadBufferBytes = 256 * 1024;
-
 bool isSuccess(int status) {
     return status >= 200 && status <= 299;
 }
 
-QNetworkRequest toNetworkRequest(const HttpRequest& request) {
-    QNetworkRequest result(request.url);
+bool allowsRedirect(const std::string& from, const std::string& to) {
+    const QUrl source(QString::fromStdString(from));
+    const QUrl target(QString::fromStdString(to));
+    const bool losesEncryption = source.scheme() == "https" && target.scheme() != "https";
+    return !losesEncryption && HttpClient::isAllowed(target);
+}
+
+HttpTransfer::Plan toPlan(const HttpRequest& request) {
+    HttpTransfer::Plan plan{.post = request.method == HttpRequest::Post,
+                            .url = request.url.toEncoded().toStdString(),
+                            .body = request.body.toStdString(),
+                            .timeLimit = request.timeLimit,
+                            .idleLimit = request.idleLimit,
+                            .followRedirects = request.followRedirects,
+                            .allowsRedirect = allowsRedirect,
+                            .hasSink = request.sink != nullptr,
+                            .heldBodyLimit = request.heldBodyLimit,
+                            .sinkBodyLimit = request.sinkBodyLimit};
     for (const auto& [name, value] : request.headers)
-        result.setRawHeader(name, value);
-    result.setTransferTimeout(static_cast<int>(request.idleLimit.count()));
-    if (request.followRedirects)
-        result.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    return result;
+        plan.headers.push_back((name + ": " + value).toStdString());
+    return plan;
 }
 
 } // namespace
@@ -36,126 +45,81 @@ HttpCall::HttpCall(HttpRequest request, QObject* context, HttpHandler onFinished
     if (HttpClient::isAllowed(m_request.url))
         start();
     else
-        finish(tr("The service is not available."));
+        finish(tr("The service is not available."), 0);
 }
 
 HttpCall::~HttpCall() {
-    dropReply();
+    dropTransfer();
 }
 
 void HttpCall::abort() {
     m_onFinished = nullptr;
-    dropReply();
+    dropTransfer();
     deleteLater();
 }
 
+bool HttpCall::bodySent() const {
+    return m_bodySent || (m_transfer && m_transfer->bodySent());
+}
+
 void HttpCall::start() {
-    // A manager for each call: calls share no cookies, and any thread may make one.
-    auto* manager = new QNetworkAccessManager(this);
-    const QNetworkRequest request = toNetworkRequest(m_request);
-    m_reply = m_request.method == HttpRequest::Post ? manager->post(request, m_request.body) : manager->get(request);
-    m_reply->setReadBufferSize(kReadBufferBytes);
-    if (m_request.timeLimit.count() > 0)
-        new QReplyTimeout(m_reply, static_cast<int>(m_request.timeLimit.count()));
-
-    // Reported once Qt has handed the body to its socket. A stop can end a wait just before that report while the body
-    // still goes out; the window is well under a millisecond.
-    connect(m_reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
-        if (total > 0 && sent == total)
-            m_bodySent = true;
-    });
-    connect(m_reply, &QNetworkReply::redirected, this, &HttpCall::onRedirected);
-    connect(m_reply, &QNetworkReply::metaDataChanged, this, &HttpCall::checkAnnouncedSize);
-    connect(m_reply, &QNetworkReply::readyRead, this, &HttpCall::drain);
-    connect(m_reply, &QNetworkReply::finished, this, &HttpCall::onReplyFinished);
+    // Queued to this object's thread; one that arrives after the object has gone is dropped with it.
+    m_transfer = std::make_unique<HttpTransfer>(
+        toPlan(m_request), [this] { QMetaObject::invokeMethod(this, &HttpCall::takeArrivals, Qt::QueuedConnection); });
 }
 
-void HttpCall::onRedirected(const QUrl& target) {
-    const bool losesEncryption = m_request.url.scheme() == "https" && target.scheme() != "https";
-    if (losesEncryption || !HttpClient::isAllowed(target))
-        return finish(tr("The server redirected to an insecure address."));
-    m_request.url = target;
-    emit m_reply->redirectAllowed();
-}
-
-void HttpCall::checkAnnouncedSize() {
-    const QVariant announced = m_reply->header(QNetworkRequest::ContentLengthHeader);
-    if (announced.isValid() && announced.toLongLong() > bodyLimit())
-        failAsTooLarge();
-}
-
-qint64 HttpCall::bodyLimit() const {
-    return goesIntoSink() ? m_request.sinkBodyLimit : m_request.heldBodyLimit;
-}
-
-bool HttpCall::goesIntoSink() const {
-    return m_request.sink && isSuccess(status());
-}
-
-void HttpCall::failAsTooLarge() {
-    m_body.clear();
-    finish(tr("The server's reply is too large."));
-}
-
-void HttpCall::drain() {
-    const QByteArray bytes = m_reply->isOpen() ? m_reply->readAll() : QByteArray();
-    const bool intoSink = goesIntoSink();
-    if ((intoSink ? m_receivedBytes : m_body.size()) + bytes.size() > bodyLimit())
-        return failAsTooLarge();
-    if (!intoSink)
-        m_body += bytes;
-    else if (m_request.sink->write(bytes) != bytes.size())
-        return finish(m_request.sink->errorString());
-    if (!isSuccess(status()))
+void HttpCall::takeArrivals() {
+    if (!m_transfer)
         return;
+    const HttpTransfer::Arrivals arrivals = m_transfer->take();
+    const auto size = static_cast<qint64>(arrivals.bytes.size());
+    if (size > 0) {
+        if (!arrivals.intoSink)
+            m_body.append(arrivals.bytes.data(), static_cast<int>(size));
+        else if (m_request.sink->write(arrivals.bytes.data(), size) != size)
+            return finish(m_request.sink->errorString(), arrivals.status);
+        if (isSuccess(arrivals.status)) {
+            m_receivedBytes += size;
+            emit sProgress(m_receivedBytes, arrivals.announced);
+        }
+    }
 
-    // Qt's own progress signal leaves out reports that follow each other closely, even the last one before a stall.
-    m_receivedBytes += bytes.size();
-    const QVariant total = m_reply->header(QNetworkRequest::ContentLengthHeader);
-    emit sProgress(m_receivedBytes, total.isValid() ? total.toLongLong() : -1);
-}
-
-void HttpCall::onReplyFinished() {
-    drain();
-    if (!m_reply)
+    using Outcome = HttpTransfer::Outcome;
+    switch (arrivals.outcome) {
+    case Outcome::Running:
         return;
-    if (m_reply->error() == QNetworkReply::OperationCanceledError) // Only the two limits cancel a connected reply.
-        finish(tr("The request timed out."));
-    else if (m_reply->error() != QNetworkReply::NoError)
-        finish(m_reply->errorString());
-    else if (isSuccess(status()) && isCutShort())
-        finish(tr("The transfer was cut short."));
-    else
-        finish(isSuccess(status()) ? QString() : tr("The server answered with status %1.").arg(status()));
+    case Outcome::Finished:
+        return finish(isSuccess(arrivals.status) ? QString()
+                                                 : tr("The server answered with status %1.").arg(arrivals.status),
+                      arrivals.status);
+    case Outcome::CutShort:
+        return finish(tr("The transfer was cut short."), arrivals.status);
+    case Outcome::TooLarge:
+        m_body.clear();
+        return finish(tr("The server's reply is too large."), arrivals.status);
+    case Outcome::TimedOut:
+        return finish(tr("The request timed out."), arrivals.status);
+    case Outcome::InsecureRedirect:
+        return finish(tr("The server redirected to an insecure address."), arrivals.status);
+    case Outcome::Failed:
+        return finish(QString::fromStdString(arrivals.failure), arrivals.status);
+    }
 }
 
-bool HttpCall::isCutShort() const {
-    // Qt inflates a compressed body, whose length then differs from the one announced.
-    const QVariant announced = m_reply->header(QNetworkRequest::ContentLengthHeader);
-    return announced.isValid() && m_reply->rawHeader("Content-Encoding").isEmpty() &&
-           m_receivedBytes < announced.toLongLong();
-}
-
-void HttpCall::finish(const QString& error) {
-    // Queued, so that a handler may run a dialog or delete the context without Qt's network code on the stack.
-    QTimer::singleShot(0, this, [this, response = HttpResponse{status(), m_body, error, m_bodySent}] {
+void HttpCall::finish(const QString& error, int status) {
+    dropTransfer();
+    // Queued, so that a handler may run a dialog or delete the context while no transfer is on the stack.
+    QTimer::singleShot(0, this, [this, response = HttpResponse{status, m_body, error, m_bodySent}] {
         const HttpHandler onFinished = std::exchange(m_onFinished, nullptr);
         deleteLater();
         if (onFinished)
             onFinished(response);
     });
-    dropReply();
 }
 
-void HttpCall::dropReply() {
-    if (QNetworkReply* reply = std::exchange(m_reply, nullptr)) {
-        reply->disconnect(this);
-        reply->abort();
-    }
-}
-
-int HttpCall::status() const {
-    return m_reply ? m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
+void HttpCall::dropTransfer() {
+    if (const std::unique_ptr<HttpTransfer> transfer = std::exchange(m_transfer, nullptr))
+        m_bodySent = m_bodySent || transfer->bodySent();
 }
 
 bool HttpClient::isAllowed(const QUrl& url) {

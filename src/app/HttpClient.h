@@ -7,10 +7,10 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <memory>
 #include <stop_token>
 
 class QIODevice;
-class QNetworkReply;
 
 struct HttpRequest {
     enum Method { Get, Post };
@@ -43,6 +43,8 @@ struct HttpResponse {
 
 using HttpHandler = std::function<void(const HttpResponse&)>;
 
+class HttpTransfer;
+
 /// One request under way. It deletes itself once it has ended: keep it in a QPointer.
 class HttpCall : public QObject {
     Q_OBJECT
@@ -54,7 +56,7 @@ public:
     /// Ends the call; neither its handler nor its sink is used again.
     void abort();
 
-    bool bodySent() const { return m_bodySent; }
+    bool bodySent() const;
 
 signals:
     /// Of a successful reply only. `total` is -1 while it is unknown.
@@ -62,26 +64,17 @@ signals:
 
 private:
     void start();
-    void onRedirected(const QUrl& target);
-    void checkAnnouncedSize();
-    /// The limit of the body that the reply's status sends to memory or to the sink.
-    qint64 bodyLimit() const;
-    bool goesIntoSink() const;
-    void failAsTooLarge();
-    void drain();
-    void onReplyFinished();
-    /// Qt now and then finishes a reply without an error although its connection closed before the whole body came.
-    bool isCutShort() const;
-    void finish(const QString& error);
-    void dropReply();
-    int status() const;
+    /// On the call's thread: takes what the transfer has brought since the last time.
+    void takeArrivals();
+    void finish(const QString& error, int status);
+    void dropTransfer();
 
     HttpRequest m_request;
     HttpHandler m_onFinished;
     QByteArray m_body;
     qint64 m_receivedBytes = 0;
     bool m_bodySent = false;
-    QPointer<QNetworkReply> m_reply;
+    std::unique_ptr<HttpTransfer> m_transfer;
 };
 
 /// Every web call of the program but the download of model packages goes through here.

@@ -4,6 +4,7 @@
 #include "app/Database.h"
 #include "app/JsonText.h"
 #include "support/Files.h"
+#include "support/TimeBounds.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -117,6 +118,24 @@ TEST_F(UserTest, ARefusedLoginIsSentSevenTimes) {
     test::letPass(500ms);
     EXPECT_EQ(count("/gu/login"), 7u);
     EXPECT_TRUE(endless.wasCutOff());
+}
+
+TEST_F(UserTest, ALoginRefusesEveryHostileReplyBeforeItsLimit) {
+    createAccount();
+    for (const auto& hostile : HostileReply::all(Reply::Json(R"({"code":200,"data":{"token":"A)"))) {
+        m_services.server().Script("/gu/login", hostile.fault());
+        const MemoryPeak memory;
+        const auto start = std::chrono::steady_clock::now();
+        const std::optional<AccountReply> reply =
+            AccountRequests::sendAndWait(AccountRequests::blockingLogin(kEmail, kPassword));
+        EXPECT_FALSE(reply && reply->ok()) << hostile.name();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, Widened(2s)) << hostile.name(); // Of its 5 s.
+        EXPECT_EQ(hostile.whyNotRefused(memory), "") << hostile.name();
+    }
+    m_services.server().ClearFaults();
+    const std::optional<AccountReply> reply =
+        AccountRequests::sendAndWait(AccountRequests::blockingLogin(kEmail, kPassword));
+    EXPECT_TRUE(reply && reply->ok());
 }
 
 TEST_F(UserTest, TheSilentLoginFallsBackOnTheCacheAfterSevenFailures) {

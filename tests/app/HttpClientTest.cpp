@@ -3,9 +3,13 @@
 #include "services/Server.h"
 #include "support/Files.h"
 #include "support/Qt.h"
+#include "support/TestServices.h"
+#include "support/TimeBounds.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -110,35 +114,76 @@ TEST_F(Http, AReplyPastItsLimitFailsAtOnceAndKeepsNothing) {
     const auto endless = [](int status) {
         return services::Fault{.reply = Reply{.status = status, .body = "A"}, .endless = true};
     };
-    QFile sink("sink");
-    ASSERT_TRUE(sink.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
     struct Case {
         const char* name;
         std::string path;
         services::Fault fault;
         HttpRequest request;
+        bool intoSink = false;
     };
     const Case cases[] = {
         {"endless", "/token", {.endless = true}, {}},
         {"endless error page", "/token", endless(500), {}},
-        {"endless error page with a sink", "/token", endless(404), {.sink = &sink}},
-        {"endless into a sink", "/token", {.endless = true}, {.sink = &sink, .sinkBodyLimit = 5 << 20}},
+        {"endless error page with a sink", "/token", endless(404), {}, true},
+        {"endless into a sink", "/token", {.endless = true}, {.sinkBodyLimit = 5 << 20}, true},
         // It would stall after the first bytes: the announced size alone must fail it.
         {"announced", "/big", {.stall_after_bytes = 1000}, {}},
-        {"announced, into a sink", "/big", {.stall_after_bytes = 1000}, {.sink = &sink, .sinkBodyLimit = 1 << 20}},
+        {"announced, into a sink", "/big", {.stall_after_bytes = 1000}, {.sinkBodyLimit = 1 << 20}, true},
         {"without a size", "/big", {.hide_size = true}, {}},
         {"one byte more than asked for", "/file", {}, {.heldBodyLimit = 299'999}},
     };
-    for (const auto& [name, path, fault, request] : cases) {
+    for (const auto& [name, path, fault, request, intoSink] : cases) {
+        QFile sink(name);
+        ASSERT_TRUE(sink.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
         server.Script(path, fault);
         HttpRequest withUrl = request;
         withUrl.url = url(path);
+        withUrl.sink = intoSink ? &sink : nullptr;
         withUrl.timeLimit = 5s; // A call that is not cut off ends here, with another error.
         const HttpResponse response = HttpClient::sendAndWait(withUrl);
         EXPECT_EQ(response.error, "The server's reply is too large.") << name;
         EXPECT_TRUE(response.body.isEmpty()) << name;
-        EXPECT_LE(sink.size(), 5 << 20) << name;
+        EXPECT_LE(sink.size(), intoSink ? withUrl.sinkBodyLimit : 0) << name;
         server.ClearFaults();
+    }
+}
+
+TEST_F(Http, EveryFramingOfAReplyIsBoundedBeforeItIsHeldAndTheLoopAnswersMeanwhile) {
+    constexpr qint64 kLimitBytes = 1 << 20;
+    for (const bool intoSink : {false, true}) {
+        for (const auto& hostile : test::HostileReply::all(Reply::Json(R"({"code":200,"data":{"token":"A)"))) {
+            const std::string name = hostile.name() + (intoSink ? ", into a sink" : "");
+            QFile sink(QString::fromStdString(name));
+            ASSERT_TRUE(sink.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            server.Script("/token", hostile.fault());
+            const test::MemoryPeak memory;
+
+            QElapsedTimer sinceTick;
+            qint64 longestGapMs = 0;
+            QTimer ticker;
+            QObject::connect(&ticker, &QTimer::timeout,
+                             [&] { longestGapMs = std::max(longestGapMs, sinceTick.restart()); });
+            ticker.start(10);
+            sinceTick.start();
+            std::optional<HttpResponse> response;
+            const QPointer<HttpCall> call =
+                HttpClient::send({.url = url("/token"),
+                                  .timeLimit = 5s,
+                                  .sink = intoSink ? &sink : nullptr,
+                                  .sinkBodyLimit = kLimitBytes},
+                                 &sink, [&](const HttpResponse& answer) { response = answer; });
+            ASSERT_TRUE(test::waitUntil([&] { return response.has_value(); })) << name;
+
+            if (hostile.isTooLarge())
+                EXPECT_EQ(response->error, "The server's reply is too large.") << name;
+            EXPECT_FALSE(response->ok()) << name;
+            EXPECT_NE(response->error, "The request timed out.") << name;
+            EXPECT_EQ(hostile.whyNotRefused(memory, kLimitBytes), "") << name;
+            EXPECT_LT(longestGapMs, test::Widened(100ms).count()) << name;
+            EXPECT_TRUE(response->body.isEmpty()) << name;
+            EXPECT_LE(sink.size(), kLimitBytes) << name;
+            server.ClearFaults();
+        }
     }
 }
 

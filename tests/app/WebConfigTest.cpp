@@ -5,6 +5,9 @@
 #include "support/Files.h"
 #include "support/Qt.h"
 #include "support/TestServices.h"
+#include "support/TimeBounds.h"
+
+#include <QElapsedTimer>
 
 #include <gmock/gmock.h>
 
@@ -77,12 +80,25 @@ TEST(WebConfig, AnUnusableReplyLeavesTheEditionsValues) {
         EXPECT_EQ(AppUrl::instance()->fetchClientConfig(), reply.status == 200);
         EXPECT_TRUE(editionUrls() == edition) << reply.body;
     }
+}
 
-    const test::EndlessBody endless;
-    services.server().Script("*", endless.fault(-1, data(twoBlocks)));
-    EXPECT_FALSE(AppUrl::instance()->fetchClientConfig());
-    EXPECT_TRUE(editionUrls() == edition);
-    EXPECT_TRUE(endless.wasCutOff());
+TEST(WebConfig, AHostileReplyIsRefusedWithinTheStartsWait) {
+    test::TestServices services;
+    const platform::Deployment& keys = services.site().deployment;
+    const std::string cipher =
+        platform::EncryptAesCbc(keys.client_config_key.substr(0, 32), keys.client_config_iv, R"({"pageServer":1})");
+    const QJsonObject edition = editionUrls();
+    for (const auto& hostile : test::HostileReply::all(Reply::Json(R"({"data":")" + platform::ToBase64(cipher)))) {
+        services.server().Script("*", hostile.fault());
+        const test::MemoryPeak memory;
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_FALSE(AppUrl::instance()->fetchClientConfig()) << hostile.name();
+        // Its own limit, which a refused reply must not need; a bomb is made for a second of it.
+        EXPECT_LT(clock.elapsed(), test::Widened(std::chrono::milliseconds(3000)).count()) << hostile.name();
+        EXPECT_EQ(hostile.whyNotRefused(memory), "") << hostile.name();
+        EXPECT_TRUE(editionUrls() == edition) << hostile.name();
+    }
 }
 
 TEST(WebConfig, PagesAreInTheUiLanguage) {

@@ -94,6 +94,8 @@ TEST_F(Installer, ABadDownloadIsNeverStartedAndRetryWorks) {
     const std::map<std::string, services::Fault> faults{
         {"endless", endless.fault(-1, Reply{.body = genuine})},
         {"longer than described", {.reply = Reply{.body = genuine + 'x'}}},
+        // It would stall after the first bytes: the announced size alone must fail it.
+        {"announced longer than described", {.reply = Reply{.body = genuine + 'x'}, .stall_after_bytes = 1000}},
         {"cut", {.cut_after_bytes = 1000}},
         {"cut, of unknown size", {.cut_after_bytes = 1000, .hide_size = true}},
         {"missing", {.reply = Reply::Status(404)}},
@@ -122,6 +124,23 @@ TEST_F(Installer, ABadDownloadIsNeverStartedAndRetryWorks) {
     test::click(window, "retryBtnLabel");
     ASSERT_TRUE(test::waitUntil([this] { return !starts().empty(); }));
     EXPECT_EQ(starts(), "started\n");
+}
+
+TEST_F(Installer, AHostileReplyFailsTheDownloadWithLittleTakenIn) {
+    const std::string genuine = program + platform::Sign(services::InstallerSigningKey(stateFolder()), program);
+    readDescription(R"({"version": "9.0.0", "installerSize": )" + std::to_string(genuine.size()) + '}');
+    server().Script(kInstallerPath, {.reply = Reply{}});
+    UpgradeProgressForce10Dlg window;
+    window.show();
+    ASSERT_TRUE(fails(window));
+    for (const auto& hostile : test::HostileReply::all(Reply{.body = genuine})) {
+        server().Script(kInstallerPath, hostile.fault());
+        const test::MemoryPeak memory;
+        test::click(window, "retryBtnLabel");
+        ASSERT_TRUE(fails(window)) << hostile.name();
+        EXPECT_EQ(hostile.whyNotRefused(memory, genuine.size()), "") << hostile.name();
+        EXPECT_EQ(test::NamesIn(folder), std::vector<std::string>{}) << hostile.name();
+    }
 }
 
 TEST_F(Installer, AFileThatIsSwappedAfterItsDownloadIsNotStarted) {
