@@ -1,5 +1,6 @@
 #include "account/AccountRequests.h"
 
+#include "app/Addresses.h"
 #include "app/AppUrl.h"
 #include "app/DeploymentSetting.h"
 #include "app/JsonText.h"
@@ -77,8 +78,8 @@ AccountRequest indentedCheck(const char* logTag, const QString& email, const cha
 std::optional<AccountReply> readReply(const AccountRequest& request, const HttpResponse& response) {
     QJsonObject envelope;
     const bool usable = response.status == 200 && response.ok() && parseJsonObjectStrict(response.body, envelope) == 0;
-    qDebug().noquote() << request.logTag << request.http.url.toString() << "status" << response.status << "code"
-                       << envelope.value("code").toInt();
+    qDebug().noquote() << request.logTag << withoutLogins(request.http.url.toString()) << "status" << response.status
+                       << "code" << envelope.value("code").toInt();
     if (!usable)
         return std::nullopt;
     return AccountReply{envelope.value("code"), envelope.value("msg").toString(), envelope.value("data").toObject()};

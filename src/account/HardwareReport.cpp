@@ -1,4 +1,5 @@
 #include "account/User.h"
+#include "app/Addresses.h"
 #include "app/AppInfo.h"
 #include "app/AppUrl.h"
 #include "app/Config.h"
@@ -38,10 +39,10 @@ void User::uploadHardWare(const std::stop_token& stop) {
 
     const QUrl url = AppUrl::addressOn(AppUrl::instance()->apiServer(), "/dl/uploadLog", "uploadLog");
     if (!HttpClient::isAllowed(url)) {
-        qDebug() << "User::uploadHardWare Invalid URL:" << url;
+        qDebug().noquote() << "User::uploadHardWare Invalid URL:" << withoutLogins(url.toString());
         return;
     }
-    qDebug().noquote() << "importLogFiles POST to:" << url << "payload:" << report;
+    qDebug().noquote() << "importLogFiles POST to:" << withoutLogins(url.toString()) << "payload:" << report;
     const HttpResponse response = HttpClient::sendAndWait({.method = HttpRequest::Post,
                                                            .url = url,
                                                            .headers = {{"Content-Type", "application/json"}},

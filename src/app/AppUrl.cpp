@@ -1,5 +1,6 @@
 #include "app/AppUrl.h"
 
+#include "app/Addresses.h"
 #include "app/DeploymentSetting.h"
 #include "app/Edition.h"
 #include "app/StoragePath.h"
@@ -48,7 +49,7 @@ QString AppUrl::text(const QString& key) {
 }
 
 QString AppUrl::logged(const char* getter, const QString& result) {
-    qDebug().nospace() << "[appUrl " << getter << ":] " << result;
+    qDebug().nospace() << "[appUrl " << getter << ":] " << withoutLogins(result);
     return result;
 }
 
@@ -69,7 +70,7 @@ QUrl AppUrl::addressOn(const QString& server, const QString& path, const QString
     if (address.isValid() && base.isValid() && !base.host().isEmpty() && origin(address) == origin(base))
         return address;
     qWarning().nospace().noquote() << "[appUrl] refused the address of " << key
-                                   << ", which leaves its server: " << path;
+                                   << ", which leaves its server: " << withoutLogins(path);
     return {};
 }
 

@@ -1,3 +1,4 @@
+#include "app/Addresses.h"
 #include "app/AppInfo.h"
 #include "app/AppUrl.h"
 #include "app/Edition.h"
@@ -42,5 +43,5 @@ bool AppUrl::fetchClientConfig() {
 void AppUrl::applyClientConfig(const QString& reply) {
     const QString config = decrypt(parseJsonObject(reply).value("data").toString());
     if (parseJsonObjectStrict(config, editionUrls()) == 0)
-        qDebug() << "parseConfig:" << config;
+        qDebug() << "parseConfig:" << withoutLogins(config);
 }

@@ -1,5 +1,6 @@
 #include "settings/Upgrade.h"
 
+#include "app/Addresses.h"
 #include "app/AppInfo.h"
 #include "app/AppUrl.h"
 #include "app/Database.h"
@@ -85,7 +86,7 @@ void Upgrade::checkUpdate(bool showDialog) {
     const QUrl url =
         AppUrl::addressOn(AppUrl::instance()->jsServer(), AppUrl::instance()->upgradeJson(), "upgradeJsonWin");
     const QString path = descriptionPath();
-    qDebug() << "[checkUpdate]" << url.toString() << "[FileName]" << path;
+    qDebug() << "[checkUpdate]" << withoutLogins(url.toString()) << "[FileName]" << path;
     QFile::remove(path);
     QFile::remove(path + ".rec");
 

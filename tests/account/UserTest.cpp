@@ -3,6 +3,7 @@
 #include "app/AppUrl.h"
 #include "app/Database.h"
 #include "app/JsonText.h"
+#include "platform/Deployment.h"
 #include "support/Files.h"
 #include "support/TimeBounds.h"
 
@@ -136,6 +137,22 @@ TEST_F(UserTest, ALoginRefusesEveryHostileReplyBeforeItsLimit) {
     const std::optional<AccountReply> reply =
         AccountRequests::sendAndWait(AccountRequests::blockingLogin(kEmail, kPassword));
     EXPECT_TRUE(reply && reply->ok());
+}
+
+TEST_F(UserTest, TheLogNamesNoLoginOfAServersAddress) {
+    createAccount();
+    const std::filesystem::path file = platform::DeploymentFile();
+    std::string deployment = ReadFile(file);
+    for (std::size_t at = 0; (at = deployment.find("http://", at)) != std::string::npos; at += 7)
+        deployment.insert(at + 7, "user:secret@");
+    WriteFile(file, deployment);
+    const MessageLog log;
+    EXPECT_TRUE(AppUrl::instance()->fetchClientConfig());
+    const std::optional<AccountReply> reply =
+        AccountRequests::sendAndWait(AccountRequests::blockingLogin(kEmail, kPassword));
+    EXPECT_TRUE(reply && reply->ok());
+    EXPECT_THAT(MessageLog::text(), testing::HasSubstr("http://127.0.0.1:"));
+    EXPECT_THAT(MessageLog::text(), testing::Not(testing::HasSubstr("secret")));
 }
 
 TEST_F(UserTest, TheSilentLoginFallsBackOnTheCacheAfterSevenFailures) {

@@ -40,6 +40,19 @@ TEST(Addresses, AreRecognisedByTheirForm) {
         EXPECT_FALSE(isValidEmail(text)) << text;
 }
 
+TEST(Addresses, LoseTheirLoginsForTheLog) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"http://user:secret@127.0.0.1:8080/gu/login", "http://127.0.0.1:8080/gu/login"},
+        {"HTTPS://secret@a.example", "HTTPS://a.example"},
+        {"https://u:p@ss@a.example/x?mail=a@b.example", "https://a.example/x?mail=a@b.example"},
+        {R"({"api": "https://u:secret@a.example/", "b": "http://c.example/@x"})",
+         R"({"api": "https://a.example/", "b": "http://c.example/@x"})"},
+        {"ada@a.example and https://a.example/", "ada@a.example and https://a.example/"},
+    };
+    for (const auto& [text, logged] : cases)
+        EXPECT_EQ(withoutLogins(text), logged) << text;
+}
+
 TEST(JsonText, OnlyAnObjectIsTaken) {
     QJsonObject object{{"kept", true}};
     for (const char* text : {"", "[1,2]", "{", "7"}) {
