@@ -114,6 +114,9 @@ TEST_F(Http, AReplyPastItsLimitFailsAtOnceAndKeepsNothing) {
     const auto endless = [](int status) {
         return services::Fault{.reply = Reply{.status = status, .body = "A"}, .endless = true};
     };
+    services::Fields manyHeaders;
+    for (int line = 0; line < 100; ++line)
+        manyHeaders["X-Line-" + std::to_string(line)] = std::string(1000, 'a');
     struct Case {
         const char* name;
         std::string path;
@@ -131,6 +134,10 @@ TEST_F(Http, AReplyPastItsLimitFailsAtOnceAndKeepsNothing) {
         {"announced, into a sink", "/big", {.stall_after_bytes = 1000}, {.sinkBodyLimit = 1 << 20}, true},
         {"without a size", "/big", {.hide_size = true}, {}},
         {"one byte more than asked for", "/file", {}, {.heldBodyLimit = 299'999}},
+        {"one byte more than 1 MiB", "/token", {.reply = Reply::Json(big.substr(0, (1 << 20) + 1))}, {}},
+        // Each is far below what the network library would take.
+        {"a long header line", "/token", {.reply = Reply{.headers = {{"X-Long", std::string(20'000, 'a')}}}}, {}},
+        {"many header lines", "/token", {.reply = Reply{.headers = manyHeaders}}, {}},
     };
     for (const auto& [name, path, fault, request, intoSink] : cases) {
         QFile sink(name);
@@ -187,12 +194,34 @@ TEST_F(Http, EveryFramingOfAReplyIsBoundedBeforeItIsHeldAndTheLoopAnswersMeanwhi
     }
 }
 
+TEST_F(Http, ABusyCallerHoldsTheTransferUpInsteadOfLettingItsBuffersGrow) {
+    const test::EndlessBody endless;
+    server.Script("/token", endless.fault());
+    QFile sink("sink");
+    ASSERT_TRUE(sink.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    QObject context;
+    const QPointer<HttpCall> call =
+        HttpClient::send({.url = url("/token"), .sink = &sink}, &context, [](const HttpResponse&) { ADD_FAILURE(); });
+    ASSERT_TRUE(test::waitUntil([&] { return endless.mostSentBytes() > 0; }));
+
+    // The calling thread is busy, as a window's is now and then, and takes nothing meanwhile.
+    std::this_thread::sleep_for(500ms);
+    const std::uint64_t sentWhileBusy = endless.mostSentBytes();
+    call->abort();
+    EXPECT_LT(sentWhileBusy, test::EndlessBody::kBufferedBytes);
+}
+
 TEST_F(Http, AReplyWithinItsLimitArrivesWhole) {
     server.Get("/big", [](const auto&) { return Reply::Json(test::SeededBytes(2 << 20)); });
     EXPECT_EQ(HttpClient::sendAndWait({.url = url(), .heldBodyLimit = 300'000}).body.size(), 300'000);
     EXPECT_EQ(HttpClient::sendAndWait({.url = url("/big"), .heldBodyLimit = 2 << 20}).body.size(), 2 << 20);
     server.Script("/big", {.hide_size = true});
     EXPECT_EQ(HttpClient::sendAndWait({.url = url("/big"), .heldBodyLimit = 2 << 20}).body.size(), 2 << 20);
+
+    QBuffer sink; // Its own limit, far above that of what is held.
+    sink.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(HttpClient::sendAndWait({.url = url("/big"), .sink = &sink}).ok());
+    EXPECT_EQ(sink.size(), 2 << 20);
 }
 
 TEST_F(Http, AnAbortedOrOrphanedCallNeverReports) {

@@ -83,11 +83,9 @@ private:
     services::Fault m_fault;
 };
 
-namespace detail {
-
-/// The peak of the resident set since it was last reset, in bytes.
-inline std::uint64_t PeakResidentBytes() {
-    std::ifstream status("/proc/self/status");
+/// The peak of the resident set of a process (by default this one) since it was last reset, in bytes.
+inline std::uint64_t PeakResidentBytes(const std::string& process = "self") {
+    std::ifstream status("/proc/" + process + "/status");
     for (std::string line; std::getline(status, line);) {
         std::istringstream fields(line);
         std::string name;
@@ -97,6 +95,8 @@ inline std::uint64_t PeakResidentBytes() {
     }
     return 0;
 }
+
+namespace detail {
 
 /// Sets the peak of the resident set back to what is resident now.
 inline void ResetPeak() {
@@ -111,11 +111,11 @@ inline constexpr std::uint64_t kFramingBytes = std::uint64_t{4} << 20;
 
 inline MemoryPeak::MemoryPeak() {
     detail::ResetPeak();
-    m_startBytes = detail::PeakResidentBytes();
+    m_startBytes = PeakResidentBytes();
 }
 
 inline std::uint64_t MemoryPeak::risenBytes() const {
-    const std::uint64_t peak = detail::PeakResidentBytes();
+    const std::uint64_t peak = PeakResidentBytes();
     return peak > m_startBytes ? peak - m_startBytes : 0;
 }
 
