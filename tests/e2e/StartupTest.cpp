@@ -9,6 +9,7 @@
 #include "support/Qt.h"
 #include "support/SmallDisk.h"
 #include "support/TestServices.h"
+#include "support/TimeBounds.h"
 
 #include <QDir>
 #include <QSqlQuery>
@@ -175,6 +176,33 @@ TEST_F(Startup, SilentServicesHoldUpNeitherTheStartNorTheEnd) {
 
     quitSonaro();
     EXPECT_EQ(sonaro.exitCodeWithin(5s), 0); // The lookup's own limit is further off.
+}
+
+TEST_F(Startup, HostileServicesHoldUpNeitherTheStartNorTheWindow) {
+    constexpr auto kHold = 5s;
+    TestServices services;
+    for (const auto& hostile : HostileReply::all(services::Reply::Json(R"({"code":200,"data":{"token":"A)"))) {
+        services.server().Script("*", hostile.fault());
+        const Screen screen;
+        const auto start = std::chrono::steady_clock::now();
+        Program& sonaro = startSonaro();
+        ASSERT_TRUE(windowAppears("Sonaro")) << hostile.name();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, Widened(6s)) << hostile.name();
+
+        auto longestAnswer = std::chrono::steady_clock::duration::zero();
+        for (const auto end = std::chrono::steady_clock::now() + kHold; std::chrono::steady_clock::now() < end;) {
+            const auto asked = std::chrono::steady_clock::now();
+            (void)screen.find({"Sonaro"});
+            longestAnswer = std::max(longestAnswer, std::chrono::steady_clock::now() - asked);
+            letPass(100ms);
+        }
+        EXPECT_LT(longestAnswer, Widened(1s)) << hostile.name();
+        EXPECT_LT(PeakResidentBytes(std::to_string(sonaro.processId())), std::uint64_t{600} << 20) << hostile.name();
+        EXPECT_EQ(sonaro.state(), QProcess::Running) << hostile.name();
+        quitSonaro();
+        EXPECT_EQ(sonaro.exitCodeWithin(5s), 0) << hostile.name();
+        services.server().ClearFaults();
+    }
 }
 
 TEST_F(Startup, QuittingDuringTheLocationLookupLeavesTheHardwareReportForTheNextStart) {
