@@ -63,9 +63,10 @@ bool HttpCall::bodySent() const {
 }
 
 void HttpCall::start() {
-    // Queued to this object's thread; one that arrives after the object has gone is dropped with it.
+    // Queued to this object's thread; one that arrives after the object has gone is dropped with it. By name, so that
+    // what crosses the threads is made and read within Qt.
     m_transfer = std::make_unique<HttpTransfer>(
-        toPlan(m_request), [this] { QMetaObject::invokeMethod(this, &HttpCall::takeArrivals, Qt::QueuedConnection); });
+        toPlan(m_request), [this] { QMetaObject::invokeMethod(this, "takeArrivals", Qt::QueuedConnection); });
 }
 
 void HttpCall::takeArrivals() {

@@ -62,10 +62,12 @@ signals:
     /// Of a successful reply only. `total` is -1 while it is unknown.
     void sProgress(qint64 received, qint64 total);
 
-private:
-    void start();
+private slots:
     /// On the call's thread: takes what the transfer has brought since the last time.
     void takeArrivals();
+
+private:
+    void start();
     void finish(const QString& error, int status);
     void dropTransfer();
 
