@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 namespace {
 
@@ -151,7 +152,35 @@ HttpTransfer::Outcome HttpTransfer::exchange(Exchange& exchange, std::string& fa
         failure = "The network library cannot start.";
         return Outcome::Failed;
     }
-    CURL* handle = exchange.handle = easy.get();
+    exchange.handle = easy.get();
+    HeaderList headers;
+    for (const std::string& header : m_plan.headers)
+        headers.reset(curl_slist_append(headers.release(), header.c_str()));
+    headers.reset(curl_slist_append(headers.release(), "Expect:")); // No wait for a go-ahead before the body.
+    char errorText[CURL_ERROR_SIZE] = {};
+    configure(exchange, headers.get(), errorText);
+
+    bool timedOut = false;
+    const std::optional<CURLcode> result = drive(exchange, timedOut, failure);
+    if (exchange.tooLarge)
+        return Outcome::TooLarge;
+    if (timedOut)
+        return Outcome::TimedOut;
+    if (m_stop || !result)
+        return Outcome::Failed;
+    if (*result == CURLE_OK)
+        return Outcome::Finished;
+    if (*result == CURLE_PARTIAL_FILE)
+        return Outcome::CutShort;
+    // libcurl refuses a header line that passes its own bound before it hands the line over.
+    if (!exchange.inBody && *result == CURLE_OUT_OF_MEMORY)
+        return Outcome::TooLarge;
+    failure = errorText[0] != '\0' ? errorText : curl_easy_strerror(*result);
+    return Outcome::Failed;
+}
+
+void HttpTransfer::configure(Exchange& exchange, curl_slist* headers, char* errorText) const {
+    CURL* handle = exchange.handle;
     curl_easy_setopt(handle, CURLOPT_URL, exchange.url.c_str());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(handle, CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1});
@@ -161,12 +190,8 @@ HttpTransfer::Outcome HttpTransfer::exchange(Exchange& exchange, std::string& fa
     curl_easy_setopt(handle, CURLOPT_USERAGENT, "Mozilla/5.0");
     // Inflated piece by piece into the body's callback, which bounds it as it grows.
     curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
-
-    HeaderList headers;
-    for (const std::string& header : m_plan.headers)
-        headers.reset(curl_slist_append(headers.release(), header.c_str()));
-    headers.reset(curl_slist_append(headers.release(), "Expect:")); // No wait for a go-ahead before the body.
-    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
     if (exchange.post) {
         curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_plan.body.size()));
         curl_easy_setopt(handle, CURLOPT_POSTFIELDS, m_plan.body.data());
@@ -194,28 +219,27 @@ HttpTransfer::Outcome HttpTransfer::exchange(Exchange& exchange, std::string& fa
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &exchange);
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-    char errorText[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
+}
 
+std::optional<CURLcode> HttpTransfer::drive(Exchange& exchange, bool& timedOut, std::string& failure) {
     auto* multi = static_cast<CURLM*>(m_multi);
-    curl_multi_add_handle(multi, handle);
-    CURLcode result = CURLE_OK;
-    bool done = false;
-    bool timedOut = false;
-    while (!done && !exchange.tooLarge && !m_stop) {
+    if (const CURLMcode code = curl_multi_add_handle(multi, exchange.handle); code != CURLM_OK) {
+        failure = curl_multi_strerror(code);
+        return std::nullopt;
+    }
+    std::optional<CURLcode> result;
+    while (!result && !exchange.tooLarge && !m_stop) {
         int running = 0;
         if (const CURLMcode code = curl_multi_perform(multi, &running); code != CURLM_OK) {
-            result = CURLE_FAILED_INIT;
+            failure = curl_multi_strerror(code);
             break;
         }
         int queued = 0;
         while (const CURLMsg* message = curl_multi_info_read(multi, &queued)) {
-            if (message->msg == CURLMSG_DONE) {
-                done = true;
+            if (message->msg == CURLMSG_DONE)
                 result = message->data.result;
-            }
         }
-        if (done)
+        if (result)
             break;
         const Clock::time_point now = Clock::now();
         milliseconds wait = kTurn;
@@ -231,23 +255,8 @@ HttpTransfer::Outcome HttpTransfer::exchange(Exchange& exchange, std::string& fa
             break;
         curl_multi_poll(multi, nullptr, 0, static_cast<int>(std::max(wait, milliseconds{1}).count()), nullptr);
     }
-    curl_multi_remove_handle(multi, handle);
-
-    if (exchange.tooLarge)
-        return Outcome::TooLarge;
-    if (timedOut)
-        return Outcome::TimedOut;
-    if (m_stop)
-        return Outcome::Failed;
-    if (result == CURLE_OK)
-        return Outcome::Finished;
-    if (result == CURLE_PARTIAL_FILE)
-        return Outcome::CutShort;
-    // libcurl refuses a header line that passes its own bound before it hands the line over.
-    if (!exchange.inBody && result == CURLE_OUT_OF_MEMORY)
-        return Outcome::TooLarge;
-    failure = errorText[0] != '\0' ? errorText : curl_easy_strerror(result);
-    return Outcome::Failed;
+    curl_multi_remove_handle(multi, exchange.handle);
+    return result;
 }
 
 bool HttpTransfer::onHeader(Exchange& exchange, std::string_view line) {

@@ -2,11 +2,14 @@
 
 #include <QtGlobal>
 
+#include <curl/curl.h>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -67,7 +70,9 @@ private:
     void run();
     /// One request and its reply, without following a redirect.
     Outcome exchange(Exchange& exchange, std::string& failure);
-    void drive(Exchange& exchange, std::string& failure);
+    void configure(Exchange& exchange, curl_slist* headers, char* errorText) const;
+    /// Runs the exchange until it ends, passes a bound or a limit, or is stopped. libcurl's result where it ended.
+    std::optional<CURLcode> drive(Exchange& exchange, bool& timedOut, std::string& failure);
     bool onHeader(Exchange& exchange, std::string_view line);
     bool onBody(Exchange& exchange, std::string_view bytes);
     bool onProgress(Exchange& exchange, qint64 downloaded, qint64 uploadTotal, qint64 uploaded);

@@ -181,8 +181,9 @@ TEST_F(Http, EveryFramingOfAReplyIsBoundedBeforeItIsHeldAndTheLoopAnswersMeanwhi
                                  &sink, [&](const HttpResponse& answer) { response = answer; });
             ASSERT_TRUE(test::waitUntil([&] { return response.has_value(); })) << name;
 
-            if (hostile.isTooLarge())
+            if (hostile.isTooLarge()) {
                 EXPECT_EQ(response->error, "The server's reply is too large.") << name;
+            }
             EXPECT_FALSE(response->ok()) << name;
             EXPECT_NE(response->error, "The request timed out.") << name;
             EXPECT_EQ(hostile.whyNotRefused(memory, kLimitBytes), "") << name;
