@@ -72,7 +72,8 @@ struct Fault {
     /// In place of the reply: sent as the body of an interim answer, which a client skips to read what follows as
     /// the reply's head.
     BadFraming bad_framing = BadFraming::none;
-    /// Where given, the most bytes of body that went out in one reply under this fault.
+    /// Where given, the most bytes of body that went out in one reply under this fault, counting a block as it is
+    /// handed to the connection.
     std::shared_ptr<std::atomic<std::uint64_t>> most_sent_bytes;
 };
 

@@ -146,10 +146,9 @@ public:
             lines_sent_ += lines;
         } else
             block = end_;
-        if (!sink.write(block.data(), block.size()))
-            return false;
+        // Counted before it goes, so that a client which has read it never finds it left out.
         NoteSent(fault_, sent + block.size());
-        return true;
+        return sink.write(block.data(), block.size());
     }
 
 private:
@@ -192,10 +191,10 @@ public:
         }
         if (fault_.endless && !pause_(Clock::now())) // The server is stopping.
             return false;
-        if (!Read(block) || !sink.write(block.data(), block.size()))
+        if (!Read(block))
             return false;
-        NoteSent(fault_, sent + block.size());
-        return true;
+        NoteSent(fault_, sent + block.size()); // Before it goes, as above.
+        return sink.write(block.data(), block.size());
     }
 
 private:
