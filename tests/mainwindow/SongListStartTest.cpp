@@ -24,6 +24,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -172,6 +173,16 @@ std::map<std::string, std::string> listAndCompanions(const fs::path& file) {
     return found;
 }
 
+std::string damageName(const testing::TestParamInfo<Damage>& info) {
+    return info.param.name;
+}
+
+const Damage kCutToNothing{"CutToNothing", [](const fs::path& file, const std::string&) { fs::resize_file(file, 0); }};
+const Damage kTheHeader{"TheHeader", overwrite(0, 100)};
+const Damage kNoRightToReadIt{"NoRightToReadIt",
+                              [](const fs::path& file, const std::string&) { fs::permissions(file, fs::perms::none); },
+                              false, true};
+
 class DamagedSongList : public SongListStart, public testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedSongList, IsSetAsideWholeAndANewOneIsBegunWithOneWord) {
@@ -224,8 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                            }},
                     Damage{"CutToHalf", [](const fs::path& file,
                                            const std::string&) { fs::resize_file(file, fs::file_size(file) / 2); }},
-                    Damage{"CutToNothing", [](const fs::path& file, const std::string&) { fs::resize_file(file, 0); }},
-                    Damage{"TheHeader", overwrite(0, 100)},
+                    kCutToNothing, kTheHeader,
                     Damage{"TheHeaderWithALogBeside",
                            [](const fs::path& file, const std::string& sound) {
                                overwrite(0, 100)(file, sound);
@@ -264,9 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
                            }},
                     Damage{"TheMarkOfDamageMetInUse",
                            [](const fs::path& file, const std::string&) { WriteFile(file.string() + "-damage", ""); }},
-                    Damage{"NoRightToReadIt",
-                           [](const fs::path& file, const std::string&) { fs::permissions(file, fs::perms::none); },
-                           false, true},
+                    kNoRightToReadIt,
                     Damage{"AFolderInItsPlace",
                            [](const fs::path& file, const std::string&) {
                                fs::remove(file);
@@ -278,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
                                ASSERT_EQ(chown(file.c_str(), kSomeoneElse, kSomeoneElse), 0);
                            },
                            true}),
-    [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+    damageName);
 
 TEST_F(SongListStart, AListLeftInTheMiddleOfAChangeIsRolledBackAndKept) {
     leaveKilledChange(listFile(), [](std::string&) {});
@@ -389,10 +397,17 @@ TEST_F(ResultFolders, GoAtStartOnlyWhenMarkedUnfinishedAndNamedByNoSong) {
         EXPECT_EQ(statuses().value(table().findRow(id, modelType)), TaskDone) << id;
 }
 
-TEST_F(ResultFolders, NoneGoAtAStartThatSetTheListAsideOrTheStartAfterIt) {
+class ResultFoldersOfADamagedList : public ResultFolders, public testing::WithParamInterface<Damage> {};
+
+TEST_P(ResultFoldersOfADamagedList, NoneGoAtAStartThatSetTheListAsideOrTheStartAfterIt) {
     const std::vector<std::string> all = NamesIn(toPath(root));
-    overwrite(0, 100)(listFile(), ReadFile(listFile()));
-    startAsTheProgramDoes();
+    GetParam().apply(listFile(), ReadFile(listFile()));
+    {
+        std::optional<OrdinaryFileRights> rights;
+        if (GetParam().asOrdinaryUser)
+            rights.emplace();
+        startAsTheProgramDoes();
+    }
     EXPECT_EQ(NamesIn(toPath(root)), all);
     EXPECT_EQ(setAsideNames().size(), 1U);
 
@@ -400,6 +415,9 @@ TEST_F(ResultFolders, NoneGoAtAStartThatSetTheListAsideOrTheStartAfterIt) {
     EXPECT_THAT(NamesIn(toPath(root)), testing::ElementsAre("deep", "finished", "link", "song"))
         << "only what a marker calls unfinished goes";
 }
+
+INSTANTIATE_TEST_SUITE_P(Damages, ResultFoldersOfADamagedList,
+                         testing::Values(kTheHeader, kCutToNothing, kNoRightToReadIt), damageName);
 
 } // namespace
 } // namespace test
