@@ -1,3 +1,4 @@
+#include "app/Addresses.h"
 #include "app/AppUrl.h"
 #include "mainwindow/RuvidRemoveMainWindow.h"
 #include "settings/SettingDialog.h"
@@ -25,7 +26,7 @@ void RuvidRemoveMainWindow::onSettingPageShow() {
 void RuvidRemoveMainWindow::onChangeWebLanguage(const QString& language) {
     const QString languagePath = language.isEmpty() || language == "en" ? QString() : '/' + language;
     qDebug() << "onChangeWebLanguage:"
-             << AppUrl::instance()->pageServer() + languagePath + "/ruvid-remover/?device=client";
+             << withoutLogins(AppUrl::instance()->pageServer() + languagePath + "/ruvid-remover/?device=client");
 }
 
 void RuvidRemoveMainWindow::placeAboveCentre(QWidget* dialog) const {

@@ -1,9 +1,11 @@
+#include "app/Edition.h"
 #include "app/StoragePath.h"
 #include "app/ZelkTranslatorManage.h"
 #include "mainwindow/RuvidMainTitleWd.h"
 #include "mainwindow/WindowTest.h"
 #include "models/ModelSelectWd.h"
 #include "support/Files.h"
+#include "support/Qt.h"
 
 #include <QAction>
 #include <QLabel>
@@ -66,6 +68,16 @@ TEST_F(LanguageSwitch, AChoiceThatCannotBeStoredIsShownAllTheSame) {
     EXPECT_EQ(ZelkTranslatorManage::instance()->currentLanguage(), "de");
     EXPECT_EQ(webLanguage.value(0).value(0).toString(), "de");
     EXPECT_EQ(StoragePath::storedLanguage(), "");
+}
+
+TEST_F(LanguageSwitch, LogsTheWebSitesAddressWithoutItsLogin) {
+    editionUrls()["pageServer"] = "https://user:secret@www.example";
+    openWindow();
+    const MessageLog log;
+    window().findChild<RuvidMainTitleWd*>()->onUseLang("de");
+    QApplication::processEvents();
+    EXPECT_THAT(MessageLog::text(), testing::HasSubstr("https://www.example/de/ruvid-remover/"));
+    EXPECT_THAT(MessageLog::text(), testing::Not(testing::HasSubstr("secret")));
 }
 
 TEST_F(LanguageSwitch, ReachesTheEmptyPageAndTheTray) {
