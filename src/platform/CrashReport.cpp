@@ -2,6 +2,7 @@
 
 #include <execinfo.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -91,15 +92,30 @@ int CreateDump(const FixedText& folder, FixedText& path) {
     return -1;
 }
 
+/// Removes the dump at the path, but only while the name still leads to the file that the descriptor holds: in a folder
+/// that others may write, another user may have put a file of hers in its place.
+void RemoveDump(const FixedText& path, int file) {
+    struct stat made {};
+    struct stat named {};
+    if (fstat(file, &made) == 0 && fstatat(AT_FDCWD, path.Chars(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        made.st_dev == named.st_dev && made.st_ino == named.st_ino)
+        unlink(path.Chars());
+}
+
 /// 0 once the dump holds the signal and the backtrace; otherwise the errno that kept it from being made or written.
+/// A dump that could not be written is removed again: no empty or cut file is left for one.
 int WriteDump(const FixedText& folder, FixedText& path, int signal) {
     const int file = CreateDump(folder, path);
     if (file < 0)
         return errno;
     const bool written = FixedText().Add("signal SIG").Add(sigabbrev_np(signal)).Add("\n").WriteTo(file);
     const int reason = written ? 0 : errno;
-    std::array<void*, 128> frames{};
-    backtrace_symbols_fd(frames.data(), backtrace(frames.data(), frames.size()), file);
+    if (written) {
+        std::array<void*, 128> frames{};
+        backtrace_symbols_fd(frames.data(), backtrace(frames.data(), frames.size()), file);
+    } else {
+        RemoveDump(path, file);
+    }
     close(file);
     return reason;
 }

@@ -1,6 +1,7 @@
 #include "platform/CrashReport.h"
 
 #include "support/Files.h"
+#include "support/SmallDisk.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -106,12 +107,31 @@ TEST(CrashReport, WithoutADumpTheReportSaysThatThereIsNoneAndWhy) {
         EXPECT_EQ(fs::file_size(shared / name), 0u) << name;
 
     EXPECT_EQ(CrashIn(test::NewFolder("gone"), true), noDump + ".: No such file or directory\n");
+}
 
-    const fs::path full = test::NewFolder("full");
-    {
-        const test::FileSizeLimit fullDisk(0);
-        EXPECT_EQ(CrashIn(full), noDump + fs::canonical(full).string() + ": File too large\n");
+/// A disk that is full, or a limit on the size of a file, lets the dump's file be made but not written: the report
+/// says that there is no dump, and no file, empty or cut, is left behind.
+TEST(CrashReport, ADumpThatCannotBeWrittenLeavesNoFile) {
+    const std::string noDump = std::string(kCrashed) + "no dump file could be written in ";
+    struct Case {
+        const char* name;
+        std::uint64_t most_file_bytes;
+        const char* reason;
+    };
+    for (const auto& [name, most_file_bytes, reason] : {Case{"no byte may be written", 0, "File too large"},
+                                                        Case{"the first line is cut", 10, "No space left on device"}}) {
+        const fs::path limited = test::NewFolder("limited");
+        {
+            const test::FileSizeLimit limit(most_file_bytes);
+            EXPECT_EQ(CrashIn(limited), noDump + fs::canonical(limited).string() + ": " + reason + "\n") << name;
+        }
+        EXPECT_THAT(test::NamesIn(limited), testing::IsEmpty()) << name;
     }
+
+    SMALL_DISK_OR_SKIP(disk);
+    disk.fill();
+    EXPECT_EQ(CrashIn(disk.root()), noDump + disk.root().string() + ": No space left on device\n");
+    EXPECT_THAT(test::NamesIn(disk.root()), testing::ElementsAre("filling"));
 }
 
 } // namespace
