@@ -59,19 +59,37 @@ bool IsOwnFolder(const fs::path& folder) {
            S_ISDIR(status.st_mode) && status.st_uid == geteuid();
 }
 
+/// An entry of the lists of users and groups may be of any length: a group of thousands of members is one line. Its
+/// text is read into a buffer that grows until the entry fits, up to this size.
+constexpr std::size_t kMostEntryBytes = 16 << 20;
+
+/// The result of `read` (a function of the *_r family, given the text's buffer), retried with a buffer twice as large
+/// while the entry does not fit, and as it was once the buffer is at its largest.
+template <class Read> int ReadGrowing(std::vector<char>& text, const Read& read) {
+    for (;;) {
+        const int result = read(text.data(), text.size());
+        if (result != ERANGE || text.size() >= kMostEntryBytes)
+            return result;
+        text.resize(std::min(2 * text.size(), kMostEntryBytes));
+    }
+}
+
 /// The user's name, for the member lists of groups; empty when the user has no entry.
 std::string UserName() {
     passwd entry{};
     passwd* found = nullptr;
     std::vector<char> text(1 << 14);
-    return getpwuid_r(geteuid(), &entry, text.data(), text.size(), &found) == 0 && found ? found->pw_name : "";
+    const int result = ReadGrowing(
+        text, [&](char* buffer, std::size_t size) { return getpwuid_r(geteuid(), &entry, buffer, size, &found); });
+    return result == 0 && found ? found->pw_name : "";
 }
 
 /// The lists of users and groups have one cursor each for the whole process.
 std::mutex lists_mutex;
 
 /// True when every entry of the group's number names no member but the user and root; false also when the list cannot
-/// be read to its end, or holds no entry of that number. A number may have several entries, each with its own members.
+/// be read to its end (an entry too long for the largest buffer stops it), or holds no entry of that number. A number
+/// may have several entries, each with its own members.
 bool HasNoOtherMember(gid_t group, const std::string& user) {
     bool listed = false;
     bool alone = true;
@@ -79,7 +97,9 @@ bool HasNoOtherMember(gid_t group, const std::string& user) {
     ::group entry{};
     std::vector<char> text(1 << 16);
     for (::group* found = nullptr; alone;) {
-        if (const int result = getgrent_r(&entry, text.data(), text.size(), &found); result != 0 || !found) {
+        const int result =
+            ReadGrowing(text, [&](char* buffer, std::size_t size) { return getgrent_r(&entry, buffer, size, &found); });
+        if (result != 0 || !found) {
             alone = result == ENOENT;
             break;
         }
@@ -94,14 +114,16 @@ bool HasNoOtherMember(gid_t group, const std::string& user) {
 }
 
 /// True when no user but the effective one and root has the group as her primary group; false also when the list
-/// cannot be read to its end.
+/// cannot be read to its end (an entry too long for the largest buffer stops it).
 bool IsNoOthersPrimaryGroup(gid_t group) {
     bool alone = true;
     setpwent();
     passwd entry{};
     std::vector<char> text(1 << 14);
     for (passwd* other = nullptr; alone;) {
-        if (const int result = getpwent_r(&entry, text.data(), text.size(), &other); result != 0 || !other) {
+        const int result =
+            ReadGrowing(text, [&](char* buffer, std::size_t size) { return getpwent_r(&entry, buffer, size, &other); });
+        if (result != 0 || !other) {
             alone = result == ENOENT;
             break;
         }

@@ -224,17 +224,19 @@ constexpr int kNoListsOfItsOwn = 77;
 constexpr int kNotPrepared = 78;
 
 /// Whether ann's private folder /mnt/parent/state is accepted, asked in a child that sees made-up lists of users and
-/// groups (`groups` added to those of root, ann and nobody) in place of the system's, and a fresh /mnt, in which
-/// `prepare` makes the parent as root. Nothing where no process may see lists of its own (one that is not root).
-std::optional<bool> AcceptedForAnn(const std::string& groups, const std::function<bool(const fs::path&)>& prepare) {
+/// groups (`groups` added to those of root, ann and nobody, `users` put before theirs) in place of the system's, and a
+/// fresh /mnt, in which `prepare` makes the parent as root. Nothing where no process may see lists of its own (one
+/// that is not root).
+std::optional<bool> AcceptedForAnn(const std::string& groups, const std::function<bool(const fs::path&)>& prepare,
+                                   const std::string& users = "") {
     const pid_t child = fork();
     if (child == 0) {
         try {
             if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
                 mount("sonaro-test", "/mnt", "tmpfs", 0, "mode=0755") != 0)
                 _exit(kNoListsOfItsOwn);
-            test::WriteFile("/mnt/passwd", "root:x:0:0::/root:/bin/sh\nann:x:4242:4242::/:/bin/false\n"
-                                           "nobody:x:65534:65534::/:/bin/false\n");
+            test::WriteFile("/mnt/passwd", users + "root:x:0:0::/root:/bin/sh\nann:x:4242:4242::/:/bin/false\n"
+                                                   "nobody:x:65534:65534::/:/bin/false\n");
             test::WriteFile("/mnt/group", "root:x:0:\nann:x:4242:\nnogroup:x:65534:\n" + groups);
             if (mount("/mnt/passwd", "/etc/passwd", nullptr, MS_BIND, nullptr) != 0 ||
                 mount("/mnt/group", "/etc/group", nullptr, MS_BIND, nullptr) != 0)
@@ -294,6 +296,59 @@ TEST(Folders, EveryEntryOfAGroupsNumberCountsAndRootNeverDoes) {
             return chown(parent.c_str(), owner, group) == 0 &&
                    (!access_list || test::GrantThroughAccessList(parent, access_list->id, access_list->tag));
         });
+        if (!seen)
+            GTEST_SKIP() << "only root can show a process lists of users and groups of its own";
+        EXPECT_EQ(*seen, accepted) << name;
+    }
+}
+
+/// The names of `count` made-up users, joined by commas: a member list of about ten bytes a member.
+std::string Members(int count) {
+    std::string members;
+    for (int member = 0; member < count; ++member)
+        members += (member > 0 ? "," : "") + ("user" + std::to_string(10000 + member));
+    return members;
+}
+
+/// An entry of the lists is read whatever its length: a group of thousands of members, a user with a long comment.
+/// Only one too long to read at the largest buffer counts as another user's, as a list that cannot be read does.
+TEST(Folders, AnEntryOfAnyLengthIsRead) {
+    using enum fs::perms;
+    constexpr auto kGroupWrites = owner_all | group_all | others_read | others_exec;
+    const std::string kLongComment(20 << 10, 'c');
+    const std::string kRootTimes9000 = [] {
+        std::string roots;
+        for (int member = 0; member < 9000; ++member)
+            roots += "root,";
+        return roots;
+    }();
+    struct Case {
+        const char* name;
+        std::string groups;
+        std::string users;
+        gid_t group;
+        bool accepted;
+    };
+    for (const auto& [name, groups, users, group, accepted] : {
+             Case{"a group of 9000 others", "big:x:4300:" + Members(9000) + "\n", "", kAnnsGroup, true},
+             Case{"crew of 9000 roots and ann", "crew:x:4243:" + kRootTimes9000 + "ann\n", "", kCrew, true},
+             Case{"crew of 9000 roots, ann and nobody", "crew:x:4243:" + kRootTimes9000 + "ann,nobody\n", "", kCrew,
+                  false},
+             Case{"another user with a long comment", "", "zed:x:4300:4300:" + kLongComment + ":/:/bin/false\n",
+                  kAnnsGroup, true},
+             Case{"another user of ann's group with a long comment", "",
+                  "zed:x:4300:4242:" + kLongComment + ":/:/bin/false\n", kAnnsGroup, false},
+             Case{"ann with a long comment in a crew of root and ann", "crew:x:4243:root,ann\n",
+                  "ann:x:4242:4242:" + kLongComment + ":/:/bin/false\n", kCrew, true},
+             Case{"a group too long to read", "huge:x:4300:" + Members(1700 * 1000) + "\n", "", kAnnsGroup, false},
+         }) {
+        const std::optional<bool> seen = AcceptedForAnn(
+            groups,
+            [group](const fs::path& parent) {
+                fs::permissions(parent, kGroupWrites);
+                return chown(parent.c_str(), kAnn, group) == 0;
+            },
+            users);
         if (!seen)
             GTEST_SKIP() << "only root can show a process lists of users and groups of its own";
         EXPECT_EQ(*seen, accepted) << name;
