@@ -13,7 +13,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <iostream>
 #include <optional>
 
 namespace services {
@@ -167,7 +166,7 @@ void Refuse(int socket) {
 
 } // namespace
 
-OwnUserServer::OwnUserServer() {
+OwnUserServer::OwnUserServer(std::ostream& log) : refusals_(log) {
     set_payload_max_length(kMostBodyBytes);
     // A body that is announced longer is refused before a byte of it is read; the library would read it to its end.
     set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
@@ -181,9 +180,7 @@ OwnUserServer::OwnUserServer() {
 bool OwnUserServer::process_and_close_socket(socket_t socket) {
     bool handled = false;
     if (const std::optional<uid_t> user = PeerUser(socket); user != geteuid()) {
-        // One write, so that the lines of several threads do not mix.
-        std::cerr << "sonaro-services: refused a connection from " +
-                         (user ? "user " + std::to_string(*user) : std::string("an unknown user")) + '\n';
+        refusals_.Note(user);
         Refuse(socket);
     } else {
         RequestStream stream(socket, Duration(read_timeout_sec_, read_timeout_usec_),

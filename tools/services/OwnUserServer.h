@@ -1,9 +1,12 @@
 #pragma once
 
+#include "services/RefusalLog.h"
+
 #include <httplib.h>
 
 #include <chrono>
 #include <cstddef>
+#include <iostream>
 
 namespace services {
 
@@ -17,10 +20,13 @@ public:
     static constexpr std::chrono::seconds kHeadTime{3};
     static constexpr std::size_t kMostBodyBytes = 1 << 20;
 
-    OwnUserServer();
+    /// Refusals are told in `log`.
+    explicit OwnUserServer(std::ostream& log = std::cerr);
 
 private:
     bool process_and_close_socket(socket_t socket) override;
+
+    RefusalLog refusals_;
 };
 
 } // namespace services
