@@ -7,17 +7,24 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <functional>
+#include <regex>
+#include <span>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -107,6 +114,48 @@ private:
 #define SKIP_UNLESS_ROOT()                                                                                             \
     if (geteuid() != 0)                                                                                                \
     GTEST_SKIP() << "Only root can connect as another user here."
+
+constexpr int kMostChurning = 1000;
+
+/// Her work: `count` connections at a time, each made anew as soon as the server answers or closes the one before,
+/// for the time. Then she waits, for a few seconds at most, for the answers to those that are still open, and reports
+/// how many connections she made in all. Nothing of it allocates.
+void Churn(int port, int count, std::chrono::milliseconds time, int report) {
+    std::array<pollfd, kMostChurning> connections{};
+    const std::span open(connections.data(), static_cast<std::size_t>(std::min(count, kMostChurning)));
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    long made = 0;
+    const auto connect_anew = [&](pollfd& connection) {
+        connection = {
+            .fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0), .events = POLLIN, .revents = 0};
+        (void)!connect(connection.fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        ++made;
+    };
+    for (pollfd& connection : open)
+        connect_anew(connection);
+    (void)!write(report, "churning\n", 9);
+    const auto churning_until = Clock::now() + time;
+    const auto waiting_until = churning_until + 5s;
+    for (long left = static_cast<long>(open.size()); left > 0 && Clock::now() < waiting_until;) {
+        if (poll(open.data(), open.size(), 10) <= 0)
+            continue;
+        for (pollfd& connection : open) {
+            if (connection.fd < 0 || connection.revents == 0)
+                continue;
+            close(connection.fd);
+            connection.fd = -1;
+            if (Clock::now() < churning_until)
+                connect_anew(connection);
+            else
+                --left;
+        }
+    }
+    std::array<char, 24> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size() - 1, made).ptr;
+    *end = '\n';
+    (void)!write(report, digits.data(), static_cast<std::size_t>(end - digits.data() + 1));
+}
 
 class OwnUserServerTest : public testing::Test {
 protected:
@@ -260,6 +309,111 @@ TEST_F(OwnUserServerTest, RefusesAnAnnouncedLongBodyBeforeItIsSent) {
     EXPECT_EQ(StatusLine(ReceiveFor(connection, test::Widened(1000ms))), "HTTP/1.1 413 Payload Too Large");
     close(connection);
     EXPECT_TRUE(server.Requests().empty());
+}
+
+/// The system's longest queue, as listen() takes it: what the kernel allows, and no more than the headers say.
+int LongestListenQueue() {
+    std::ifstream allowed("/proc/sys/net/core/somaxconn");
+    int most = SOMAXCONN;
+    allowed >> most;
+    return std::min(most, SOMAXCONN);
+}
+
+/// While the server takes none of them, the kernel completes the handshakes of as many connections as its queue holds,
+/// and drops the attempts of the others.
+TEST(OwnUserServerQueue, HoldsTheSystemsLongestQueueOfConnectionsThatWaitToBeTaken) {
+    const int queue = LongestListenQueue();
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    const auto wanted = static_cast<rlim_t>(queue + 200);
+    if (descriptors.rlim_max < wanted)
+        GTEST_SKIP() << "a process may not open " << wanted << " descriptors here";
+    const rlimit previous = descriptors;
+    descriptors.rlim_cur = std::max(descriptors.rlim_cur, wanted);
+    setrlimit(RLIMIT_NOFILE, &descriptors);
+
+    std::ostringstream log;
+    OwnUserServer server(1, log);
+    const int port = server.Bind("127.0.0.1", 0);
+    ASSERT_GT(port, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    std::vector<pollfd> connections(static_cast<std::size_t>(queue + 100));
+    for (pollfd& connection : connections) {
+        connection = {.fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0), .events = POLLOUT};
+        (void)!connect(connection.fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    }
+    std::this_thread::sleep_for(200ms); // Each handshake on the loopback is over as its attempt is made.
+    poll(connections.data(), connections.size(), 0);
+    const auto connected = std::ranges::count_if(connections, [](const pollfd& connection) {
+        int error = -1;
+        socklen_t size = sizeof error;
+        return (connection.revents & POLLOUT) != 0 &&
+               getsockopt(connection.fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+    });
+    for (const pollfd& connection : connections)
+        close(connection.fd);
+    std::thread listening([&server] { server.listen_after_bind(); });
+    while (!server.is_running())
+        std::this_thread::yield();
+    server.stop();
+    listening.join();
+    setrlimit(RLIMIT_NOFILE, &previous);
+
+    EXPECT_GE(connected, queue);
+    EXPECT_LE(connected, queue + 1);
+}
+
+/// The kernel drops a connection attempt that finds the queue of connections waiting to be taken full, and the
+/// client tries again only after a second. Her connections, made anew as fast as they are refused, must not fill it.
+TEST_F(OwnUserServerTest, AnswersItsUserWithinASecondWhileAnotherUserReconnectsAThousandTimesOver) {
+    SKIP_UNLESS_ROOT();
+    const AnotherUser her([port = server.Port()](int report) { Churn(port, kMostChurning, 60s, report); });
+    ASSERT_EQ(her.Line(), "churning");
+    std::this_thread::sleep_for(300ms);
+
+    EXPECT_EQ(CountAnsweredWithin(80, test::Widened(1000ms)), 80);
+}
+
+/// However often she connects, the user's log gets at most a line a second from her, and the lines count every one
+/// of her connections.
+TEST(OwnUserServerLog, AnotherUsersChurnAddsAtMostALineASecond) {
+    SKIP_UNLESS_ROOT();
+    constexpr auto kChurn = 2500ms;
+    std::ostringstream log;
+    std::string made;
+    {
+        OwnUserServer server(2, log);
+        server.Get("/json", [](auto&, auto& response) { response.set_content("{}", "application/json"); });
+        const int port = server.Bind("127.0.0.1", 0);
+        ASSERT_GT(port, 0);
+        std::thread listening([&server] { server.listen_after_bind(); });
+        {
+            const AnotherUser her([port](int report) { Churn(port, 200, kChurn, report); });
+            EXPECT_EQ(her.Line(), "churning");
+            made = her.Line();
+        }
+        server.stop();
+        listening.join();
+    }
+
+    std::istringstream lines(log.str());
+    long lines_written = 0;
+    long refused = 0;
+    for (std::string line; std::getline(lines, line); ++lines_written) {
+        std::smatch counted;
+        if (std::regex_search(line, counted, std::regex(R"(refused (\d+) more connections? since the line before$)")))
+            refused += std::stol(counted[1]);
+        else if (std::regex_search(line, counted, std::regex(R"(from user 65534, and (\d+) more since)")))
+            refused += 1 + std::stol(counted[1]);
+        else
+            refused += line == "sonaro-services: refused a connection from user 65534" ? 1 : 0;
+    }
+    ASSERT_FALSE(made.empty());
+    EXPECT_GT(std::stol(made), 1000) << "she did not churn";
+    EXPECT_EQ(refused, std::stol(made)) << log.str();
+    // A line in each second that she churned, and one for what the last of them left out.
+    EXPECT_LE(lines_written, std::chrono::ceil<std::chrono::seconds>(kChurn).count() + 1) << log.str();
 }
 
 } // namespace

@@ -166,7 +166,24 @@ void Refuse(int socket) {
 
 } // namespace
 
-OwnUserServer::OwnUserServer(std::ostream& log) : refusals_(log) {
+/// Given by the library the work of each connection that it takes, does it at once on the listening thread: that is
+/// the check of the peer, which hands only the user's own connections on to the threads that serve.
+class OwnUserServer::Screening : public httplib::TaskQueue {
+public:
+    Screening(OwnUserServer& server, std::size_t serving_threads) : serving_(serving_threads) {
+        server.serving_ = &serving_;
+    }
+
+    void enqueue(std::function<void()> screen) override { screen(); }
+    void shutdown() override { serving_.shutdown(); }
+
+private:
+    httplib::ThreadPool serving_;
+};
+
+OwnUserServer::OwnUserServer(std::size_t serving_threads, std::ostream& log)
+    : serving_threads_(serving_threads), refusals_(log) {
+    new_task_queue = [this] { return new Screening(*this, serving_threads_); };
     set_payload_max_length(kMostBodyBytes);
     // A body that is announced longer is refused before a byte of it is read; the library would read it to its end.
     set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
@@ -177,20 +194,32 @@ OwnUserServer::OwnUserServer(std::ostream& log) : refusals_(log) {
     });
 }
 
+int OwnUserServer::Bind(const std::string& address, int wanted_port) {
+    const bool got_wanted = wanted_port > 0 && bind_to_port(address, wanted_port);
+    const int port = got_wanted ? wanted_port : bind_to_any_port(address);
+    // The library listens with a queue of five, which another user's reconnecting would keep full. Listening again
+    // lengthens the queue of the socket that listens already.
+    return port > 0 && ::listen(svr_sock_, SOMAXCONN) == 0 ? port : -1;
+}
+
 bool OwnUserServer::process_and_close_socket(socket_t socket) {
-    bool handled = false;
     if (const std::optional<uid_t> user = PeerUser(socket); user != geteuid()) {
         refusals_.Note(user);
         Refuse(socket);
-    } else {
-        RequestStream stream(socket, Duration(read_timeout_sec_, read_timeout_usec_),
-                             Duration(write_timeout_sec_, write_timeout_usec_));
-        bool closed = false;
-        handled = process_request(stream, true, closed, nullptr);
-        shutdown(socket, SHUT_RDWR);
+        close(socket);
+        return false;
     }
+    serving_->enqueue([this, socket] { Serve(socket); });
+    return true;
+}
+
+void OwnUserServer::Serve(socket_t socket) {
+    RequestStream stream(socket, Duration(read_timeout_sec_, read_timeout_usec_),
+                         Duration(write_timeout_sec_, write_timeout_usec_));
+    bool closed = false;
+    process_request(stream, true, closed, nullptr);
+    shutdown(socket, SHUT_RDWR);
     close(socket);
-    return handled;
 }
 
 } // namespace services

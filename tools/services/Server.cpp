@@ -38,8 +38,7 @@ class Server::Core {
 public:
     explicit Core(int wanted_port) {
         Configure();
-        const bool got_wanted = wanted_port > 0 && http_.bind_to_port(kLoopback, wanted_port);
-        port_ = got_wanted ? wanted_port : http_.bind_to_any_port(kLoopback);
+        port_ = http_.Bind(kLoopback, wanted_port);
         if (port_ <= 0)
             throw std::runtime_error("Cannot listen on the loopback address.");
         listener_ = std::thread([this] { http_.listen_after_bind(); });
@@ -91,7 +90,6 @@ private:
     };
 
     void Configure() {
-        http_.new_task_queue = [] { return new httplib::ThreadPool(kConnectionThreads); };
         http_.set_tcp_nodelay(true);
         http_.set_socket_options([](socket_t socket) { // The library's default would share a port that is taken.
             const int on = 1;
@@ -163,7 +161,7 @@ private:
 
     /// Every local user may connect to the loopback address, and the services hold the user's accounts, keys and
     /// instance proof: they answer their own user alone.
-    OwnUserServer http_;
+    OwnUserServer http_{kConnectionThreads};
     int port_ = 0;
     std::thread listener_;
 };
