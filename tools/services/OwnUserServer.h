@@ -14,8 +14,9 @@ namespace services {
 /// An HTTP server that serves the user who runs it alone, and that no other local user can keep from answering her.
 /// Every local user may connect to the loopback address: a connection of another user is refused on the thread that
 /// takes connections, as soon as it is taken and before a byte of it is read, after a look into the kernel's table of
-/// sockets. However fast she reconnects, no serving thread is hers, and the queue of connections that wait to be taken
-/// empties as fast as she fills it, so that the kernel drops none of the user's. The user's own connection carries one
+/// sockets. However fast she reconnects, no serving thread and no more than one descriptor at a time is hers. Her
+/// connections that wait to be taken wait in the kernel's queue, the longest that the system allows: while she makes
+/// fewer attempts at once than it holds, the kernel drops none of the user's. The user's own connection carries one
 /// request, whose head must arrive within kHeadTime and which may bring at most kMostBodyBytes of body.
 class OwnUserServer : public httplib::Server {
 public:
