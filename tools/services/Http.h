@@ -47,8 +47,9 @@ enum class BadFraming { none, endless_header_line, million_header_lines, endless
 
 /// A body sent compressed, as Content-Encoding says, that inflates to far more than is sent.
 struct Bomb {
-    std::string encoding = "gzip"; ///< Or "deflate".
-    /// The reply's body and then its last byte again and again, up to this length, before compression.
+    std::string encoding = "gzip"; ///< Or "deflate", "br" or "zstd".
+    /// The reply's body and then its last byte again and again, up to this length, before compression. The body is
+    /// sent whole: 0 sends it compressed as it is.
     std::uint64_t inflated_bytes = std::uint64_t{1} << 30;
 };
 

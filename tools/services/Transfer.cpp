@@ -2,8 +2,10 @@
 
 #include "platform/Environment.h"
 
+#include <brotli/encode.h>
 #include <httplib.h>
 #include <zlib.h>
+#include <zstd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -66,6 +68,58 @@ void NoteSent(const Fault& fault, std::uint64_t total) {
     }
 }
 
+/// Hands `body` and then its last byte to `add` in pieces, until `inflated_bytes` are handed; true with the last.
+void InflatedPieces(const std::string& body, std::uint64_t inflated_bytes,
+                    const std::function<void(std::string_view piece, bool last)>& add) {
+    const std::string filler(1 << 20, body.empty() ? ' ' : body.back());
+    std::uint64_t left = std::max<std::uint64_t>(inflated_bytes, body.size()) - body.size();
+    add(body, left == 0);
+    while (left > 0) {
+        const std::uint64_t take = std::min<std::uint64_t>(filler.size(), left);
+        left -= take;
+        add(std::string_view(filler).substr(0, take), left == 0);
+    }
+}
+
+/// As Compressed() below, for the encodings that zlib does not make.
+std::string BrotliOrZstd(const std::string& body, const Bomb& bomb) {
+    std::string out;
+    char block[1 << 16];
+    if (bomb.encoding == "br") {
+        const std::unique_ptr<BrotliEncoderState, void (*)(BrotliEncoderState*)> encoder(
+            BrotliEncoderCreateInstance(nullptr, nullptr, nullptr), BrotliEncoderDestroyInstance);
+        BrotliEncoderSetParameter(encoder.get(), BROTLI_PARAM_QUALITY, 4);
+        InflatedPieces(body, bomb.inflated_bytes, [&](std::string_view piece, bool last) {
+            auto* next_in = reinterpret_cast<const std::uint8_t*>(piece.data());
+            std::size_t available_in = piece.size();
+            const BrotliEncoderOperation operation = last ? BROTLI_OPERATION_FINISH : BROTLI_OPERATION_PROCESS;
+            do {
+                auto* next_out = reinterpret_cast<std::uint8_t*>(block);
+                std::size_t available_out = sizeof block;
+                if (!BrotliEncoderCompressStream(encoder.get(), operation, &available_in, &next_in, &available_out,
+                                                 &next_out, nullptr))
+                    throw std::runtime_error("Cannot compress.");
+                out.append(block, sizeof block - available_out);
+            } while (available_in > 0 || BrotliEncoderHasMoreOutput(encoder.get()) ||
+                     (last && !BrotliEncoderIsFinished(encoder.get())));
+        });
+        return out;
+    }
+    const std::unique_ptr<ZSTD_CCtx, std::size_t (*)(ZSTD_CCtx*)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
+    InflatedPieces(body, bomb.inflated_bytes, [&](std::string_view piece, bool last) {
+        ZSTD_inBuffer in{piece.data(), piece.size(), 0};
+        std::size_t unflushed = 0;
+        do {
+            ZSTD_outBuffer out_buffer{block, sizeof block, 0};
+            unflushed = ZSTD_compressStream2(context.get(), &out_buffer, &in, last ? ZSTD_e_end : ZSTD_e_continue);
+            if (ZSTD_isError(unflushed))
+                throw std::runtime_error("Cannot compress.");
+            out.append(block, out_buffer.pos);
+        } while (in.pos < in.size || (last && unflushed > 0));
+    });
+    return out;
+}
+
 /// The body and then its last byte until `bomb.inflated_bytes`, compressed as the encoding says. Made once for each
 /// body and bomb, since it takes a while.
 std::string Compressed(const std::string& body, const Bomb& bomb) {
@@ -75,6 +129,8 @@ std::string Compressed(const std::string& body, const Bomb& bomb) {
     auto [place, is_new] = made.try_emplace({body, bomb.encoding, bomb.inflated_bytes});
     if (!is_new)
         return place->second;
+    if (bomb.encoding == "br" || bomb.encoding == "zstd")
+        return place->second = BrotliOrZstd(body, bomb);
 
     z_stream stream{};
     const int window_bits = bomb.encoding == "gzip" ? 16 + MAX_WBITS : MAX_WBITS;
@@ -82,7 +138,7 @@ std::string Compressed(const std::string& body, const Bomb& bomb) {
         throw std::runtime_error("Cannot compress.");
     std::string& out = place->second;
     const std::string filler(1 << 20, body.empty() ? ' ' : body.back());
-    std::uint64_t left = bomb.inflated_bytes;
+    std::uint64_t left = std::max<std::uint64_t>(bomb.inflated_bytes, body.size());
     for (bool first = true; left > 0 || first; first = false) {
         const std::string& piece = first ? body : filler;
         const auto take = static_cast<uInt>(std::min<std::uint64_t>(piece.size(), left));

@@ -26,8 +26,10 @@ std::optional<services::Fault> NamedFault(std::string_view name) {
     using services::Bomb;
     if (name == "endless-body")
         return services::Fault{.endless = true};
-    if (name == "gzip-bomb" || name == "deflate-bomb")
+    if (name == "gzip-bomb" || name == "deflate-bomb" || name == "br-bomb" || name == "zstd-bomb")
         return services::Fault{.bomb = Bomb{.encoding = std::string(name.substr(0, name.find('-')))}};
+    if (name == "gzip-body")
+        return services::Fault{.bomb = Bomb{.inflated_bytes = 0}};
     if (name == "endless-header")
         return services::Fault{.bad_framing = BadFraming::endless_header_line};
     if (name == "header-lines")
@@ -96,8 +98,8 @@ int main(int argc, char** argv) try {
     const auto options = ParseOptions(std::span(argv, argc).subspan(1));
     if (!options) {
         std::cerr << "Usage: sonaro-services --state DIR [--port N] [--endless-bodies]\n"
-                     "       [--fault endless-body|gzip-bomb|deflate-bomb|endless-header|header-lines|\n"
-                     "               endless-chunk-size]\n"
+                     "       [--fault endless-body|gzip-bomb|deflate-bomb|br-bomb|zstd-bomb|gzip-body|\n"
+                     "               endless-header|header-lines|endless-chunk-size]\n"
                      "Exits with "
                   << kAlreadyRunning << " when the services of DIR are running already.\n";
         return 2;
