@@ -564,6 +564,10 @@ month. Password is required for verification.</source>
         <source>The server&apos;s reply is too large.</source>
         <translation>Die Antwort des Servers ist zu groß.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply is in an encoding that was not asked for.</source>
+        <translation>Die Antwort des Servers ist in einer Kodierung, die nicht angefragt wurde.</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

@@ -564,6 +564,10 @@ month. Password is required for verification.</translation>
         <source>The server&apos;s reply is too large.</source>
         <translation>The server&apos;s reply is too large.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply is in an encoding that was not asked for.</source>
+        <translation>The server&apos;s reply is in an encoding that was not asked for.</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

@@ -564,6 +564,10 @@ mes. Confirma con tu contraseña.</translation>
         <source>The server&apos;s reply is too large.</source>
         <translation>La respuesta del servidor es demasiado grande.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply is in an encoding that was not asked for.</source>
+        <translation>La respuesta del servidor está en una codificación que no se solicitó.</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

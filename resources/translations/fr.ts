@@ -564,6 +564,10 @@ mois. Confirmez avec votre mot de passe.</translation>
         <source>The server&apos;s reply is too large.</source>
         <translation>La réponse du serveur est trop volumineuse.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply is in an encoding that was not asked for.</source>
+        <translation>La réponse du serveur est dans un encodage qui n&apos;a pas été demandé.</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

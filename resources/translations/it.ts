@@ -564,6 +564,10 @@ mese. Conferma con la tua password.</translation>
         <source>The server&apos;s reply is too large.</source>
         <translation>La risposta del server è troppo grande.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply is in an encoding that was not asked for.</source>
+        <translation>La risposta del server è in una codifica che non è stata richiesta.</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

@@ -564,6 +564,10 @@ month. Password is required for verification.</source>
         <source>The server&apos;s reply is too large.</source>
         <translation>サーバーの応答が大きすぎます。</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply is in an encoding that was not asked for.</source>
+        <translation>サーバーの応答は、要求していないエンコーディングです。</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

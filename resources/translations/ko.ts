@@ -564,6 +564,10 @@ month. Password is required for verification.</source>
         <source>The server&apos;s reply is too large.</source>
         <translation>서버의 응답이 너무 큽니다.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply is in an encoding that was not asked for.</source>
+        <translation>서버의 응답이 요청하지 않은 인코딩으로 되어 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

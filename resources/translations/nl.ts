@@ -564,6 +564,10 @@ wijzigen. Bevestig met je wachtwoord.</translation>
         <source>The server&apos;s reply is too large.</source>
         <translation>Het antwoord van de server is te groot.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply is in an encoding that was not asked for.</source>
+        <translation>Het antwoord van de server is in een codering waar niet om gevraagd is.</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

@@ -564,6 +564,10 @@ w miesiącu. Potwierdź zmianę hasłem.</translation>
         <source>The server&apos;s reply is too large.</source>
         <translation>Odpowiedź serwera jest zbyt duża.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply is in an encoding that was not asked for.</source>
+        <translation>Odpowiedź serwera jest w kodowaniu, o które nie proszono.</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

@@ -564,6 +564,10 @@ mês. Confirme com sua senha.</translation>
         <source>The server&apos;s reply is too large.</source>
         <translation>A resposta do servidor é grande demais.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply is in an encoding that was not asked for.</source>
+        <translation>A resposta do servidor está numa codificação que não foi pedida.</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

@@ -564,6 +564,10 @@ månaden. Bekräfta med ditt lösenord.</translation>
         <source>The server&apos;s reply is too large.</source>
         <translation>Serverns svar är för stort.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply is in an encoding that was not asked for.</source>
+        <translation>Serverns svar har en kodning som inte begärdes.</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

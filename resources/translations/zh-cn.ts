@@ -564,6 +564,10 @@ month. Password is required for verification.</source>
         <source>The server&apos;s reply is too large.</source>
         <translation>服务器的响应过大。</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply is in an encoding that was not asked for.</source>
+        <translation>服务器的回复使用了未请求的编码。</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

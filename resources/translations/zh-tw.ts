@@ -564,6 +564,10 @@ month. Password is required for verification.</source>
         <source>The server&apos;s reply is too large.</source>
         <translation>伺服器的回應過大。</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply is in an encoding that was not asked for.</source>
+        <translation>伺服器的回覆使用了未要求的編碼。</translation>
+    </message>
 </context>
 <context>
     <name>InstallerPanel</name>

@@ -1,12 +1,15 @@
 #include "app/HttpClient.h"
 
+#include "app/HttpProxy.h"
 #include "app/HttpTransfer.h"
 
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QIODevice>
+#include <QLocale>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -22,6 +25,11 @@ bool allowsRedirect(const std::string& from, const std::string& to) {
     return !losesEncryption && HttpClient::isAllowed(target);
 }
 
+bool namesHeader(const HttpRequest& request, const QByteArray& name) {
+    return std::any_of(request.headers.begin(), request.headers.end(),
+                       [&name](const auto& header) { return header.first.compare(name, Qt::CaseInsensitive) == 0; });
+}
+
 HttpTransfer::Plan toPlan(const HttpRequest& request) {
     HttpTransfer::Plan plan{.post = request.method == HttpRequest::Post,
                             .url = request.url.toEncoded().toStdString(),
@@ -30,11 +38,20 @@ HttpTransfer::Plan toPlan(const HttpRequest& request) {
                             .idleLimit = request.idleLimit,
                             .followRedirects = request.followRedirects,
                             .allowsRedirect = allowsRedirect,
+                            .proxyFor =
+                                [environment = HttpProxy::Environment::current()](const std::string& url) {
+                                    return HttpProxy::forAddress(QUrl(QString::fromStdString(url)), environment);
+                                },
+                            // A body that goes into a file is kept as it was sent: there is nothing to inflate.
+                            .asksForEncodings = request.sink == nullptr,
                             .hasSink = request.sink != nullptr,
                             .heldBodyLimit = request.heldBodyLimit,
                             .sinkBodyLimit = request.sinkBodyLimit};
     for (const auto& [name, value] : request.headers)
         plan.headers.push_back((name + ": " + value).toStdString());
+    if (!namesHeader(request, "Accept-Language"))
+        plan.headers.push_back("Accept-Language: " +
+                               HttpClient::acceptLanguage(QLocale::system().name()).toStdString());
     return plan;
 }
 
@@ -98,6 +115,9 @@ void HttpCall::takeArrivals() {
     case Outcome::TooLarge:
         m_body.clear();
         return finish(tr("The server's reply is too large."), arrivals.status);
+    case Outcome::UnaskedEncoding:
+        m_body.clear();
+        return finish(tr("The server's reply is in an encoding that was not asked for."), arrivals.status);
     case Outcome::TimedOut:
         return finish(tr("The request timed out."), arrivals.status);
     case Outcome::InsecureRedirect:
@@ -128,6 +148,16 @@ bool HttpClient::isAllowed(const QUrl& url) {
         return false;
     const bool isLoopback = url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
     return url.scheme() == "https" || (url.scheme() == "http" && isLoopback);
+}
+
+QString HttpClient::acceptLanguage(const QString& localeName) {
+    if (localeName == "C")
+        return "en,*";
+    QString languages = localeName;
+    languages.replace('_', '-');
+    if (!languages.startsWith("en-"))
+        languages += ",en";
+    return languages + ",*";
 }
 
 HttpCall* HttpClient::send(HttpRequest request, QObject* context, HttpHandler onFinished) {

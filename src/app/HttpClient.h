@@ -86,6 +86,10 @@ namespace HttpClient {
 /// deployment does not name, sends nothing and fails at once.
 bool isAllowed(const QUrl& url);
 
+/// The Accept-Language that every request carries unless it names its own, for a locale's name ("de_DE"): the
+/// locale's language and country, then English unless that is the language, then any ("de-DE,en,*").
+QString acceptLanguage(const QString& localeName);
+
 /// The handler runs once, later, on the calling thread; unless the call is aborted or `context` is destroyed first.
 HttpCall* send(HttpRequest request, QObject* context, HttpHandler onFinished);
 

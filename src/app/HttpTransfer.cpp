@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -36,11 +38,31 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
            });
 }
 
+bool equalsNoCase(std::string_view text, std::string_view other) {
+    return text.size() == other.size() && startsWithNoCase(text, other);
+}
+
 std::string_view trimmed(std::string_view text) {
     constexpr std::string_view kSpace = " \t\r\n";
     const auto first = text.find_first_not_of(kSpace);
     return first == std::string_view::npos ? std::string_view()
                                            : text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+}
+
+/// Whether every coding that a Content-Encoding or Transfer-Encoding line names is one of `known`. The value of the
+/// line follows its name and its colon.
+bool namesOnly(std::string_view line, std::initializer_list<std::string_view> known) {
+    std::string_view codings = line.substr(line.find(':') + 1);
+    while (!codings.empty()) {
+        const auto comma = codings.find(',');
+        const std::string_view coding = trimmed(codings.substr(0, comma));
+        const bool isKnown = std::any_of(known.begin(), known.end(),
+                                         [coding](std::string_view name) { return equalsNoCase(coding, name); });
+        if (!coding.empty() && !isKnown)
+            return false;
+        codings = comma == std::string_view::npos ? std::string_view() : codings.substr(comma + 1);
+    }
+    return true;
 }
 
 /// The address that `location` names, relative to `base`; empty when it names none.
@@ -76,6 +98,7 @@ struct HttpTransfer::Exchange {
     qint64 limit = 0;
     qint64 bodyBytes = 0;
     bool tooLarge = false;
+    bool unaskedEncoding = false; ///< Of the head being read.
 
     Clock::time_point lastMove = Clock::now();
     qint64 movedBytes = 0;
@@ -164,6 +187,8 @@ HttpTransfer::Outcome HttpTransfer::exchange(Exchange& exchange, std::string& fa
     const std::optional<CURLcode> result = drive(exchange, timedOut, failure);
     if (exchange.tooLarge)
         return Outcome::TooLarge;
+    if (exchange.unaskedEncoding && exchange.inBody)
+        return Outcome::UnaskedEncoding;
     if (timedOut)
         return Outcome::TimedOut;
     if (m_stop || !result)
@@ -186,10 +211,15 @@ void HttpTransfer::configure(Exchange& exchange, curl_slist* headers, char* erro
     curl_easy_setopt(handle, CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1});
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L); // A stop does not wait for a name lookup.
-    curl_easy_setopt(handle, CURLOPT_PROXY, "");
+    // Only the proxy that the plan names, and libcurl's own reading of the environment is off.
+    const std::string proxy = m_plan.proxyFor ? m_plan.proxyFor(exchange.url) : std::string();
+    curl_easy_setopt(handle, CURLOPT_PROXY, proxy.c_str());
+    curl_easy_setopt(handle, CURLOPT_NOPROXY, "");
     curl_easy_setopt(handle, CURLOPT_USERAGENT, "Mozilla/5.0");
-    // Inflated piece by piece into the body's callback, which bounds it as it grows.
-    curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
+    // Inflated piece by piece into the body's callback, which bounds it as it grows. Without it libcurl sends no
+    // Accept-Encoding and inflates nothing.
+    if (m_plan.asksForEncodings)
+        curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
     if (exchange.post) {
@@ -265,18 +295,30 @@ bool HttpTransfer::onHeader(Exchange& exchange, std::string_view line) {
         exchange.tooLarge = true;
         return false;
     }
-    if (startsWithNoCase(line, "HTTP/"))
+    if (startsWithNoCase(line, "HTTP/")) {
         exchange.location.clear();
-    else if (constexpr std::string_view kLocation = "location:"; startsWithNoCase(line, kLocation))
+        exchange.unaskedEncoding = false;
+    } else if (constexpr std::string_view kLocation = "location:"; startsWithNoCase(line, kLocation)) {
         exchange.location = trimmed(line.substr(kLocation.size()));
+    } else if (startsWithNoCase(line, "content-encoding:")) {
+        const bool asked = m_plan.asksForEncodings ? namesOnly(line, {"identity", "gzip", "x-gzip", "deflate"})
+                                                   : namesOnly(line, {"identity"});
+        exchange.unaskedEncoding = exchange.unaskedEncoding || !asked;
+    } else if (startsWithNoCase(line, "transfer-encoding:")) {
+        exchange.unaskedEncoding = exchange.unaskedEncoding || !namesOnly(line, {"identity", "chunked"});
+    }
     if (line != "\r\n" && line != "\n")
         return true;
 
     long status = 0;
     curl_easy_getinfo(exchange.handle, CURLINFO_RESPONSE_CODE, &status);
-    if (status / 100 == 1) // An interim answer; the reply's own head follows.
+    // An interim answer, or a proxy's answer to the request for a tunnel (no reply of the server has a status yet):
+    // the reply's own head follows.
+    if (status / 100 == 1 || status == 0)
         return true;
     exchange.inBody = true;
+    if (exchange.unaskedEncoding) // Before a byte of it is inflated.
+        return false;
     exchange.status = status;
     const bool followed = m_plan.followRedirects && isRedirect(status) && !exchange.location.empty();
     exchange.location = followed ? resolved(exchange.url, exchange.location) : std::string();

@@ -33,12 +33,26 @@ public:
         bool followRedirects = false;
         /// Says whether a redirect may go from the first address to the second.
         std::function<bool(const std::string& from, const std::string& to)> allowsRedirect;
+        /// The proxy for an address, as libcurl takes it; empty for a direct connection. Asked at every redirect.
+        std::function<std::string(const std::string& url)> proxyFor;
+        /// Asks for gzip and deflate, which are inflated as they arrive; otherwise the body is taken as it comes.
+        /// Either way, a reply in an encoding that was not asked for fails before its body is read.
+        bool asksForEncodings = true;
         bool hasSink = false;
         qint64 heldBodyLimit = 0;
         qint64 sinkBodyLimit = 0;
     };
 
-    enum class Outcome : quint8 { Running, Finished, CutShort, TooLarge, TimedOut, InsecureRedirect, Failed };
+    enum class Outcome : quint8 {
+        Running,
+        Finished,
+        CutShort,
+        TooLarge,
+        UnaskedEncoding,
+        TimedOut,
+        InsecureRedirect,
+        Failed
+    };
 
     /// What has arrived since the last take.
     struct Arrivals {

@@ -1,7 +1,9 @@
 #include "app/HttpClient.h"
 
+#include "app/HttpProxy.h"
 #include "services/Server.h"
 #include "support/Files.h"
+#include "support/PrivateHome.h"
 #include "support/Qt.h"
 #include "support/TestServices.h"
 #include "support/TimeBounds.h"
@@ -9,6 +11,9 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocale>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 
 #include <gmock/gmock.h>
@@ -19,6 +24,36 @@ namespace {
 
 using namespace std::chrono_literals;
 using services::Reply;
+
+const QString kUnaskedEncoding = "The server's reply is in an encoding that was not asked for.";
+
+/// Takes the head of each request that comes to it, keeps its first line and refuses it, as a proxy may.
+class RefusingProxy : public QTcpServer {
+public:
+    RefusingProxy() {
+        EXPECT_TRUE(listen(QHostAddress::LocalHost));
+        connect(this, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = nextPendingConnection())
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(*socket); });
+        });
+    }
+
+    std::string address() const { return "http://127.0.0.1:" + std::to_string(serverPort()); }
+    const std::vector<std::string>& requestLines() const { return m_requestLines; }
+
+private:
+    void answer(QTcpSocket& socket) {
+        QByteArray head = socket.property("head").toByteArray() + socket.readAll();
+        socket.setProperty("head", head);
+        if (!head.contains("\r\n\r\n"))
+            return;
+        m_requestLines.push_back(head.left(head.indexOf("\r\n")).toStdString());
+        socket.write("HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        socket.disconnectFromHost();
+    }
+
+    std::vector<std::string> m_requestLines;
+};
 
 class Http : public testing::Test {
 protected:
@@ -38,6 +73,121 @@ TEST_F(Http, AllowsHttpsAndPlainHttpOnlyToThisMachine) {
     for (const char* address : {"http://a.example/", "http://127.0.0.1.example/", "http://localhost@a.example/",
                                 "/gu/login", "file:///etc/passwd", "ftp://localhost/", ""})
         EXPECT_FALSE(HttpClient::isAllowed(QUrl(address))) << address;
+}
+
+TEST_F(Http, TakesTheProxyThatTheEnvironmentNamesButNeverForThisMachine) {
+    const HttpProxy::Environment both{"http://secure.example:3128", "http://plain.example:3128", ""};
+    const HttpProxy::Environment plainOnly{"", "http://plain.example", ""};
+    const auto only = [](const char* proxy) { return HttpProxy::Environment{proxy, "", ""}; };
+    struct Case {
+        const char* address;
+        HttpProxy::Environment environment;
+        std::string proxy;
+    };
+    const Case cases[] = {
+        {"https://a.example/x", both, "http://secure.example:3128"},
+        {"https://a.example/x", plainOnly, "http://plain.example:8080"},
+        {"http://a.example/x", both, "http://plain.example:3128"},
+        {"https://a.example/x", only("http://user:secret@p.example:3128"), "http://user:secret@p.example:3128"},
+        {"https://a.example/x", only("socks5h://p.example:1080"), "socks5h://p.example:1080"},
+        {"https://a.example/x", only("socks5://p.example"), "socks5://p.example"},
+        {"https://a.example/x", only("https://p.example:3128"), ""}, // Not a kind that was taken.
+        {"https://a.example/x", only("p.example:3128"), ""},         // Read as a scheme and a path.
+        {"https://a.example/x", {}, ""},
+        {"https://127.0.0.1:9/x", both, ""},
+        {"https://127.0.0.2/x", both, ""},
+        {"http://localhost:9/x", both, ""},
+        {"https://[::1]:9/x", both, ""},
+    };
+    for (const auto& [address, environment, proxy] : cases)
+        EXPECT_EQ(HttpProxy::forAddress(QUrl(address), environment), proxy) << address;
+}
+
+TEST_F(Http, NoProxyNamesAHostAndEveryHostBelowIt) {
+    for (const char* noProxy : {"a.example", ".a.example", "*.a.example", "x.example, A.EXAMPLE ", "a.example."}) {
+        EXPECT_TRUE(HttpProxy::isExempt("a.example", noProxy)) << noProxy;
+        EXPECT_TRUE(HttpProxy::isExempt("b.a.example", noProxy)) << noProxy;
+        EXPECT_FALSE(HttpProxy::isExempt("ba.example", noProxy)) << noProxy;
+        EXPECT_FALSE(HttpProxy::isExempt("example", noProxy)) << noProxy;
+    }
+    for (const char* noProxy : {"", "*", ",", "a.example:443"})
+        EXPECT_FALSE(HttpProxy::isExempt("a.example", noProxy)) << noProxy;
+}
+
+TEST_F(Http, ReachesAnHttpsServiceThroughTheProxyUnlessNoProxyNamesItAndThisMachineDirectly) {
+    const RefusingProxy proxy;
+    const test::ScopedEnvironment secure("https_proxy", proxy.address());
+    const test::ScopedEnvironment plain("http_proxy", proxy.address());
+    const test::ScopedEnvironment upperCase("NO_PROXY", "services.example");
+
+    const HttpResponse proxied = HttpClient::sendAndWait({.url = QUrl("https://services.example/x"), .timeLimit = 5s});
+    EXPECT_THAT(proxied.error.toStdString(), testing::HasSubstr("403"));
+    EXPECT_THAT(proxy.requestLines(), testing::ElementsAre("CONNECT services.example:443 HTTP/1.1"));
+
+    // The local services, as a plain and as a redirected request.
+    server.Script("/moved", {.reply = Reply::Redirect(server.Url("/file"))});
+    EXPECT_TRUE(HttpClient::sendAndWait({.url = url()}).ok());
+    EXPECT_TRUE(HttpClient::sendAndWait({.url = url("/moved"), .followRedirects = true}).ok());
+    const test::ScopedEnvironment exempt("no_proxy", "other.example,services.example");
+    EXPECT_THAT(
+        HttpClient::sendAndWait({.url = QUrl("https://services.example/x"), .timeLimit = 5s}).error.toStdString(),
+        testing::Not(testing::HasSubstr("403")));
+    EXPECT_EQ(proxy.requestLines().size(), 1);
+}
+
+TEST_F(Http, EveryRequestCarriesTheUsersLanguagesUnlessItNamesItsOwn) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"C", "en,*"}, {"en_US", "en-US,*"}, {"en_GB", "en-GB,*"}, {"de_DE", "de-DE,en,*"}, {"zh_TW", "zh-TW,en,*"}};
+    for (const auto& [locale, languages] : cases)
+        EXPECT_EQ(HttpClient::acceptLanguage(locale), languages) << locale;
+
+    server.Get("/languages",
+               [](const services::Request& request) { return Reply::Json(request.Header("accept-language")); });
+    EXPECT_EQ(HttpClient::sendAndWait({.url = url("/languages")}).body,
+              HttpClient::acceptLanguage(QLocale::system().name()));
+    EXPECT_EQ(HttpClient::sendAndWait({.url = url("/languages"), .headers = {{"accept-language", "fr"}}}).body, "fr");
+}
+
+TEST_F(Http, AReplyInAnEncodingThatWasNotAskedForFailsBeforeItIsInflated) {
+    server.Get("/json", [](const auto&) { return Reply::Json(R"({"code":200})"); });
+    const auto encoded = [](const char* encoding) {
+        return services::Fault{.bomb = services::Bomb{.encoding = encoding, .inflated_bytes = 0}};
+    };
+    struct Case {
+        const char* name;
+        services::Fault fault;
+        bool intoSink;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"br", encoded("br"), false, true},
+        {"zstd", encoded("zstd"), false, true},
+        {"gzip into a sink", encoded("gzip"), true, true},
+        {"deflate into a sink", encoded("deflate"), true, true},
+        {"unknown", {.reply = Reply{.body = "{}", .headers = {{"Content-Encoding", "gzip, x-other"}}}}, false, true},
+        {"transfer coding", {.reply = Reply{.body = "{}", .headers = {{"Transfer-Encoding", "br"}}}}, false, true},
+        {"gzip", encoded("gzip"), false, false},
+        {"deflate", encoded("deflate"), false, false},
+        {"identity into a sink",
+         {.reply = Reply{.body = "{}", .headers = {{"Content-Encoding", "identity"}}}},
+         true,
+         false},
+    };
+    for (const auto& [name, fault, intoSink, fails] : cases) {
+        QBuffer sink;
+        sink.open(QIODevice::WriteOnly);
+        server.Script("/json", fault);
+        const HttpResponse response =
+            HttpClient::sendAndWait({.url = url("/json"), .timeLimit = 5s, .sink = intoSink ? &sink : nullptr});
+        EXPECT_EQ(response.error, fails ? kUnaskedEncoding : QString()) << name;
+        if (fails) {
+            EXPECT_TRUE(response.body.isEmpty()) << name;
+            EXPECT_EQ(sink.size(), 0) << name;
+        } else {
+            EXPECT_EQ(intoSink ? sink.data() : response.body, fault.reply ? "{}" : R"({"code":200})") << name;
+        }
+        server.ClearFaults();
+    }
 }
 
 TEST_F(Http, AnAbsentServiceFailsOnlyAfterSendHasReturned) {
@@ -181,7 +331,9 @@ TEST_F(Http, EveryFramingOfAReplyIsBoundedBeforeItIsHeldAndTheLoopAnswersMeanwhi
                                  &sink, [&](const HttpResponse& answer) { response = answer; });
             ASSERT_TRUE(test::waitUntil([&] { return response.has_value(); })) << name;
 
-            if (hostile.isTooLarge()) {
+            if (hostile.isCompressed() && intoSink) { // A file is asked for as it is.
+                EXPECT_EQ(response->error, kUnaskedEncoding) << name;
+            } else if (hostile.isTooLarge()) {
                 EXPECT_EQ(response->error, "The server's reply is too large.") << name;
             }
             EXPECT_FALSE(response->ok()) << name;

@@ -28,7 +28,8 @@ constexpr std::array kCleared{"LOCALAPPDATA",
                               "WAYLAND_DISPLAY",
                               "http_proxy",
                               "https_proxy",
-                              "all_proxy"};
+                              "all_proxy",
+                              "no_proxy"};
 
 void SetVariable(const char* variable, const std::optional<std::string>& value) {
     if (value)

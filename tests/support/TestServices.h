@@ -66,6 +66,7 @@ public:
     services::Fault fault() const;
     /// Fails as a reply too large; the others as a broken one.
     bool isTooLarge() const { return m_kind != Kind::EndlessChunkSize; }
+    bool isCompressed() const { return m_kind == Kind::Bomb; }
 
     /// Empty when the client held far less than the reply would have made it hold and, where the server sends on
     /// without end, broke off soon after its limit of a body (by default that of what it holds) or of a framing.
