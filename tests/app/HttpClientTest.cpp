@@ -9,12 +9,10 @@
 #include "support/TimeBounds.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -315,13 +313,7 @@ TEST_F(Http, EveryFramingOfAReplyIsBoundedBeforeItIsHeldAndTheLoopAnswersMeanwhi
             server.Script("/token", hostile.fault());
             const test::MemoryPeak memory;
 
-            QElapsedTimer sinceTick;
-            qint64 longestGapMs = 0;
-            QTimer ticker;
-            QObject::connect(&ticker, &QTimer::timeout,
-                             [&] { longestGapMs = std::max(longestGapMs, sinceTick.restart()); });
-            ticker.start(10);
-            sinceTick.start();
+            const test::LongestLoopGap gap;
             std::optional<HttpResponse> response;
             const QPointer<HttpCall> call =
                 HttpClient::send({.url = url("/token"),
@@ -339,7 +331,7 @@ TEST_F(Http, EveryFramingOfAReplyIsBoundedBeforeItIsHeldAndTheLoopAnswersMeanwhi
             EXPECT_FALSE(response->ok()) << name;
             EXPECT_NE(response->error, "The request timed out.") << name;
             EXPECT_EQ(hostile.whyNotRefused(memory, kLimitBytes), "") << name;
-            EXPECT_LT(longestGapMs, test::Widened(100ms).count()) << name;
+            EXPECT_LT(gap.ms(), test::Widened(100ms).count()) << name;
             EXPECT_TRUE(response->body.isEmpty()) << name;
             EXPECT_LE(sink.size(), kLimitBytes) << name;
             server.ClearFaults();

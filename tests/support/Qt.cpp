@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <mutex>
 #include <ostream>
 
@@ -56,6 +57,13 @@ std::ostream& operator<<(std::ostream& out, const QString& text) {
 
 bool test::waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
     return QTest::qWaitFor(condition, WidenedMs(limit));
+}
+
+test::LongestLoopGap::LongestLoopGap() {
+    QObject::connect(&m_ticker, &QTimer::timeout,
+                     [this] { m_longestMs = std::max<std::int64_t>(m_longestMs, m_sinceTick.restart()); });
+    m_ticker.start(10);
+    m_sinceTick.start();
 }
 
 void test::letPass(std::chrono::milliseconds time) {

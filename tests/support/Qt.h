@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QVariant>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -36,6 +40,19 @@ inline QString toQString(const std::filesystem::path& path) {
 inline std::filesystem::path toPath(const QString& path) {
     return path.toStdString();
 }
+
+/// The longest that this thread's event loop went without a turn while the object lived, as a timer of 10 ms sees it.
+class LongestLoopGap {
+public:
+    LongestLoopGap();
+    /// The stretch since the last turn counts too, so that a stall just before the reading is not missed.
+    std::int64_t ms() const { return std::max<std::int64_t>(m_longestMs, m_sinceTick.elapsed()); }
+
+private:
+    QElapsedTimer m_sinceTick;
+    std::int64_t m_longestMs = 0;
+    QTimer m_ticker;
+};
 
 /// Collects what Qt logs, on any thread, for as long as it lives. One at a time.
 class MessageLog {
