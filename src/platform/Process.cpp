@@ -8,11 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -85,15 +87,23 @@ bool ReapInBackground(std::optional<pid_t> id) {
 }
 
 /// Null when it cannot be made.
-Handle<FILE, fclose> SealedMemoryFile(std::string_view bytes) {
+/// A memory file for a program, which Seal() then closes to every change.
+Handle<FILE, fclose> MemoryFile() {
     const int descriptor = memfd_create("program", MFD_CLOEXEC | MFD_ALLOW_SEALING);
-    Handle<FILE, fclose> file(fdopen(descriptor, "w"));
-    if (!file) {
+    Handle<FILE, fclose> file(descriptor < 0 ? nullptr : fdopen(descriptor, "w"));
+    if (!file && descriptor >= 0)
         close(descriptor);
-        return nullptr;
-    }
-    const bool sealed = fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() && fflush(file.get()) == 0 &&
-                        fcntl(descriptor, F_ADD_SEALS, F_SEAL_WRITE | F_SEAL_GROW | F_SEAL_SHRINK | F_SEAL_SEAL) == 0;
+    return file;
+}
+
+bool Seal(FILE* file) {
+    return fflush(file) == 0 &&
+           fcntl(fileno(file), F_ADD_SEALS, F_SEAL_WRITE | F_SEAL_GROW | F_SEAL_SHRINK | F_SEAL_SEAL) == 0;
+}
+
+Handle<FILE, fclose> SealedMemoryFile(std::string_view bytes) {
+    Handle<FILE, fclose> file = MemoryFile();
+    const bool sealed = file && fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() && Seal(file.get());
     return sealed ? std::move(file) : nullptr;
 }
 
@@ -137,10 +147,31 @@ bool StartDetached(const fs::path& program, const std::vector<std::string>& argu
 
 bool StartDetachedImage(std::string_view image, const fs::path& working_folder) {
     const auto file = SealedMemoryFile(image);
-    if (!file)
-        return false;
-    const SpawnSettings settings(working_folder, POSIX_SPAWN_SETSID, fileno(file.get()));
+    return file && StartDetachedSealedImage(fileno(file.get()), working_folder);
+}
+
+bool StartDetachedSealedImage(int sealed_descriptor, const fs::path& working_folder) {
+    const SpawnSettings settings(working_folder, POSIX_SPAWN_SETSID, sealed_descriptor);
     return ReapInBackground(Spawn("/proc/self/fd/" + std::to_string(kImageDescriptor), {}, settings));
+}
+
+Descriptor SealedMemoryCopy(int descriptor, std::uint64_t bytes) {
+    const Handle<FILE, fclose> file = MemoryFile();
+    if (!file)
+        return Descriptor();
+    std::vector<char> piece(std::size_t{1} << 20);
+    for (std::uint64_t left = bytes; left > 0;) {
+        const ssize_t read_bytes = read(descriptor, piece.data(), std::min<std::uint64_t>(piece.size(), left));
+        if (read_bytes < 0 && errno == EINTR)
+            continue;
+        if (read_bytes <= 0)
+            return Descriptor();
+        const auto size = static_cast<std::size_t>(read_bytes);
+        if (fwrite(piece.data(), 1, size, file.get()) != size)
+            return Descriptor();
+        left -= size;
+    }
+    return Seal(file.get()) ? Descriptor(fcntl(fileno(file.get()), F_DUPFD_CLOEXEC, 0)) : Descriptor();
 }
 
 } // namespace platform

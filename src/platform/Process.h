@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Handle.h"
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -47,5 +49,12 @@ bool StartDetached(const std::filesystem::path& program, const std::vector<std::
 /// The same for a program that is given as its bytes. It runs from a copy in memory that nobody can change, which it
 /// gets as one more open file and finds under its own name.
 bool StartDetachedImage(std::string_view image, const std::filesystem::path& working_folder);
+
+/// The same for a program in a memory file that is sealed against every change, as SealedMemoryCopy() makes one.
+bool StartDetachedSealedImage(int sealed_descriptor, const std::filesystem::path& working_folder);
+
+/// The next `bytes` that a descriptor reads, in a memory file that nobody can change; copied in pieces, so that they
+/// are never all in this process's memory. None when fewer can be read, or the copy cannot be made.
+Descriptor SealedMemoryCopy(int descriptor, std::uint64_t bytes);
 
 } // namespace platform

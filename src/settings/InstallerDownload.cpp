@@ -12,6 +12,8 @@
 #include "settings/Upgrade.h"
 
 #include <QDebug>
+#include <QFutureWatcher>
+#include <QtConcurrentRun>
 
 using namespace std::chrono_literals;
 
@@ -60,12 +62,15 @@ void InstallerDownload::onDownloadDone(const HttpResponse& response) {
         return fail(response.error);
     if (response.status != 200)
         return fail(QString("status %1").arg(response.status));
-    if (!platform::IsSignedInstaller(m_installer.fileName().toStdString(), publicKey()))
-        return fail("the signature does not match");
-
-    emit sProgress(100);
-    setState(State::Completing);
-    QTimer::singleShot(kCompletionDelay, this, &InstallerDownload::onDownloadFinished);
+    offTheWindow([file = m_installer.fileName().toStdString(),
+                  key = publicKey()] { return platform::IsSignedInstaller(file, key); },
+                 [this](bool isSigned) {
+                     if (!isSigned)
+                         return fail("the signature does not match");
+                     emit sProgress(100);
+                     setState(State::Completing);
+                     QTimer::singleShot(kCompletionDelay, this, &InstallerDownload::onDownloadFinished);
+                 });
 }
 
 void InstallerDownload::onDownloadFinished() {
@@ -80,15 +85,30 @@ void InstallerDownload::launchInstaller() {
 }
 
 void InstallerDownload::runInstaller() {
-    if (!platform::LaunchInstaller(m_installer.fileName().toStdString(), publicKey()))
-        fail("the file has changed or cannot be started");
+    offTheWindow([file = m_installer.fileName().toStdString(),
+                  key = publicKey()] { return platform::LaunchInstaller(file, key); },
+                 [this](bool started) {
+                     if (!started)
+                         fail("the file has changed or cannot be started");
+                 });
 }
 
 void InstallerDownload::abortDownload() {
     if (m_request)
         m_request->abort();
+    delete m_offTheWindow; // What it runs goes on, with nobody to hear of it.
     if (m_installer.isOpen())
         m_installer.remove();
+}
+
+void InstallerDownload::offTheWindow(std::function<bool()> work, std::function<void(bool)> then) {
+    auto* watcher = new QFutureWatcher<bool>(this);
+    m_offTheWindow = watcher;
+    connect(watcher, &QFutureWatcher<bool>::finished, this, [watcher, then = std::move(then)] {
+        watcher->deleteLater();
+        then(watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run(std::move(work)));
 }
 
 void InstallerDownload::fail(const QString& reason) {

@@ -4,11 +4,15 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
+
 class HttpCall;
 struct HttpResponse;
+template <typename T> class QFutureWatcher;
 
 /// Fetches the new version's installer and starts it, provided that it arrived whole and is signed with the
-/// deployment's key. Destroying the object ends the download and drops a launch that is still pending.
+/// deployment's key. Destroying the object ends the download and drops a launch that is still pending. The check of
+/// the signature and the launch, which read the whole file, run on a thread of their own.
 class InstallerDownload : public QObject {
     Q_OBJECT
 
@@ -41,6 +45,9 @@ private:
     void onDownloadFinished();
     void runInstaller();
     void abortDownload();
+    /// Runs `work` on a thread of the pool, then `then` with its answer on this object's, unless the download has been
+    /// given up or begun anew by then.
+    void offTheWindow(std::function<bool()> work, std::function<void(bool)> then);
     void fail(const QString& reason);
     void setState(State state);
 
@@ -48,4 +55,5 @@ private:
     QFile m_installer;
     QPointer<HttpCall> m_request;
     QTimer m_launchDelay;
+    QPointer<QFutureWatcher<bool>> m_offTheWindow;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/Crypto.h"
 #include "support/Files.h"
+#include "support/TestServices.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -29,6 +30,25 @@ TEST_F(InstallerLaunch, RunsTheVerifiedBytesWhateverBecomesOfTheFile) {
 TEST_F(InstallerLaunch, StartsABinaryAndReportsWhatIsNoProgram) {
     EXPECT_TRUE(platform::LaunchInstaller(Signed(test::ReadFile("/bin/true")), public_key_));
     EXPECT_FALSE(platform::LaunchInstaller(Signed("no program"), public_key_));
+}
+
+TEST_F(InstallerLaunch, ChecksAndStartsALargeInstallerWithoutHoldingIt) {
+    constexpr std::uint64_t kMostRisenBytes = std::uint64_t{32} << 20;
+    std::string program = "#!/bin/sh\necho started > report\nexit\n" + std::string(std::size_t{128} << 20, '#');
+    const std::string signature = platform::Sign(private_key_, program);
+    const auto genuine = test::WriteFile(folder_ / "installer", program + signature);
+    program[program.size() / 2] ^= 1;
+    const auto tampered = test::WriteFile(folder_ / "tampered", program + signature);
+    program = std::string();
+    ASSERT_EQ(mkfifo((folder_ / "report").c_str(), 0600), 0);
+
+    const test::MemoryPeak memory;
+    EXPECT_FALSE(platform::IsSignedInstaller(tampered, public_key_));
+    EXPECT_FALSE(platform::LaunchInstaller(tampered, public_key_));
+    EXPECT_TRUE(platform::IsSignedInstaller(genuine, public_key_));
+    ASSERT_TRUE(platform::LaunchInstaller(genuine, public_key_));
+    EXPECT_LT(memory.risenBytes(), kMostRisenBytes);
+    EXPECT_EQ(test::ReadFile(folder_ / "report"), "started\n");
 }
 
 TEST_F(InstallerLaunch, RefusesAnotherKeyAndAMissingFile) {

@@ -8,6 +8,7 @@
 #include "settings/UpgradeForce10Dlg.h"
 #include "settings/UpgradeProgress10Dlg.h"
 #include "settings/UpgradeProgressForce10Dlg.h"
+#include "support/TimeBounds.h"
 #include "widgets/StdMessageBox.h"
 
 #include <QKeyEvent>
@@ -16,6 +17,8 @@
 #include <QSignalSpy>
 #include <QTextBrowser>
 #include <QWidget>
+
+#include <optional>
 
 namespace {
 
@@ -89,6 +92,10 @@ TEST_F(Installer, ABadDownloadIsNeverStartedAndRetryWorks) {
     const std::string genuine = program + platform::Sign(services::InstallerSigningKey(stateFolder()), program);
     std::string tampered = genuine;
     tampered[1000] ^= 1;
+    // Of the same size, but one that compresses well.
+    std::string compressible = program;
+    std::fill(compressible.begin() + static_cast<std::ptrdiff_t>(program.find("exit\n") + 5), compressible.end(), '#');
+    compressible += platform::Sign(services::InstallerSigningKey(stateFolder()), compressible);
     readDescription(R"({"version": "9.0.0", "installerSize": )" + std::to_string(genuine.size()) + '}');
     const test::EndlessBody endless;
     const std::map<std::string, services::Fault> faults{
@@ -103,6 +110,8 @@ TEST_F(Installer, ABadDownloadIsNeverStartedAndRetryWorks) {
         {"plain redirect", {.reply = Reply::Redirect("http://other.example/installer")}},
         {"tampered", {.reply = Reply{.body = tampered}}},
         {"unsigned", {.reply = Reply{.body = program}}},
+        // Taken as it came, it would be an installer that is not signed.
+        {"compressed as it is", {.reply = Reply{.body = compressible}, .bomb = services::Bomb{.inflated_bytes = 0}}},
     };
 
     server().Script(kInstallerPath, {.reply = Reply{}});
@@ -141,6 +150,39 @@ TEST_F(Installer, AHostileReplyFailsTheDownloadWithLittleTakenIn) {
         EXPECT_EQ(hostile.whyNotRefused(memory, genuine.size()), "") << hostile.name();
         EXPECT_EQ(test::NamesIn(folder), std::vector<std::string>{}) << hostile.name();
     }
+}
+
+TEST_F(Installer, ALargeInstallerIsCheckedAndStartedWithoutStillingTheWindow) {
+    // The check reads 128 MiB, which takes a plain build a few hundred milliseconds. What it holds is measured by the
+    // check's own test: here the download's buffers, once let go, may stay resident under a sanitizer.
+    std::string large = program + std::string(std::size_t{128} << 20, '#');
+    const std::string signature = platform::Sign(services::InstallerSigningKey(stateFolder()), large);
+    const auto genuine = test::WriteFile(test::NewFolder() / "genuine", large + signature);
+    large[large.size() / 2] ^= 1;
+    const auto tampered = test::WriteFile(test::NewFolder() / "tampered", large + signature);
+    large = std::string();
+
+    server().Script(kInstallerPath, {.reply = Reply{}});
+    UpgradeProgressForce10Dlg window;
+    window.show();
+    ASSERT_TRUE(fails(window));
+    // The download of the tampered one fails at the check.
+    server().Script(kInstallerPath, {.reply = Reply::File(tampered)});
+    std::optional<test::LongestLoopGap> gap(std::in_place);
+    test::click(window, "retryBtnLabel");
+    ASSERT_TRUE(fails(window));
+    EXPECT_EQ(test::NamesIn(folder), std::vector<std::string>{});
+    EXPECT_LT(gap->ms(), test::Widened(100ms).count());
+
+    // The genuine one is checked after its download and at each start. Only a second start is timed, since the
+    // settings that are written before the first may wait for the disk.
+    server().Script(kInstallerPath, {.reply = Reply::File(genuine)});
+    test::click(window, "retryBtnLabel");
+    ASSERT_TRUE(test::waitUntil([this] { return !starts().empty(); }));
+    gap.emplace();
+    test::click(window, "retryBtnLabel");
+    ASSERT_TRUE(test::waitUntil([this] { return starts() == "started\nstarted\n"; }));
+    EXPECT_LT(gap->ms(), test::Widened(100ms).count());
 }
 
 TEST_F(Installer, AFileThatIsSwappedAfterItsDownloadIsNotStarted) {
