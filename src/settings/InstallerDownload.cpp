@@ -113,8 +113,11 @@ void InstallerDownload::offTheWindow(std::function<bool()> work, std::function<v
 
 void InstallerDownload::fail(const QString& reason) {
     qWarning().noquote() << "The update's installer failed:" << reason;
-    m_installer.remove();
-    setState(State::Failed);
+    m_installer.close();
+    // Removing a file of the installer's limit takes the file system a few hundred milliseconds. The state follows
+    // once it is gone, so that a retry never meets it.
+    offTheWindow([file = m_installer.fileName()] { return QFile::remove(file); },
+                 [this](bool) { setState(State::Failed); });
 }
 
 void InstallerDownload::setState(State state) {
