@@ -79,11 +79,12 @@ private:
 /// removed unless it has been published.
 class Draft {
 public:
-    Draft(TargetFolder folder, const fs::path& name) : folder_(std::move(folder)), name_(name.filename()) {}
+    Draft(TargetFolder folder, const fs::path& name, unsigned rights)
+        : folder_(std::move(folder)), name_(name.filename()), rights_(rights) {}
 
     AVIOContext* Open() {
         try {
-            file_ = std::make_unique<platform::DraftFile>(folder_.Open());
+            file_ = std::make_unique<platform::DraftFile>(folder_.Open(), rights_);
         } catch (const std::system_error& failure) {
             Check(AVERROR(failure.code().value()));
         }
@@ -109,6 +110,7 @@ public:
 private:
     TargetFolder folder_;
     fs::path name_;
+    unsigned rights_;
     std::unique_ptr<platform::DraftFile> file_;
     IoPtr io_; // Last, so that it goes before its file.
 };
@@ -177,7 +179,7 @@ CodecPtr OpenEncoder(const AVFormatContext& output, AudioFormat format, const En
 class Encoder::Stream {
 public:
     Stream(TargetFolder folder, const fs::path& file, AudioFormat format, const EncoderOptions& options)
-        : draft_(std::move(folder), file),
+        : draft_(std::move(folder), file, options.rights),
           may_replace_(options.may_replace),
           next_free_name_(options.next_free_name),
           output_(NewOutput(file)),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "media/Audio.h"
+#include "platform/DraftFile.h"
 #include "platform/HeldFolder.h"
 
 #include <cstdint>
@@ -20,6 +21,8 @@ struct EncoderOptions {
     /// Without `may_replace`, a name that was taken meanwhile gives way to the one that this returns, in turn; where
     /// there is none, or it is empty, Finish fails. Only its file name counts: the file stays in its folder.
     std::function<std::filesystem::path()> next_free_name;
+    /// The most that the file gets, whatever the umask or its folder's default access list would give (DraftFile).
+    unsigned rights = platform::DraftFile::kAnyonesRights;
 };
 
 /// Streams samples into a file whose container and codec follow from its extension; a large WAV becomes RF64.

@@ -24,10 +24,15 @@ namespace platform {
 /// goes into the folder that was opened, and nothing in the other one is touched.
 class DraftFile {
 public:
+    static constexpr unsigned kAnyonesRights = 0666;
+
     /// Throws std::system_error; a link in the folder's place is refused (ENOTDIR).
     explicit DraftFile(const std::filesystem::path& folder);
-    /// Throws std::system_error.
-    explicit DraftFile(HeldFolder folder);
+    /// The file gets no more than `rights`, whatever the umask or the folder's default access list would give: its
+    /// mode is set again through the descriptor once it is made, which caps every entry that it inherited. Where the
+    /// file system keeps no rights of a file's own, it has those that its mount gives every file. Throws
+    /// std::system_error.
+    explicit DraftFile(HeldFolder folder, unsigned rights = kAnyonesRights);
     DraftFile(const DraftFile&) = delete;
     DraftFile& operator=(const DraftFile&) = delete;
     ~DraftFile();

@@ -63,19 +63,28 @@ void SwapFolderForLink(const fs::path& folder, const fs::path& other) {
 }
 
 bool GrantThroughAccessList(const fs::path& folder, std::uint32_t id, Named named) {
+    const Grant grant{named, id};
+    return SetAccessList(folder, std::span(&grant, 1), AccessList::kOwn);
+}
+
+bool SetAccessList(const fs::path& folder, std::span<const Grant> grants, AccessList list) {
     struct Entry {
         std::uint16_t tag, rights;
         std::uint32_t id;
     };
     constexpr std::uint32_t kVersion = 2;
     constexpr std::uint32_t kNoId = ~0u;
-    std::array<Entry, 5> entries{Entry{0x01, 7, kNoId}, Entry{static_cast<std::uint16_t>(named), 7, id},
-                                 Entry{0x04, 5, kNoId}, Entry{0x10, 7, kNoId}, Entry{0x20, 5, kNoId}};
-    std::ranges::sort(entries, {}, &Entry::tag); // The kernel takes the entries in the order of their tags.
-    std::vector<char> list(sizeof kVersion + sizeof entries);
-    std::memcpy(list.data(), &kVersion, sizeof kVersion);
-    std::memcpy(list.data() + sizeof kVersion, entries.data(), sizeof entries);
-    return setxattr(folder.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) == 0;
+    std::vector<Entry> entries{Entry{0x01, 7, kNoId}, Entry{0x04, 5, kNoId}, Entry{0x10, 7, kNoId},
+                               Entry{0x20, 5, kNoId}};
+    for (const Grant& grant : grants)
+        entries.push_back({static_cast<std::uint16_t>(grant.named), 7, grant.id});
+    // The kernel takes the entries in the order of their tags, and those of a tag in the order of their ids.
+    std::ranges::sort(entries, {}, [](const Entry& entry) { return std::pair(entry.tag, entry.id); });
+    std::vector<char> bytes(sizeof kVersion + entries.size() * sizeof(Entry));
+    std::memcpy(bytes.data(), &kVersion, sizeof kVersion);
+    std::memcpy(bytes.data() + sizeof kVersion, entries.data(), entries.size() * sizeof(Entry));
+    const char* name = list == AccessList::kOwn ? "system.posix_acl_access" : "system.posix_acl_default";
+    return setxattr(folder.c_str(), name, bytes.data(), bytes.size(), 0) == 0;
 }
 
 std::string SeededBytes(std::size_t count, unsigned seed) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,19 @@ enum class Named : std::uint16_t { kUser = 0x02, kGroup = 0x08 };
 /// Gives the named user or group all rights on the folder through its access list, as setfacl -m u:<id>:rwx or
 /// g:<id>:rwx does. False where the file system keeps no access lists.
 bool GrantThroughAccessList(const std::filesystem::path& folder, std::uint32_t id, Named named = Named::kUser);
+
+struct Grant {
+    Named named;
+    std::uint32_t id;
+};
+
+/// The folder's own access list, or the default one that what is made in it inherits.
+enum class AccessList { kOwn, kDefault };
+
+/// Sets the list to give each user or group of `grants` all rights, the owner too, and the owning group and others
+/// read and search, as setfacl -m u:<id>:rwx,... does on a 0755 folder (with "d:" before each for the default list).
+/// False where the file system keeps no access lists.
+bool SetAccessList(const std::filesystem::path& folder, std::span<const Grant> grants, AccessList list);
 
 std::string SeededBytes(std::size_t count, unsigned seed = 1);
 

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kBlockFrames = 4096;
 constexpr qint64 kDefaultBitRate = 320000;
+/// Nobody but the user may change a saved file, whatever access list it inherits from its folder.
+constexpr unsigned kExportRights = 0644;
 
 /// The sentences of media::Error, listed for the translators. FFmpeg's own descriptions stay in English.
 [[maybe_unused]] constexpr const char* kMediaTexts[] = {
@@ -110,7 +112,8 @@ void writeMix(const QList<MixInput>& inputs, ExportTarget& target, const AudioEx
                                                                                 : media::WavEncoding::kPcm16,
                                          .bit_rate = options.bitRate > 0 ? options.bitRate : kDefaultBitRate,
                                          .may_replace = false,
-                                         .next_free_name = nextFreeName(target)};
+                                         .next_free_name = nextFreeName(target),
+                                         .rights = kExportRights};
     const std::filesystem::path path = target.path.toStdString();
     media::Encoder encoder = target.folder ? media::Encoder(*target.folder, path.filename(), mixer.format(), encoding)
                                            : media::Encoder(path, mixer.format(), encoding);

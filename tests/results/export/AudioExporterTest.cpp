@@ -16,6 +16,11 @@
 
 #include <QProcess>
 
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -202,6 +207,72 @@ TEST_F(AudioExporterTest, ExportsOnlyIntoASongFolderOfTheUsersOwnThatNobodyElseM
     umask(umaskBefore);
     EXPECT_TRUE(exportedUnderAnOpenUmask) << error;
     EXPECT_EQ(std::filesystem::status(songFolder).permissions(), kPlain);
+}
+
+/// The error of another user's opening of the file for writing, 0 when she can: asked in a child that holds the folder
+/// open before it takes her identity, so that only the folder and the file decide.
+int HerErrorOnWriting(const std::filesystem::path& file, uid_t her, gid_t hers) {
+    const int folder = open(file.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const std::string name = file.filename().string(); // The child only makes system calls.
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(hers) != 0 || setuid(her) != 0)
+            _exit(255);
+        const int written = openat(folder, name.c_str(), O_WRONLY | O_CLOEXEC);
+        _exit(written >= 0 ? 0 : errno);
+    }
+    close(folder);
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 255;
+}
+
+/// A default access list of the save folder or of the song's folder gives each new file in it entries of its own,
+/// and a family folder gives it its group: whatever the file inherits, only the user can change what was saved.
+TEST_F(AudioExporterTest, NobodyButTheUserMayChangeASavedFileWhateverItInherits) {
+    constexpr uid_t kHer = 65534;
+    constexpr gid_t kHerGroup = 65534; // Hers as her primary group, and shared with the user through the lists.
+    using enum std::filesystem::perms;
+    struct Case {
+        const char* name;
+        std::vector<Grant> saveFolderGrants;
+        uid_t saveFolderOwner;
+        std::vector<Grant> songFolderGrants;
+        bool familyFolder;
+    };
+    constexpr auto kShared = all & ~others_write;
+    const std::vector<Grant> both{{Named::kUser, geteuid()}, {Named::kUser, kHer}};
+    for (const auto& [name, saveFolderGrants, saveFolderOwner, songFolderGrants, familyFolder] : {
+             Case{"a-group-that-holds-her", {{Named::kGroup, kHerGroup}}, geteuid(), {}, false},
+             Case{"her-save-folder-for-both-of-us", both, kHer, {}, false},
+             Case{"my-song-folder-for-her", {}, geteuid(), {{Named::kUser, kHer}}, false},
+             Case{"a-family-folder", {}, geteuid(), {}, true},
+             Case{"my-own-group", {{Named::kGroup, getegid()}}, geteuid(), {}, false},
+             Case{"me-alone", {{Named::kUser, geteuid()}}, geteuid(), {}, false},
+         }) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(saveFolder);
+        std::filesystem::create_directory(saveFolder);
+        if (chown(saveFolder.c_str(), saveFolderOwner, familyFolder ? kHerGroup : getegid()) != 0)
+            GTEST_SKIP() << "only root can make a folder of another user";
+        std::filesystem::permissions(saveFolder, familyFolder ? (kShared | set_gid) : kShared);
+        if (!saveFolderGrants.empty() && (!SetAccessList(saveFolder, saveFolderGrants, AccessList::kOwn) ||
+                                          !SetAccessList(saveFolder, saveFolderGrants, AccessList::kDefault)))
+            GTEST_SKIP() << "this file system keeps no access lists";
+        if (!songFolderGrants.empty()) {
+            std::filesystem::create_directory(songFolder);
+            std::filesystem::permissions(songFolder, owner_all | group_read | group_exec | others_read | others_exec);
+            ASSERT_TRUE(SetAccessList(songFolder, songFolderGrants, AccessList::kDefault));
+        }
+
+        const mode_t umaskBefore = umask(familyFolder ? 002 : 022);
+        const bool saved = exporter().exportTrack(&path, &error);
+        umask(umaskBefore);
+        ASSERT_TRUE(saved) << error;
+        EXPECT_EQ(toPath(path), songFolder / "a%20b_Vocals_ Lead_.wav");
+        EXPECT_EQ(ReadAudio(toPath(path)).size(), stemTone(0).size());
+        EXPECT_EQ(HerErrorOnWriting(toPath(path), kHer, kHerGroup), EACCES);
+    }
 }
 
 /// Another user made the song's folder and swaps each draft that has a name for a link to a file of the user's.
