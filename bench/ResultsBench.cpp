@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -146,13 +147,18 @@ void CachedWaveform(benchmark::State& state) {
 }
 
 /// What an export does to its song's folder before it writes: opening it and sweeping it, as it did before it checked
-/// whose folder it is, and with that check. Where the folder's group may write it (`group_writes`), the check reads
-/// the lists of groups and users: its dearest case.
+/// whose folder it is, and with that check. Where the folder's group may write it (`writers` 1), the check reads the
+/// lists of groups and users: its dearest case. Where everybody may (2), as on a FAT drive, it walks up from the folder
+/// until one lets nobody else in: here three folders that show every right, below the benchmark's private folder.
 void SongFolder(benchmark::State& state) {
     static const test::PrivateHome home;
-    const fs::path folder = test::NewFolder("song");
     using enum fs::perms;
-    fs::permissions(folder, state.range(0) ? owner_all | group_all : owner_all | group_read | group_exec);
+    const fs::path drive = test::NewFolder("drive");
+    const fs::path folder = state.range(0) == 2 ? drive / "Music/song" : drive;
+    fs::create_directories(drive / "Music/song");
+    for (const fs::path& open : {drive, drive / "Music", folder})
+        fs::permissions(open,
+                        std::array{owner_all | group_read | group_exec, owner_all | group_all, all}[state.range(0)]);
     const auto open = [&](bool checked) {
         const platform::HeldFolder held(folder);
         if (checked && !platform::IsUsersOwnFolder(held))
@@ -198,9 +204,10 @@ BENCHMARK(ResampledExport)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(CachedWaveform)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SongFolder)
-    ->ArgName("group_writes")
+    ->ArgName("writers")
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->Iterations(20)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);

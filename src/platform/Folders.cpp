@@ -3,6 +3,7 @@
 #include "platform/Environment.h"
 #include "platform/ProcessState.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -18,6 +19,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -147,6 +150,7 @@ constexpr std::uint16_t kAclUser = 0x02;
 constexpr std::uint16_t kAclGroup = 0x08;
 constexpr std::uint16_t kAclMask = 0x10;
 constexpr std::uint16_t kAclWrite = 0x02;
+constexpr std::uint16_t kAclSearch = 0x01;
 
 /// An entry of the access list as the kernel keeps it in the folder's "system.posix_acl_access" attribute.
 struct AclEntry {
@@ -155,13 +159,13 @@ struct AclEntry {
     std::uint32_t id;
 };
 
-/// True when the folder's access list lets a named user or group write it: one who is neither its owner, the effective
-/// user nor root, or a group that is not the user's own.
-bool AccessListLetsOthersWrite(const fs::path& folder, uid_t owner) {
+/// True when the folder's access list grants the right (kAclWrite, kAclSearch) to a named user or group: one who is
+/// neither its owner, the effective user nor root, or a group that is not the user's own.
+bool AccessListGrantsOthers(const fs::path& folder, uid_t owner, std::uint16_t right) {
     std::array<char, 4096> bytes{};
     const ssize_t size = getxattr(folder.c_str(), "system.posix_acl_access", bytes.data(), bytes.size());
-    if (size < 0)
-        return errno == ERANGE; // No list (ENODATA), or a file system without them; a list too long to read is unsafe.
+    if (size < 0) // No list, or a file system without them; a list too long to read, or one that cannot be, is unsafe.
+        return errno != ENODATA && errno != EOPNOTSUPP;
     std::uint32_t version = 0;
     std::memcpy(&version, bytes.data(), std::min<std::size_t>(sizeof version, static_cast<std::size_t>(size)));
     if (version != kAclVersion)
@@ -169,10 +173,10 @@ bool AccessListLetsOthersWrite(const fs::path& folder, uid_t owner) {
     std::vector<AclEntry> entries((static_cast<std::size_t>(size) - sizeof version) / sizeof(AclEntry));
     std::memcpy(entries.data(), bytes.data() + sizeof version, entries.size() * sizeof(AclEntry));
     const auto mask = std::ranges::find(entries, kAclMask, &AclEntry::tag);
-    if (mask != entries.end() && (mask->rights & kAclWrite) == 0)
+    if (mask != entries.end() && (mask->rights & right) == 0)
         return false;
-    return std::ranges::any_of(entries, [owner](const AclEntry& entry) {
-        if ((entry.rights & kAclWrite) == 0)
+    return std::ranges::any_of(entries, [owner, right](const AclEntry& entry) {
+        if ((entry.rights & right) == 0)
             return false;
         if (entry.tag == kAclUser)
             return entry.id != owner && entry.id != geteuid() && entry.id != 0;
@@ -180,18 +184,67 @@ bool AccessListLetsOthersWrite(const fs::path& folder, uid_t owner) {
     });
 }
 
-/// True when someone besides the owner, root and the user may write the folder: everybody, a group that holds another
-/// user, or one that its access list names. The sticky bit keeps each one to her own names. Where a folder has an
-/// access list, its group bits are the most that the list grants anyone but the owner, so without the group's write
-/// there is no list to read.
-bool OthersMayWrite(const fs::path& folder, const struct stat& status) {
-    if ((status.st_mode & S_ISVTX) != 0)
-        return false;
-    if ((status.st_mode & S_IWOTH) != 0)
+/// A right of others on a folder: the bit of everybody's, that of the group's, and the access list's.
+struct Right {
+    mode_t everybody;
+    mode_t group;
+    std::uint16_t listed;
+};
+constexpr Right kWriting{S_IWOTH, S_IWGRP, kAclWrite};
+constexpr Right kSearching{S_IXOTH, S_IXGRP, kAclSearch};
+
+/// True when someone besides the owner, root and the user has the right on the folder: everybody, a group that holds
+/// another user, or one that its access list names. Where a folder has an access list, its group bits are the most
+/// that the list grants anyone but the owner, so without the group's bit there is no list to read.
+bool OthersHave(const fs::path& folder, const struct stat& status, const Right& right) {
+    if ((status.st_mode & right.everybody) != 0)
         return true;
-    if ((status.st_mode & S_IWGRP) == 0)
+    if ((status.st_mode & right.group) == 0)
         return false;
-    return !IsUsersOwnGroup(status.st_gid) || AccessListLetsOthersWrite(folder, status.st_uid);
+    return !IsUsersOwnGroup(status.st_gid) || AccessListGrantsOthers(folder, status.st_uid, right.listed);
+}
+
+/// True when someone besides the owner, root and the user may write the folder. The sticky bit keeps each one to her
+/// own names.
+bool OthersMayWrite(const fs::path& folder, const struct stat& status) {
+    return (status.st_mode & S_ISVTX) == 0 && OthersHave(folder, status, kWriting);
+}
+
+/// True when someone besides the user and root may search the folder, and so reach what is below it; its owner too,
+/// when that is another user, who may give herself the right.
+bool OthersMaySearch(const fs::path& folder, const struct stat& status) {
+    return (status.st_uid != geteuid() && status.st_uid != 0) || OthersHave(folder, status, kSearching);
+}
+
+/// The entry of a descriptor in the process's own table, which leads to the folder that it holds, also for its
+/// access list.
+fs::path EntryOf(int descriptor) {
+    return "/proc/self/fd/" + std::to_string(descriptor);
+}
+
+/// A path is far shorter than this many folders.
+constexpr int kMostLevels = 4096;
+
+/// True when the folder that the descriptor holds, or one above it, lets nobody but the user and root search it: no
+/// other user can then reach what is below, whatever its modes show, as below a drive's folder in /media/<user>. The
+/// walk goes up through "..", from the descriptor, so that no name that someone may change leads it elsewhere; it ends
+/// at the root, where ".." is the folder itself.
+bool IsOutOfOthersReach(int held) {
+    Descriptor current(fcntl(held, F_DUPFD_CLOEXEC, 0));
+    for (int level = 0; current && level < kMostLevels; ++level) {
+        struct stat status {};
+        if (fstat(current.get(), &status) != 0)
+            return false;
+        if (!OthersMaySearch(EntryOf(current.get()), status))
+            return true;
+        Descriptor parent(openat(current.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        struct stat above {};
+        if (!parent || fstat(parent.get(), &above) != 0 ||
+            (above.st_dev == status.st_dev && above.st_ino == status.st_ino))
+            return false;
+        current = std::move(parent);
+    }
+    return false;
 }
 
 /// False when a folder above it lets another user rename it and put one of hers in its place: one that she owns (root
@@ -273,12 +326,47 @@ bool MakeFolder(const fs::path& folder, unsigned rights) {
     return mkdir(folder.c_str(), static_cast<mode_t>(rights)) == 0 || (errno == EEXIST && IsFolder(folder));
 }
 
-bool IsUsersOwnFolder(const HeldFolder& folder) {
+bool IsUsersOwnFolder(const HeldFolder& folder, std::string* refusal) {
+    const auto refuse = [refusal](std::string why) {
+        if (refusal)
+            *refusal = std::move(why);
+        return false;
+    };
     struct stat status {};
-    // The descriptor's entry in the process's own table leads to the folder that it holds, also for its access list.
-    const fs::path held = "/proc/self/fd/" + std::to_string(folder.Descriptor());
-    return fstat(folder.Descriptor(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == geteuid() &&
-           !OthersMayWrite(held, status);
+    if (fstat(folder.Descriptor(), &status) != 0 || !S_ISDIR(status.st_mode))
+        return refuse("it is not a folder");
+    if (status.st_uid != geteuid())
+        return refuse("it is the folder of user " + std::to_string(status.st_uid));
+    if (OthersMayWrite(EntryOf(folder.Descriptor()), status) && !IsOutOfOthersReach(folder.Descriptor()))
+        return refuse("other users may write it, and no folder above it keeps them out");
+    return true;
+}
+
+OwnFolder OpenOwnFolderIn(const HeldFolder& parent, const fs::path& name, unsigned rights) {
+    const bool made = mkdirat(parent.Descriptor(), name.c_str(), static_cast<mode_t>(rights)) == 0;
+    if (!made && errno != EEXIST)
+        return {OwnFolder::kFailed, std::nullopt, std::strerror(errno)};
+    std::optional<HeldFolder> held;
+    try {
+        held.emplace(parent, name);
+    } catch (const std::system_error& failure) {
+        if (failure.code() == std::errc::not_a_directory || failure.code() == std::errc::too_many_symbolic_link_levels)
+            return {OwnFolder::kNotUsers, std::nullopt, "something else than a folder is at its name"};
+        return {OwnFolder::kFailed, std::nullopt, failure.code().message()};
+    }
+    std::string refusal;
+    if (IsUsersOwnFolder(*held, &refusal))
+        return {OwnFolder::kOwn, std::move(held), {}};
+    struct stat status {};
+    struct stat there {};
+    const bool ours = made && fstat(held->Descriptor(), &status) == 0 && status.st_uid == geteuid();
+    if (!ours)
+        return {OwnFolder::kNotUsers, std::nullopt, refusal};
+    // Empty, unless someone who may write it has put something in it meanwhile, which stays.
+    if (fstatat(parent.Descriptor(), name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 && status.st_dev == there.st_dev &&
+        status.st_ino == there.st_ino)
+        unlinkat(parent.Descriptor(), name.c_str(), AT_REMOVEDIR);
+    return {OwnFolder::kOpenHere, std::nullopt, refusal};
 }
 
 bool MakePrivateFolder(const fs::path& folder) {

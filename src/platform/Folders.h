@@ -3,6 +3,8 @@
 #include "platform/HeldFolder.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 /// Where things lie on this system. Nothing here creates a folder but MakePrivateFolder and MakeFolder.
@@ -32,10 +34,31 @@ std::filesystem::path TemporaryRoot(std::string_view app_name);
 /// `rights`, and never with more. True when a folder is there afterwards, whoever made it.
 [[nodiscard]] bool MakeFolder(const std::filesystem::path& folder, unsigned rights);
 
-/// True when the folder held open is the effective user's own and no other user may write it, by the rule that
-/// MakePrivateFolder applies to the folders above: not everybody, no group that another user has, nobody else whom
-/// its access list names, unless the sticky bit keeps each one to her own names. It looks at the folder that the
-/// descriptor holds, so that what is put at its path before or after the opening changes nothing.
-[[nodiscard]] bool IsUsersOwnFolder(const HeldFolder& folder);
+/// True when the folder held open is the effective user's own and no other user may change what is in it: nobody else
+/// may write it, by the rule that MakePrivateFolder applies to the folders above (not everybody, no group that another
+/// user has, nobody else whom its access list names, unless the sticky bit keeps each one to her own names), or nobody
+/// else can reach it, since it or a folder above it lets nobody but the user and root search it, as the folder in
+/// which a drive of the user's is mounted does. It looks at the folder that the descriptor holds, and walks up from
+/// there, so that what is put at its path before or after the opening changes nothing. Where it is not, `refusal`
+/// receives why, for the log.
+[[nodiscard]] bool IsUsersOwnFolder(const HeldFolder& folder, std::string* refusal = nullptr);
+
+/// What OpenOwnFolderIn found.
+struct OwnFolder {
+    enum Outcome {
+        kOwn,      ///< `folder` holds the user's own folder, by IsUsersOwnFolder.
+        kNotUsers, ///< What is at the name is another user's, open to others, or no folder: it stays as it is.
+        kOpenHere, ///< The folder that the call made is open to other users, as any made there would be; it is gone.
+        kFailed,   ///< Nothing could be made or opened there.
+    };
+    Outcome outcome = kFailed;
+    std::optional<HeldFolder> folder;
+    std::string reason; ///< Why it is not kOwn, for the log.
+};
+
+/// Makes the folder of the plain name `name` in `parent` where nothing is at that name, with the rights that the umask
+/// leaves of `rights` and never more, and holds it open where it is the user's own. A folder that the call made and
+/// then found open to others is removed again, unless someone has put something in it meanwhile.
+[[nodiscard]] OwnFolder OpenOwnFolderIn(const HeldFolder& parent, const std::filesystem::path& name, unsigned rights);
 
 } // namespace platform

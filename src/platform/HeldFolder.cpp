@@ -10,12 +10,32 @@
 
 namespace platform {
 
-HeldFolder::HeldFolder(const std::filesystem::path& path) : path_(path) {
-    const int descriptor = open(path.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+namespace {
+
+constexpr int kHeld = O_PATH | O_DIRECTORY | O_CLOEXEC;
+
+std::shared_ptr<const platform::Descriptor> Held(int descriptor, const std::filesystem::path& path) {
     if (descriptor < 0)
         throw std::system_error(errno, std::generic_category(), path.string());
-    descriptor_ = std::make_shared<const platform::Descriptor>(descriptor);
+    return std::make_shared<const platform::Descriptor>(descriptor);
 }
+
+int OpenIn(const HeldFolder& parent, const std::filesystem::path& name) {
+    if (name.empty() || name.has_parent_path() || name == "." || name == "..") {
+        errno = EINVAL;
+        return -1;
+    }
+    return openat(parent.Descriptor(), name.c_str(), kHeld | O_NOFOLLOW);
+}
+
+} // namespace
+
+HeldFolder::HeldFolder(const std::filesystem::path& path, LinkInPlace link)
+    : path_(path),
+      descriptor_(Held(open(path.c_str(), kHeld | (link == LinkInPlace::kRefused ? O_NOFOLLOW : 0)), path)) {}
+
+HeldFolder::HeldFolder(const HeldFolder& parent, const std::filesystem::path& name)
+    : path_(parent.Path() / name), descriptor_(Held(OpenIn(parent, name), path_)) {}
 
 std::filesystem::path HeldFolder::PathNow() const {
     struct stat there {};

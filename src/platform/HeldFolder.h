@@ -11,9 +11,15 @@ namespace platform {
 /// someone who can write the folder above puts at its path later. Copies share the descriptor.
 class HeldFolder {
 public:
-    /// Opens the folder at `path`; a link in its place is refused (ENOTDIR), a link above it is followed. Throws
+    enum class LinkInPlace { kRefused, kFollowed };
+
+    /// Opens the folder at `path`; a link in its place is refused (ENOTDIR) unless it is to be followed, a link above
+    /// it is followed. Throws std::system_error.
+    explicit HeldFolder(const std::filesystem::path& path, LinkInPlace link = LinkInPlace::kRefused);
+    /// Opens the folder of the plain name `name` in the folder that `parent` holds, whatever is at the parent's path
+    /// now; a link in its place is refused (ENOTDIR), a name with a folder in it too (EINVAL). Throws
     /// std::system_error.
-    explicit HeldFolder(const std::filesystem::path& path);
+    HeldFolder(const HeldFolder& parent, const std::filesystem::path& name);
 
     /// For the *at calls; it can name the folder but not read it (O_PATH).
     int Descriptor() const { return descriptor_->get(); }

@@ -61,7 +61,7 @@ TEST_F(ResultPage, TwoTracksAreExportedAndTheProgramQuitsWhileOnePlays) {
 }
 
 /// In a save folder that everybody may write, another user made the song's folder first: a track's Download writes
-/// nothing into it and says why, while a song without her folder is saved.
+/// nothing into it and saves the track into a song folder of the user's own, "song (1)".
 TEST_F(ResultPage, ATrackIsNotSavedIntoASongFolderThatAnotherUserMade) {
     constexpr uid_t kNobody = 65534;
     std::filesystem::permissions(saveFolder, std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
@@ -75,17 +75,16 @@ TEST_F(ResultPage, ATrackIsNotSavedIntoASongFolderThatAnotherUserMade) {
         ASSERT_NO_FATAL_FAILURE(separate(writeSong(song, 2), ModelType::RuvidRemover));
         screen.click(cell(0, TitleColumn));
         screen.click({"DealSongPlayerItemWd", "singleDownloadBtn"});
-        if (std::string_view(song) == "song.wav") {
-            screen.await({"AutoCloseFailedBox", "Failed to create the download folder."});
-            screen.awaitGone({"DownloadingOverlay"});
-        } else {
+        if (std::string_view(song) == "song.wav")
+            ASSERT_NO_FATAL_FAILURE(awaitExport("song (1)/song_Vocals.mp3"));
+        else
             ASSERT_NO_FATAL_FAILURE(awaitExport("other/other_Vocals.mp3"));
-        }
         screen.click({"backBtn"});
         screen.await(cell(0, TitleColumn));
     }
     EXPECT_THAT(NamesIn(hers), testing::IsEmpty());
-    EXPECT_THAT(NamesIn(saveFolder), ElementsAre("other", "song"));
+    EXPECT_THAT(NamesIn(saveFolder), ElementsAre("other", "song", "song (1)"));
+    EXPECT_EQ(ReadAudio(saveFolder / "song (1)/song_Vocals.mp3").size(), 2U * 2 * 44100);
     quitSonaro();
     EXPECT_EQ(sonaro.exitCodeWithin(), 0);
 }

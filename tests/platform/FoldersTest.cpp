@@ -223,12 +223,11 @@ constexpr gid_t kCrew = 4243;
 constexpr int kNoListsOfItsOwn = 77;
 constexpr int kNotPrepared = 78;
 
-/// Whether ann's private folder /mnt/parent/state is accepted, asked in a child that sees made-up lists of users and
-/// groups (`groups` added to those of root, ann and nobody, `users` put before theirs) in place of the system's, and a
-/// fresh /mnt, in which `prepare` makes the parent as root. Nothing where no process may see lists of its own (one
-/// that is not root).
-std::optional<bool> AcceptedForAnn(const std::string& groups, const std::function<bool(const fs::path&)>& prepare,
-                                   const std::string& users = "") {
+/// The answer of `question`, asked as ann in a child that sees made-up lists of users and groups (`groups` added to
+/// those of root, ann and nobody, `users` put before theirs) in place of the system's, and a fresh /mnt, in which
+/// `prepare` makes the parent as root. Nothing where no process may see lists of its own (one that is not root).
+std::optional<bool> AskedAsAnn(const std::string& groups, const std::function<bool(const fs::path&)>& prepare,
+                               const std::function<bool()>& question, const std::string& users = "") {
     const pid_t child = fork();
     if (child == 0) {
         try {
@@ -246,7 +245,7 @@ std::optional<bool> AcceptedForAnn(const std::string& groups, const std::functio
                 _exit(kNotPrepared);
             if (setgroups(0, nullptr) != 0 || setgid(kAnnsGroup) != 0 || setuid(kAnn) != 0)
                 _exit(kNoListsOfItsOwn);
-            _exit(platform::MakePrivateFolder("/mnt/parent/state") ? 0 : 1);
+            _exit(question() ? 0 : 1);
         } catch (...) {
             _exit(kNotPrepared);
         }
@@ -261,25 +260,37 @@ std::optional<bool> AcceptedForAnn(const std::string& groups, const std::functio
     return code == 0;
 }
 
+/// Whether ann's private folder /mnt/parent/state is accepted.
+std::optional<bool> AcceptedForAnn(const std::string& groups, const std::function<bool(const fs::path&)>& prepare,
+                                   const std::string& users = "") {
+    return AskedAsAnn(
+        groups, prepare, [] { return platform::MakePrivateFolder("/mnt/parent/state"); }, users);
+}
+
+/// An access list's entry for a user or a group, with every right.
+struct Access {
+    test::Named tag;
+    std::uint32_t id;
+};
+
+/// A folder made as root for ann, and whether she may take what is below it.
+struct ParentCase {
+    const char* name;
+    std::string groups;
+    uid_t owner;
+    gid_t group;
+    fs::perms mode;
+    std::optional<Access> access_list;
+    bool accepted;
+};
+
 /// Root counts as nobody else, whether she is a member, has the group as her own or is named in an access list; any
 /// other user who has the folder's group under any entry of its number, or whom its access list names, does.
 TEST(Folders, EveryEntryOfAGroupsNumberCountsAndRootNeverDoes) {
     using enum fs::perms;
     constexpr auto kGroupWrites = owner_all | group_all | others_read | others_exec;
     constexpr auto kPlain = owner_all | group_read | group_exec | others_read | others_exec;
-    struct Access {
-        test::Named tag;
-        std::uint32_t id;
-    };
-    struct Case {
-        const char* name;
-        std::string groups;
-        uid_t owner;
-        gid_t group;
-        fs::perms mode;
-        std::optional<Access> access_list;
-        bool accepted;
-    };
+    using Case = ParentCase;
     for (const auto& [name, groups, owner, group, mode, access_list, accepted] : {
              Case{"own-group", "", kAnn, kAnnsGroup, kGroupWrites, std::nullopt, true},
              Case{"own-number-under-another-name", "ann-too:x:4242:nobody\n", kAnn, kAnnsGroup, kGroupWrites,
@@ -352,6 +363,80 @@ TEST(Folders, AnEntryOfAnyLengthIsRead) {
         if (!seen)
             GTEST_SKIP() << "only root can show a process lists of users and groups of its own";
         EXPECT_EQ(*seen, accepted) << name;
+    }
+}
+
+/// A drive's folders show every right to everybody, as FAT and NTFS without rights of their own do; whether another
+/// user can change what is in them is decided by the folder in which the drive is mounted, which /media/<user> keeps to
+/// the user alone. The walk goes up from the folder held open, so a folder moved since it was opened is judged where it
+/// is now.
+TEST(Folders, AFolderThatOthersMayWriteIsTheUsersOwnWhereNoOtherUserCanReachIt) {
+    using enum fs::perms;
+    constexpr auto kEnterable = owner_all | group_read | group_exec | others_read | others_exec;
+    constexpr auto kGroupOnly = owner_all | group_read | group_exec;
+    using Case = ParentCase;
+    const Access nobody{test::Named::kUser, 65534};
+    for (const auto& [name, groups, owner, group, mode, access_for, accepted] : {
+             Case{"media-folder-of-ann", "", 0, 0, kGroupOnly, Access{test::Named::kUser, kAnn}, true},
+             Case{"media-folder-that-names-nobody", "", 0, 0, kGroupOnly, nobody, false},
+             Case{"where-everybody-enters", "", 0, 0, kEnterable, std::nullopt, false},
+             Case{"where-everybody-only-searches", "", 0, 0, owner_all | others_exec, std::nullopt, false},
+             Case{"anns-own-closed", "", kAnn, kAnnsGroup, owner_all, std::nullopt, true},
+             Case{"hers-closed", "", 65534, 65534, owner_all, std::nullopt, false},
+             Case{"crew-of-root", "crew:x:4243:root,ann\n", 0, kCrew, kGroupOnly, std::nullopt, true},
+             Case{"crew-of-nobody", "crew:x:4243:ann,nobody\n", 0, kCrew, kGroupOnly, std::nullopt, false},
+         }) {
+        std::optional<platform::HeldFolder> song;
+        const std::optional<bool> seen = AskedAsAnn(
+            groups,
+            [&](const fs::path& parent) {
+                fs::create_directories(parent / "drive/Song");
+                for (const fs::path& open : {parent / "drive", parent / "drive/Song"}) {
+                    fs::permissions(open, all);
+                    if (chown(open.c_str(), kAnn, kAnnsGroup) != 0)
+                        return false;
+                }
+                song.emplace(parent / "drive/Song");
+                if (chown(parent.c_str(), owner, group) != 0 ||
+                    (access_for && !test::GrantThroughAccessList(parent, access_for->id, access_for->tag)))
+                    return false;
+                fs::permissions(parent, mode); // With a list, the group's rights are its mask.
+                return true;
+            },
+            [&] { return platform::IsUsersOwnFolder(*song); });
+        if (!seen)
+            GTEST_SKIP() << "only root can show a process lists of users and groups of its own";
+        EXPECT_EQ(*seen, accepted) << name;
+    }
+
+    for (const bool moved_out : {true, false}) {
+        std::optional<platform::HeldFolder> song;
+        const std::optional<bool> seen = AskedAsAnn(
+            "",
+            [&](const fs::path& parent) {
+                const fs::path closed = parent / "closed";
+                const fs::path open = parent / "open";
+                fs::create_directories(closed / "drive/Song");
+                fs::create_directory(open);
+                fs::permissions(closed, owner_all);
+                for (const fs::path& folder : {closed / "drive", closed / "drive/Song"}) {
+                    fs::permissions(folder, all);
+                    if (chown(folder.c_str(), kAnn, kAnnsGroup) != 0)
+                        return false;
+                }
+                const fs::path from = moved_out ? closed / "drive" : open / "drive";
+                const fs::path to = moved_out ? open / "drive" : closed / "drive";
+                if (!moved_out)
+                    fs::rename(closed / "drive", from);
+                song.emplace(from / "Song");
+                fs::rename(from, to);
+                fs::create_directories(from / "Song"); // Root's, so that a walk by names would see the folder below.
+                return true;
+            },
+            [&] { return platform::IsUsersOwnFolder(*song); });
+        if (!seen)
+            GTEST_SKIP() << "only root can show a process lists of users and groups of its own";
+        EXPECT_EQ(*seen, !moved_out) << (moved_out ? "moved out of the closed folder" : "moved into it");
     }
 }
 

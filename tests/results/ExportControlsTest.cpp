@@ -100,8 +100,8 @@ TEST_F(ExportControlsTest, AFullDiskShowsTheErrorAndLeavesNothing) {
 }
 
 /// In a save folder that everybody may write, another user made the song's folder first, to take or read what is
-/// exported there: a track's Download writes nothing into it and says why; once her folder is gone, the same Download
-/// makes the user's own and saves there.
+/// exported there: a track's Download writes nothing into it and saves into "My Song (1)" of the user's own instead;
+/// once her folder is gone, the same Download makes the user's own and saves there.
 TEST_F(ExportControlsTest, ATrackIsNotExportedIntoASongFolderThatAnotherUserMadeFirst) {
     constexpr uid_t kNobody = 65534;
     std::filesystem::permissions(saveFolder, std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
@@ -112,8 +112,11 @@ TEST_F(ExportControlsTest, ATrackIsNotExportedIntoASongFolderThatAnotherUserMade
     open(ModelType::RuvidRemover);
 
     click(*rows()[1], "singleDownloadBtn");
-    EXPECT_EQ(toastText<AutoCloseFailedBox>(), "Failed to create the download folder.");
+    EXPECT_THAT(toastText<AutoCloseMessageBox>().toStdString(), testing::EndsWith("My Song (1)/My Song_Vocals.mp3"));
     EXPECT_THAT(NamesIn(songFolder), IsEmpty());
+    EXPECT_THAT(NamesIn(saveFolder), ElementsAre("My Song", "My Song (1)"));
+    if (auto* toast = shownWindow<AutoCloseMessageBox>())
+        toast->close(); // So that the next toast is not taken for this one.
 
     std::filesystem::remove(songFolder);
     click(*rows()[1], "singleDownloadBtn");

@@ -13,6 +13,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <system_error>
 
 namespace {
 
@@ -118,15 +119,14 @@ bool AudioExporter::exportFile(const Track& track, QString* outPath, QString* er
 }
 
 bool AudioExporter::chooseTarget(const QString& label, ExportTarget* target, QString* error) const {
-    if (!openSongFolder())
+    if (!openSongFolder() || !m_songFolder)
         return refuse(error, QObject::tr("Failed to create the download folder."));
     target->folder = m_songFolder;
     const QString safeLabel = sanitizeFileName(label);
     const QString baseName = songName() + '_' + (safeLabel.isEmpty() ? "Track" : safeLabel);
     // Another writer may take the name before the file is finished; the next free number is as good.
-    target->nextFreePath = [folder = songFolder(), baseName, extension = targetExtension()] {
-        return uniqueFilePath(folder, baseName, extension);
-    };
+    target->nextFreePath = [folder = QString::fromStdString(m_songFolder->Path().string()), baseName,
+                            extension = targetExtension()] { return uniqueFilePath(folder, baseName, extension); };
     target->path = target->nextFreePath();
     return !target->path.isEmpty() || refuse(error, QObject::tr("No free file name is left in the download folder."));
 }
@@ -134,23 +134,35 @@ bool AudioExporter::chooseTarget(const QString& label, ExportTarget* target, QSt
 bool AudioExporter::openSongFolder() const {
     if (m_songFolder)
         return true;
-    // Made so that nobody else may write it whatever the umask, or the check below would refuse it.
-    if (!ensureDir(m_request.saveFolder) || !platform::MakeFolder(songFolder().toStdString(), kSongFolderRights))
+    if (!ensureDir(m_request.saveFolder))
         return false;
-    std::optional<platform::HeldFolder> folder;
+    std::optional<platform::HeldFolder> saveFolder;
     try {
-        folder.emplace(songFolder().toStdString());
+        saveFolder.emplace(m_request.saveFolder.toStdString(), platform::HeldFolder::LinkInPlace::kFollowed);
     } catch (const std::system_error&) {
         return false;
     }
-    // In a folder of someone else's, or one that others may write, she could take or read what is written, or have
-    // the sweep below remove files of hers: nothing goes there.
-    if (!platform::IsUsersOwnFolder(*folder))
-        return false;
-    // Drafts of an export that was killed, or crashed, in this folder.
-    platform::RemoveAbandonedDrafts(*folder);
-    m_songFolder = std::move(folder);
-    return true;
+    // A folder of someone else's, or one that others may reach and write, stays as it is: she could take or read what
+    // is written there, or have the sweep below remove files of hers. The song takes the next free name instead, as a
+    // file does.
+    for (int number = 0; number <= kLastFileNumber; ++number) {
+        const QString name = numberedName(songName(), number);
+        platform::OwnFolder found = platform::OpenOwnFolderIn(*saveFolder, name.toStdString(), kSongFolderRights);
+        const QString folder = QDir(m_request.saveFolder).filePath(name);
+        if (found.outcome == platform::OwnFolder::kOwn && found.folder) {
+            // Drafts of an export that was killed, or crashed, in this folder.
+            platform::RemoveAbandonedDrafts(*found.folder);
+            m_songFolder = std::move(found.folder);
+            return true;
+        }
+        const bool passed = found.outcome == platform::OwnFolder::kNotUsers;
+        // She may have taken every name: one line for the first, and one for the last.
+        if (!passed || number == 0 || number == kLastFileNumber)
+            qWarning("Export: not into \"%s\": %s", qUtf8Printable(folder), found.reason.c_str());
+        if (!passed)
+            return false;
+    }
+    return false;
 }
 
 QString AudioExporter::savedPath(const QString& written) const {
@@ -175,10 +187,6 @@ QString AudioExporter::sourcePath() const {
 
 QString AudioExporter::songName() const {
     return songNameOf(sourcePath());
-}
-
-QString AudioExporter::songFolder() const {
-    return QDir(m_request.saveFolder).filePath(songName());
 }
 
 QString AudioExporter::targetExtension() const {

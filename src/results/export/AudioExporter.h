@@ -54,8 +54,9 @@ private:
     bool exportTrackList(const QList<Track>& tracks, QString* outPath, QString* error) const;
     bool exportFile(const Track& track, QString* outPath, QString* error) const;
     bool chooseTarget(const QString& label, ExportTarget* target, QString* error) const;
-    /// Makes the song's folder where it is missing and opens it, once for the whole export. False when what it opened
-    /// is not a folder of the user's own that nobody else may write.
+    /// Makes the song's folder where it is missing and opens it, once for the whole export: the first of "<song>",
+    /// "<song> (1)" and on that is a folder of the user's own that no other user may change. False when none is, or
+    /// when a folder made in the save folder would be open to others.
     bool openSongFolder() const;
 
     /// The written file (the song's folder for an empty name) where it is now, should someone have moved the folder.
@@ -66,7 +67,6 @@ private:
     std::shared_future<qint64> songFramesFor(const QString& trackPath, const AudioExportOptions& options) const;
     QString sourcePath() const;
     QString songName() const;
-    QString songFolder() const;
     QString targetExtension() const;
     AudioExportOptions chosenOptions() const;
     bool followsSourceFormat() const;

@@ -5,12 +5,6 @@
 #include <QDir>
 #include <QRegularExpression>
 
-namespace {
-
-constexpr int kLastNumber = 9999;
-
-} // namespace
-
 QString sanitizeFileName(QString name) {
     name.replace(QRegularExpression(R"([<>:"/\\|?*])"), "_");
     name.remove(QRegularExpression(R"([\x00-\x1F])"));
@@ -23,11 +17,14 @@ QString songNameOf(const QString& sourcePath) {
     return name.isEmpty() ? "Audio" : name;
 }
 
+QString numberedName(const QString& name, int number) {
+    return number > 0 ? name + QString(" (%1)").arg(number) : name;
+}
+
 QString uniqueFilePath(const QString& folder, const QString& baseName, const QString& extension) {
     const QString base = sanitizeFileName(baseName);
-    for (int number = 0; number <= kLastNumber; ++number) {
-        const QString mark = number > 0 ? QString(" (%1)").arg(number) : QString();
-        const QFileInfo candidate(QDir(folder), base + mark + '.' + extension);
+    for (int number = 0; number <= kLastFileNumber; ++number) {
+        const QFileInfo candidate(QDir(folder), numberedName(base, number) + '.' + extension);
         if (!candidate.exists() && !candidate.isSymLink())
             return candidate.filePath();
     }

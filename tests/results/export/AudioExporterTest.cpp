@@ -17,11 +17,10 @@
 #include <QProcess>
 
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gmock/gmock.h>
 
 namespace {
 
@@ -147,14 +146,39 @@ TEST_F(AudioExporterTest, TakesTheNextFreeNumberWhenTheNameIsTakenBeforeTheFileI
     EXPECT_EQ(ReadFile(songFolder / "a%20b_Ruvid.wav"), "taken meanwhile");
 }
 
+/// A folder of a test's private home (support/PrivateHome), or its temporary folder, where homes nest.
+bool IsTestHome(const std::filesystem::path& folder) {
+    const auto isHome = [](const std::filesystem::path& home) {
+        return home.filename().string().starts_with("sonaro-test-");
+    };
+    return isHome(folder) || (folder.filename() == "tmp" && isHome(folder.parent_path()));
+}
+
+/// Lets every user search the test's private folders above the folder, as those above a shared save folder let them;
+/// false where a folder above those keeps them out anyway.
+bool OpenToEveryoneAbove(const std::filesystem::path& folder) {
+    using std::filesystem::perms;
+    std::filesystem::path above = folder.parent_path();
+    for (; IsTestHome(above); above = above.parent_path())
+        std::filesystem::permissions(above, perms::others_exec, std::filesystem::perm_options::add);
+    for (; above != above.parent_path(); above = above.parent_path()) {
+        if ((std::filesystem::status(above).permissions() & perms::others_exec) == perms::none)
+            return false;
+    }
+    return true;
+}
+
 /// Another user who may write the save folder makes the song's folder first, or puts a link in its place, to take or
-/// read what the export writes there: nothing is written into it and no draft in it is swept. A folder of the user's
-/// own that nobody else may write takes the export, and so does one that the export makes.
-TEST_F(AudioExporterTest, ExportsOnlyIntoASongFolderOfTheUsersOwnThatNobodyElseMayWrite) {
+/// read what the export writes there: nothing is written into it and no draft in it is swept, and the export makes
+/// "<song> (1)" instead. A folder of the user's own that nobody else may write takes the export, and so does one that
+/// the export makes, and one that others may write where none of them can reach it.
+TEST_F(AudioExporterTest, ExportsOnlyIntoASongFolderOfTheUsersOwnThatNobodyElseMayChange) {
     constexpr uid_t kNobody = 65534;
     using enum std::filesystem::perms;
     constexpr auto kPlain = owner_all | group_read | group_exec | others_read | others_exec;
     std::filesystem::permissions(saveFolder, all | sticky_bit);
+    if (!OpenToEveryoneAbove(saveFolder))
+        GTEST_SKIP() << "the test's folders lie where other users cannot reach them";
     struct Case {
         const char* name;
         uid_t owner;
@@ -163,17 +187,20 @@ TEST_F(AudioExporterTest, ExportsOnlyIntoASongFolderOfTheUsersOwnThatNobodyElseM
         bool exported;
     };
     const std::filesystem::path mine = NewFolder("mine");
+    const std::filesystem::path numbered = saveFolder / "a%20b (1)";
     for (const auto& [name, owner, group, mode, exported] : {
              Case{"hers", kNobody, kNobody, all, false},
              Case{"hers-closed", kNobody, kNobody, kPlain, false},
              Case{"open-to-all", geteuid(), getegid(), all, false},
              Case{"open-to-a-shared-group", geteuid(), kNobody, owner_all | group_all, false},
+             Case{"left-by-an-older-build-in-a-shared-group", geteuid(), kNobody, kPlain | group_write, false},
              Case{"named-in-its-access-list", geteuid(), getegid(), kPlain, false},
              Case{"a-link-to-mine", geteuid(), getegid(), kPlain, false},
              Case{"mine", geteuid(), getegid(), kPlain, true},
          }) {
         const std::string_view row = name;
         std::filesystem::remove_all(songFolder);
+        std::filesystem::remove_all(numbered);
         std::filesystem::remove_all(mine);
         std::filesystem::create_directory(mine);
         const std::filesystem::path folder = row == "a-link-to-mine" ? mine : songFolder;
@@ -188,17 +215,28 @@ TEST_F(AudioExporterTest, ExportsOnlyIntoASongFolderOfTheUsersOwnThatNobodyElseM
             GTEST_SKIP() << "this file system keeps no access lists";
         DraftWriter abandoned(folder);
         abandoned.Kill();
+        const std::filesystem::perms before = std::filesystem::status(folder).permissions();
 
         error.clear();
-        EXPECT_EQ(exporter().exportTrack(&path, &error), exported) << name;
+        ASSERT_TRUE(exporter().exportTrack(&path, &error)) << name << ": " << error;
         if (exported) {
             EXPECT_EQ(toPath(path), songFolder / "a%20b_Vocals_ Lead_.wav");
             EXPECT_THAT(NamesIn(folder), ElementsAre("a%20b_Vocals_ Lead_.wav"));
         } else {
-            EXPECT_EQ(error, "Failed to create the download folder.") << name;
+            EXPECT_EQ(toPath(path), numbered / "a%20b_Vocals_ Lead_.wav") << name;
             EXPECT_THAT(NamesIn(folder), ElementsAre(abandoned.Draft().filename())) << name;
+            EXPECT_EQ(std::filesystem::status(folder).permissions(), before) << name;
         }
+        EXPECT_EQ(std::filesystem::exists(numbered), !exported) << name;
     }
+
+    // Where no other user can reach the save folder, a folder that they may write is the user's own all the same.
+    std::filesystem::remove_all(numbered);
+    std::filesystem::permissions(saveFolder.parent_path(), owner_all);
+    std::filesystem::permissions(songFolder, all);
+    EXPECT_TRUE(exporter().exportTrack(&path, &error)) << error;
+    EXPECT_EQ(toPath(path), songFolder / "a%20b_Vocals_ Lead_ (1).wav");
+    EXPECT_FALSE(std::filesystem::exists(numbered));
 
     // The folder that the export makes is one that nobody else may write, whatever the umask would allow.
     std::filesystem::remove_all(songFolder);
@@ -207,6 +245,23 @@ TEST_F(AudioExporterTest, ExportsOnlyIntoASongFolderOfTheUsersOwnThatNobodyElseM
     umask(umaskBefore);
     EXPECT_TRUE(exportedUnderAnOpenUmask) << error;
     EXPECT_EQ(std::filesystem::status(songFolder).permissions(), kPlain);
+}
+
+/// She may take every name that a song's folder can have; the export then gives up as it does for a file's name.
+TEST_F(AudioExporterTest, GivesUpWhenEverySongFolderNameIsAnotherUsers) {
+    if (!OpenToEveryoneAbove(saveFolder))
+        GTEST_SKIP() << "the test's folders lie where other users cannot reach them";
+    std::filesystem::permissions(saveFolder, std::filesystem::perms::all);
+    WriteFile(saveFolder / "a%20b", "hers");
+    for (int number = 1; number <= 9999; ++number)
+        WriteFile(saveFolder / ("a%20b (" + std::to_string(number) + ")"), "hers");
+
+    EXPECT_FALSE(exporter().exportTrack(&path, &error));
+    EXPECT_EQ(error, "Failed to create the download folder.");
+    EXPECT_EQ(NamesIn(saveFolder).size(), 10000U);
+    std::filesystem::remove(saveFolder / "a%20b (9999)");
+    EXPECT_TRUE(exporter().exportTrack(&path, &error)) << error;
+    EXPECT_EQ(toPath(path), saveFolder / "a%20b (9999)" / "a%20b_Vocals_ Lead_.wav");
 }
 
 /// The error of another user's opening of the file for writing, 0 when she can: asked in a child that holds the folder
