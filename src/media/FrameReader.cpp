@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -13,37 +14,40 @@ namespace {
 
 constexpr int kMaxDamagedReadsInARow = 1000;
 
-/// +20 dBFS. Lossy codecs overshoot full scale on loud masters, by up to about 14 dB on hard-clipped noise; a damaged
-/// MP3 frame can decode to +30 dBFS and far beyond. A frame louder than this is damage, not sound.
-constexpr double kLoudestSoundPeak = 10;
-
-/// Whether any sample of a float frame lies beyond the loudest sound, or is no number at all. Integer samples cannot
-/// pass full scale, and what a lossless codec gives is what was put in.
-///
-/// Runs on every frame, so it works on bits, which the compiler does with vector instructions: without its sign, a
-/// float's bits are ordered as its magnitude is, and those of an infinity or a NaN lie above every number's. The
-/// limit less such bits is negative exactly for a sample beyond it, and the sign bits are gathered by OR.
-template <class Sample, class Bits> bool HoldsBurst(const AVFrame& frame, int planes, int samples_per_plane) {
+/// The peak and the energy of a frame of float samples. Runs on every frame, so it works on bits, which the compiler
+/// does with vector instructions: without its sign, a float's bits are ordered as its magnitude is, and those of an
+/// infinity or a NaN lie above every number's.
+template <class Sample, class Bits> FrameLevel Measure(const AVFrame& frame, int planes, int samples_per_plane) {
     static_assert(sizeof(Sample) == sizeof(Bits) && std::is_signed_v<Bits>);
     constexpr Bits kMagnitude = std::numeric_limits<Bits>::max();
-    constexpr Bits kLimit = std::bit_cast<Bits>(static_cast<Sample>(kLoudestSoundPeak));
     constexpr int kLanes = 16 / sizeof(Bits); // One vector of the baseline instruction set.
-    const auto margin = [](Sample sample) -> Bits { return kLimit - (std::bit_cast<Bits>(sample) & kMagnitude); };
-    std::array<Bits, kLanes> lanes{};
+    std::array<Bits, kLanes> largest{};
+    std::array<Sample, kLanes> squares{};
+    const auto take = [&](int lane, Sample sample) {
+        largest[lane] = std::max(largest[lane], static_cast<Bits>(std::bit_cast<Bits>(sample) & kMagnitude));
+        squares[lane] += sample * sample;
+    };
     for (int plane = 0; plane < planes; ++plane) {
         const auto* samples = reinterpret_cast<const Sample*>(frame.extended_data[plane]);
         int i = 0;
         for (; i + kLanes <= samples_per_plane; i += kLanes) {
             for (int lane = 0; lane < kLanes; ++lane)
-                lanes[lane] |= margin(samples[i + lane]);
+                take(lane, samples[i + lane]);
         }
         for (; i < samples_per_plane; ++i)
-            lanes[0] |= margin(samples[i]);
+            take(0, samples[i]);
     }
-    return std::ranges::any_of(lanes, [](Bits lane) { return lane < 0; });
+    const double count = static_cast<double>(planes) * samples_per_plane;
+    double sum = 0;
+    for (const Sample lane : squares)
+        sum += lane;
+    return {.peak = std::bit_cast<Sample>(std::ranges::max(largest)),
+            .rms = count > 0 ? std::sqrt(sum / count) : 0,
+            .samples = frame.nb_samples};
 }
 
-bool HoldsBurst(const AVFrame& frame) {
+/// Integer samples cannot pass full scale, and measure as silence.
+FrameLevel Measure(const AVFrame& frame) {
     const auto encoding = static_cast<AVSampleFormat>(frame.format);
     const int channels = frame.ch_layout.nb_channels;
     const bool planar = av_sample_fmt_is_planar(encoding);
@@ -51,27 +55,18 @@ bool HoldsBurst(const AVFrame& frame) {
     const int samples_per_plane = planar ? frame.nb_samples : frame.nb_samples * channels;
     switch (av_get_packed_sample_fmt(encoding)) {
     case AV_SAMPLE_FMT_FLT:
-        return HoldsBurst<float, std::int32_t>(frame, planes, samples_per_plane);
+        return Measure<float, std::int32_t>(frame, planes, samples_per_plane);
     case AV_SAMPLE_FMT_DBL:
-        return HoldsBurst<double, std::int64_t>(frame, planes, samples_per_plane);
+        return Measure<double, std::int64_t>(frame, planes, samples_per_plane);
     default:
-        return false;
+        return {.samples = frame.nb_samples};
     }
 }
 
-/// A decode that gives less than this share of what the container declares is no song.
-constexpr std::int64_t kLeastShareOfTheDeclared = 10;
-
-/// The length that the container declares in its header or timestamps, in samples; 0 where it declares none, or only
-/// estimates one from its size and bit rate.
-std::int64_t DeclaredSamples(const AVFormatContext& input, const AVStream& stream, int sample_rate) {
-    if (input.duration_estimation_method == AVFMT_DURATION_FROM_BITRATE)
-        return 0;
-    const AVRational sample{1, sample_rate};
-    if (stream.duration > 0)
-        return av_rescale_q(stream.duration, stream.time_base, sample);
-    return input.duration > 0 ? av_rescale_q(input.duration, AV_TIME_BASE_Q, sample) : 0;
-}
+/// A stream whose packets fill less than this share of the bytes from its first packet to where it ends, less those of
+/// the file's other streams, is mostly bytes in which the demuxer found nothing: noise, or the header of a long song
+/// over noise. A song cut short fills all the bytes that are there.
+constexpr std::int64_t kLeastShareOfTheBytes = 10;
 
 CodecPtr OpenDecoder(const AVStream& stream) {
     const AVCodec* kind =
@@ -98,11 +93,10 @@ FrameReader::FrameReader(const std::filesystem::path& file)
     : input_(OpenInput(file)),
       stream_(Require(BestAudioStream(*input_), "No audio stream was found.")),
       codec_(OpenDecoder(*stream_)) {
-    for (AVStream* stream : std::span(input_->streams, input_->nb_streams))
-        stream->discard = stream == stream_ ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
-
-    if (Receive()) {
-        format_ = {frame_->sample_rate, frame_->ch_layout.nb_channels};
+    // The other streams are read too, so that their bytes are told apart from those in which nothing was found.
+    Fill();
+    if (!ahead_.empty()) {
+        format_ = {ahead_.front().frame->sample_rate, ahead_.front().frame->ch_layout.nb_channels};
         first_timestamp_ = Timestamp();
     } else {
         Check(last_damage_); // Nothing but damage is not a song.
@@ -110,12 +104,19 @@ FrameReader::FrameReader(const std::filesystem::path& file)
     }
     if (format_.sample_rate < 1 || format_.channels < 1)
         throw Error("Unsupported audio format.");
-    declared_samples_ = DeclaredSamples(*input_, *stream_, format_.sample_rate);
+    damage_rule_ = DamageRule(format_.sample_rate);
+    Arrive();
+}
+
+const AVFrame* FrameReader::Current() const {
+    return ahead_.empty() ? nullptr : ahead_.front().frame.get();
 }
 
 void FrameReader::Advance() {
-    position_ += av_rescale(frame_->nb_samples, format_.sample_rate, frame_->sample_rate);
-    Receive();
+    position_ += av_rescale(ahead_.front().frame->nb_samples, format_.sample_rate, ahead_.front().frame->sample_rate);
+    ahead_.pop_front();
+    Fill();
+    Arrive();
 }
 
 bool FrameReader::JumpBefore(std::int64_t position) {
@@ -129,26 +130,77 @@ bool FrameReader::JumpBefore(std::int64_t position) {
     if (av_seek_frame(input_.get(), stream_->index, target, AVSEEK_FLAG_BACKWARD) < 0)
         return false;
     avcodec_flush_buffers(codec_.get());
+    ahead_.clear();
+    decoder_ended_ = false;
+    // The bytes are weighed from the new place on.
+    first_packet_place_ = -1;
+    packet_bytes_ = other_stream_bytes_ = packets_ = 0;
+    // The settling frames before the place bring the rule up to date.
+    damage_rule_.Restart();
+    Fill();
 
-    const auto timestamp = Receive() ? Timestamp() : std::nullopt;
+    const auto timestamp = ahead_.empty() ? std::nullopt : Timestamp();
     if (!timestamp)
         return false;
+    Arrive();
     position_ = *timestamp - *first_timestamp_;
     return position_ <= position - settling / 2;
+}
+
+void FrameReader::Fill() {
+    while (!decoder_ended_ && ahead_.size() <= DamageRule::kFramesAhead) {
+        if (!Receive()) {
+            decoder_ended_ = true;
+            break;
+        }
+        FramePtr frame = NewFrame();
+        av_frame_move_ref(frame.get(), frame_.get());
+        const FrameLevel level = IsLossy(*codec_) ? Measure(*frame) : FrameLevel{.samples = frame->nb_samples};
+        ahead_.push_back({std::move(frame), level});
+    }
+}
+
+void FrameReader::Arrive() {
+    if (ahead_.empty()) {
+        CheckWhole();
+        return;
+    }
+    std::array<FrameLevel, DamageRule::kFramesAhead> after{};
+    const std::size_t count = std::min(after.size(), ahead_.size() - 1);
+    for (std::size_t i = 0; i < count; ++i)
+        after[i] = ahead_[i + 1].level;
+    Decoded& current = ahead_.front();
+    const bool damaged = damage_rule_.IsDamage(current.level, std::span(after).first(count));
+    damage_rule_.Delivered(current.level, damaged);
+    if (!damaged) {
+        ++frames_decoded_;
+        return;
+    }
+    // Silence of the frame's length keeps every later sample in its place.
+    AVFrame* frame = current.frame.get();
+    Check(av_frame_make_writable(frame));
+    Check(av_samples_set_silence(frame->extended_data, 0, frame->nb_samples, frame->ch_layout.nb_channels,
+                                 static_cast<AVSampleFormat>(frame->format)));
+    ++silenced_frames_;
+    Refuse(AVERROR_INVALIDDATA);
+}
+
+void FrameReader::CheckWhole() {
+    // Noise in which the decoder now and then finds a frame decodes to a blip, not to a song.
+    const bool mostly_refused = refusals_ > frames_decoded_;
+    const std::int64_t span = last_place_ - first_packet_place_ - other_stream_bytes_;
+    const bool mostly_unread = first_packet_place_ >= 0 && span > kLeastShareOfTheBytes * packet_bytes_;
+    if (mostly_refused || mostly_unread)
+        Check(last_damage_ < 0 ? last_damage_ : AVERROR_INVALIDDATA);
 }
 
 bool FrameReader::Receive() {
     for (;;) {
         const int result = avcodec_receive_frame(codec_.get(), frame_.get());
-        at_end_ = result == AVERROR_EOF;
         if (result >= 0)
-            Inspect();
-        // Noise in which the decoder now and then finds a frame decodes to a blip, not to a song; so does the header of
-        // a long song over noise.
-        if (at_end_ && (refusals_ > frames_decoded_ || position_ < declared_samples_ / kLeastShareOfTheDeclared))
-            Check(last_damage_ < 0 ? last_damage_ : AVERROR_INVALIDDATA);
-        if (result >= 0 || at_end_)
-            return !at_end_;
+            return true;
+        if (result == AVERROR_EOF)
+            return false;
         if (result == AVERROR(EAGAIN))
             SendNextPacket();
         else if (result == AVERROR(ENOMEM))
@@ -156,19 +208,6 @@ bool FrameReader::Receive() {
         else
             Refuse(result);
     }
-}
-
-void FrameReader::Inspect() {
-    if (!IsLossy(*codec_) || !HoldsBurst(*frame_)) {
-        ++frames_decoded_;
-        return;
-    }
-    // Silence of the frame's length keeps every later sample in its place.
-    Check(av_frame_make_writable(frame_.get()));
-    Check(av_samples_set_silence(frame_->extended_data, 0, frame_->nb_samples, frame_->ch_layout.nb_channels,
-                                 static_cast<AVSampleFormat>(frame_->format)));
-    ++silenced_frames_;
-    Refuse(AVERROR_INVALIDDATA);
 }
 
 void FrameReader::Refuse(int damage, std::int64_t count) {
@@ -188,16 +227,25 @@ bool FrameReader::ReadPacket() {
     for (int damaged_reads = 0;;) {
         av_packet_unref(packet_.get());
         const std::int64_t failed_pages = checksum_failures_.pages;
+        const std::int64_t place_before = input_->pb ? avio_tell(input_->pb) : -1;
         const int result = [&] {
             const ChecksumFailureCount counting(checksum_failures_);
             return av_read_frame(input_.get(), packet_.get());
         }();
+        if (input_->pb)
+            last_place_ = std::max(last_place_, avio_tell(input_->pb));
+        const bool ours = result >= 0 && packet_->stream_index == stream_->index;
         if (checksum_failures_.pages > failed_pages)
-            Refuse(AVERROR_INVALIDDATA, checksum_failures_.pages - failed_pages);
-        if (result >= 0 && packet_->stream_index == stream_->index && packet_->size > 0)
+            RefuseFailedPages(checksum_failures_.pages - failed_pages, ours ? place_before : -1);
+        if (ours && packet_->size > 0) {
+            TakeInCount();
             return true;
-        if (result >= 0)
+        }
+        if (result >= 0) {
+            if (first_packet_place_ >= 0)
+                other_stream_bytes_ += packet_->size;
             continue;
+        }
 
         // Demuxers report a failed read as the end of the file, and a file that was cut short as damage.
         if (input_->pb)
@@ -210,10 +258,27 @@ bool FrameReader::ReadPacket() {
     }
 }
 
+void FrameReader::TakeInCount() {
+    if (first_packet_place_ < 0)
+        first_packet_place_ = packet_->pos >= 0 ? packet_->pos : std::max<std::int64_t>(0, last_place_ - packet_->size);
+    packet_bytes_ += packet_->size;
+    ++packets_;
+}
+
+void FrameReader::RefuseFailedPages(std::int64_t pages, std::int64_t place_before) {
+    // A page holds as many packets as its bytes do: those between where the last good page ended and where the page of
+    // this packet begins were passed over.
+    std::int64_t packets = pages;
+    if (place_before >= 0 && packet_->pos > place_before && packet_bytes_ > 0)
+        packets = std::max(packets, (packet_->pos - place_before) * packets_ / packet_bytes_);
+    Refuse(AVERROR_INVALIDDATA, packets);
+}
+
 std::optional<std::int64_t> FrameReader::Timestamp() const {
-    if (frame_->pts == AV_NOPTS_VALUE)
+    const AVFrame& frame = *ahead_.front().frame;
+    if (frame.pts == AV_NOPTS_VALUE)
         return std::nullopt;
-    return av_rescale_q(frame_->pts, stream_->time_base, {1, format_.sample_rate});
+    return av_rescale_q(frame.pts, stream_->time_base, {1, format_.sample_rate});
 }
 
 } // namespace media

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "media/DamageRule.h"
 #include "media/Ffmpeg.h"
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 
 namespace media {
@@ -17,14 +19,14 @@ public:
     AudioFormat Format() const { return format_; }
 
     /// Null at the end of the stream.
-    const AVFrame* Current() const { return at_end_ ? nullptr : frame_.get(); }
+    const AVFrame* Current() const;
 
     /// How many samples of each channel precede the current frame.
     std::int64_t Position() const { return position_; }
 
     void Advance();
 
-    /// Decoded frames that were so loud that they can only be damage, and that were delivered as silence.
+    /// Decoded frames that DamageRule took for damage, and that were delivered as silence.
     std::int64_t SilencedFrames() const { return silenced_frames_; }
 
     /// Jumps to a frame some way before `position`, far enough for the codec to have settled by then. After false the
@@ -32,29 +34,49 @@ public:
     bool JumpBefore(std::int64_t position);
 
 private:
+    struct Decoded {
+        FramePtr frame;
+        FrameLevel level;
+    };
+
+    /// Decodes until the current frame has the frames after it that its judgement needs, or the stream ends.
+    void Fill();
+    /// Judges the frame that has become the current one: one that holds damage is silenced, and counts as refused. At
+    /// the end of the stream, judges the stream as a whole.
+    void Arrive();
+    void CheckWhole();
     bool Receive();
-    /// Silences a frame that holds a burst, which then counts as refused.
-    void Inspect();
     void Refuse(int damage, std::int64_t count = 1);
     void SendNextPacket();
     bool ReadPacket();
+    void TakeInCount();
+    /// `place_before` is where the file was read before the packet that came after them, or -1 for none.
+    void RefuseFailedPages(std::int64_t pages, std::int64_t place_before);
     std::optional<std::int64_t> Timestamp() const;
 
     InputPtr input_;
     AVStream* stream_;
     CodecPtr codec_;
     PacketPtr packet_ = NewPacket();
-    FramePtr frame_ = NewFrame();
+    FramePtr frame_ = NewFrame(); ///< Where the codec puts a frame.
+    std::deque<Decoded> ahead_;   ///< The current frame first, then the frames after it.
+    bool decoder_ended_ = false;
+    DamageRule damage_rule_;
     AudioFormat format_;
     std::optional<std::int64_t> first_timestamp_;
     std::int64_t position_ = 0;
-    std::int64_t declared_samples_ = 0; ///< What the container claims in its header or timestamps; 0 for nothing.
-    int last_damage_ = 0;               ///< FFmpeg's code for the last packet that was skipped.
-    std::int64_t refusals_ = 0;         ///< Reads, pages, packets and frames that were refused.
+    int last_damage_ = 0;       ///< FFmpeg's code for the last packet that was skipped.
+    std::int64_t refusals_ = 0; ///< Reads, packets and frames that were refused, and those that failed pages held.
     ChecksumFailures checksum_failures_;
     std::int64_t frames_decoded_ = 0;
     std::int64_t silenced_frames_ = 0;
-    bool at_end_ = false;
+
+    // Where the stream's packets lie in the file, and how many bytes they hold.
+    std::int64_t first_packet_place_ = -1;
+    std::int64_t last_place_ = 0;
+    std::int64_t packet_bytes_ = 0;
+    std::int64_t other_stream_bytes_ = 0;
+    std::int64_t packets_ = 0;
 };
 
 } // namespace media

@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -112,10 +114,9 @@ TEST(Decoder, RefusesNoiseThatDecodesToABlipAndKeepsWhatADamagedSongHolds) {
     for (const auto& [file, seconds] : kept)
         EXPECT_GE(std::ssize(ReadAudio(file, {kRate, 2})), 2 * seconds * kRate) << file;
 
-    // Pages that fail their checksum are refused, and a header declares a length of which the noise holds little.
-    for (const fs::path& noise :
-         {WriteNoiseThatDecodesToABlip("noise.mp3"), WriteOggWithDamagedPages("bad.opus", 60),
-          WriteWmaHeaderOverNoise("noise.wma"), WriteFile("a twentieth.wav", ReadFile("whole.wav").substr(0, 1 << 18))})
+    // Pages that fail their checksum are refused, and the demuxers find almost nothing in the bytes after a header.
+    for (const fs::path& noise : {WriteNoiseThatDecodesToABlip("noise.mp3"), WriteOggWithDamagedPages("bad.opus", 60),
+                                  WriteWmaHeaderOverNoise("noise.wma")})
         EXPECT_THROW(Decoder(noise).ReadToEnd(), Error) << noise;
 }
 
@@ -153,6 +154,143 @@ TEST(Decoder, DeliversTheLoudestMastersUntouched) {
     }
     Decoder wav(WriteAudio("loud.wav", std::vector<float>(2 * kRate, 100.0f)));
     EXPECT_EQ(Peak(wav.ReadToEnd()), 100.0f);
+}
+
+double Db(double level) {
+    return 20 * std::log10(level);
+}
+
+const std::pair<const char*, const char*> kLossy[] = {
+    {".mp3", "-c:a libmp3lame -b:a 128k"}, {".aac", "-c:a aac -b:a 128k"},     {".m4a", "-c:a aac -b:a 128k"},
+    {".ogg", "-c:a libvorbis -q:a 4"},     {".opus", "-c:a libopus -b:a 96k"}, {".ac3", "-c:a ac3 -b:a 192k"},
+};
+
+/// Damaged frames that decode far above full scale, yet below +20 dBFS, would set the level of every track that is
+/// scaled by its peak; so would one that the damage reaches after a burst.
+TEST(Decoder, SilencesEveryDamagedFrameThatPassesPlusSixDbfs) {
+    struct Case {
+        const char* extension;
+        unsigned seed;
+        double peak_db; ///< Of the damaged file, as ffmpeg decodes it.
+    };
+    // Found by trying the first 60 seeds of 40 bit flips in the frame halfway through the song; most others are
+    // refused by the decoder or stay within full scale.
+    const Case cases[] = {
+        {".mp3", 1, 11.1},  {".mp3", 19, 7.0},   {".mp3", 13, 17.9},  {".mp3", 12, 12.8}, {".mp3", 31, 56.4},
+        {".aac", 4, 12.1},  {".aac", 6, 13.5},   {".aac", 9, 100.9},  {".m4a", 4, 7.6},   {".m4a", 14, 8.2},
+        {".m4a", 30, 16.8}, {".ogg", 15, 8.1},   {".ogg", 19, 13.8},  {".ogg", 4, 15.0},  {".opus", 4, 6.6},
+        {".opus", 32, 9.2}, {".opus", 17, 12.6}, {".opus", 42, 46.6}, {".ac3", 22, 8.8},  {".ac3", 34, 12.3},
+        {".ac3", 7, 14.7},
+    };
+    const auto song = Music(30);
+    for (const auto& [extension, options] : kLossy) {
+        const fs::path clean = Encoded(song, std::string("clean") + extension, options);
+        const auto expected = ReadAudio(clean);
+        for (const Case& c : cases) {
+            if (std::string_view(c.extension) != extension)
+                continue;
+            SCOPED_TRACE(std::string(extension) + " damaged with seed " + std::to_string(c.seed));
+            const fs::path damaged = WriteWithADamagedFrame(clean, std::string("damaged") + extension, c.seed);
+            ASSERT_NEAR(Db(PeakThatFfmpegDecodes(damaged)), c.peak_db, 0.5) << "the fixture changed";
+            Decoder decoder(damaged);
+            const auto samples = decoder.ReadToEnd();
+            EXPECT_GE(decoder.SilencedFrames(), 1);
+            EXPECT_LE(decoder.SilencedFrames(), 5);
+            // Frames that the damage made undecodable are passed over.
+            ASSERT_NEAR(std::ssize(samples), std::ssize(expected), 2 * 2 * kRate / 2);
+            EXPECT_LE(Db(Peak(samples)), 6);
+            EXPECT_NEAR(Db(Rms(samples)), Db(Rms(expected)), 0.1);
+        }
+    }
+}
+
+/// A song that is loud throughout is as loud in every frame, and a clipped master's overshoot is no louder in energy.
+TEST(Decoder, LosesNoFrameOfALoudSong) {
+    const auto song = Music(30);
+    std::vector<std::pair<std::string, std::vector<float>>> sources;
+    for (const double gain_db : {18.0, 26.0}) {
+        std::vector<float> louder = song;
+        for (float& sample : louder)
+            sample *= static_cast<float>(std::pow(10, gain_db / 20));
+        sources.emplace_back("+" + std::to_string(static_cast<int>(gain_db)) + " dB in float", louder);
+    }
+    for (const double clipping_db : {12.0, 24.0, 42.0}) {
+        std::vector<float> clipped = song;
+        for (float& sample : clipped)
+            sample = std::clamp(sample * static_cast<float>(std::pow(10, clipping_db / 20)), -1.0f, 1.0f);
+        if (clipping_db == 12) {
+            // Entering at full level after 2 s of silence.
+            clipped.insert(clipped.begin(), 2 * 2 * kRate, 0.0f);
+        }
+        sources.emplace_back("clipped by " + std::to_string(static_cast<int>(clipping_db)) + " dB", clipped);
+    }
+    for (const auto& [what, source] : sources) {
+        for (const auto& [extension, options] : kLossy) {
+            if (std::string_view(extension) == ".aac" || std::string_view(extension) == ".ac3")
+                continue;
+            Decoder decoder(Encoded(source, std::string("loud") + extension, options));
+            const auto samples = decoder.ReadToEnd();
+            EXPECT_EQ(decoder.SilencedFrames(), 0) << what << " in " << extension;
+            EXPECT_GT(Db(Peak(samples)), what.starts_with("+") ? 16 : 0) << what << " in " << extension;
+        }
+    }
+}
+
+/// The bytes of the Ogg file with the granule position of its last page set to `samples`.
+std::string WithLastGranule(std::string ogg, std::int64_t samples) {
+    const std::size_t page = ogg.rfind("OggS");
+    for (int i = 0; i < 8; ++i)
+        ogg[page + 6 + i] = static_cast<char>((samples >> (8 * i)) & 0xFF);
+    return RenewedOggChecksums(ogg);
+}
+
+/// An interrupted download or a preview ends early; all that it holds plays, whatever its header declares.
+TEST(Decoder, PlaysASongCutShortToWhereItsBytesEnd) {
+    const fs::path whole = WriteLongSong("whole.flac", 100);
+    const auto cut = [](const fs::path& file, double share) {
+        const std::string bytes = ReadFile(file);
+        return WriteFile("cut " + file.filename().string(),
+                         bytes.substr(0, static_cast<std::size_t>(static_cast<double>(bytes.size()) * share)));
+    };
+    const auto transcoded = [&](const char* name, const std::string& options) {
+        const std::string command = "ffmpeg -y -v error -nostdin -i whole.flac " + options + " '" + name + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return fs::path(name);
+    };
+    const std::string short_ogg = ReadFile(Encoded(Music(20), "short.ogg", "-c:a libvorbis"));
+    const std::string short_opus = ReadFile(Encoded(Music(20), "short.opus", "-c:a libopus"));
+    const fs::path cut_songs[] = {
+        cut(transcoded("vbr.mp3", "-c:a libmp3lame -q:a 2"), 0.03),
+        cut("vbr.mp3", 0.09),
+        cut(transcoded("cbr.mp3", "-c:a libmp3lame -b:a 128k"), 0.05),
+        cut(whole, 0.05),
+        cut(transcoded("whole.aiff", ""), 0.05),
+        cut(transcoded("faststart.m4a", "-c:a aac -movflags +faststart"), 0.05),
+        cut(transcoded("whole.wav", ""), 0.02),
+        WriteFile("an hour long.ogg", WithLastGranule(short_ogg, std::int64_t{3600} * kRate)),
+        WriteFile("an hour long.opus", WithLastGranule(short_opus, std::int64_t{3600} * 48000)),
+    };
+    for (const fs::path& song : cut_songs) {
+        const std::int64_t frames = FramesThatFfmpegDecodes(song);
+        ASSERT_GT(frames, kRate) << song;
+        std::vector<float> samples;
+        ASSERT_NO_THROW(samples = ReadAudio(song)) << song;
+        EXPECT_NEAR(static_cast<double>(samples.size()) / 2, static_cast<double>(frames), 4096) << song;
+    }
+}
+
+/// A page holds many packets: one that fails its check weighs as all those, so that a song most of whose pages fail
+/// is refused as one most of whose packets fail is.
+TEST(Decoder, WeighsAFailedOggPageByThePacketsThatItHeld) {
+    for (const char* options : {"-c:a libopus -b:a 96k", "-c:a libvorbis"}) {
+        const std::string extension =
+            std::string_view(options).find("opus") != std::string_view::npos ? ".opus" : ".ogg";
+        for (const int percent : {70, 85, 90})
+            EXPECT_THROW(ReadAudio(WriteOggWithDamagedPages("pages" + extension, percent, options)), Error)
+                << percent << " % of " << extension;
+        EXPECT_GE(std::ssize(ReadAudio(WriteOggWithDamagedPages("pages" + extension, 30, options))), 2 * 18 * kRate)
+            << extension;
+    }
 }
 
 TEST(Decoder, AReadErrorIsNotTheEndOfTheSong) {

@@ -5,6 +5,17 @@
 #include "support/Files.h"
 #include "support/Signals.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <numbers>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+
 namespace fs = std::filesystem;
 
 namespace test {
@@ -69,9 +80,9 @@ std::string EncodedNoise(const fs::path& file, int seconds, const std::string& o
 
 } // namespace
 
-fs::path WriteOggWithDamagedPages(const fs::path& file, int percent) {
+fs::path WriteOggWithDamagedPages(const fs::path& file, int percent, const std::string& options) {
     constexpr std::size_t kPageHeaderBytes = 27;
-    std::string ogg = EncodedNoise(file, 30, "-c:a libopus -b:a 96k -page_duration 20000");
+    std::string ogg = EncodedNoise(file, 30, options);
     std::vector<std::size_t> pages;
     for (std::size_t at = ogg.find("OggS"); at != std::string::npos; at = ogg.find("OggS", at + 1))
         pages.push_back(at);
@@ -120,6 +131,179 @@ fs::path WriteMp3WithABurst(const fs::path& file, const fs::path& clean) {
     const std::size_t length = starts.at(starts.size() / 2 + 1) - body;
     mp3.replace(body, length, SeededBytes(length, kSeedThatDecodesToABurst));
     return WriteFile(file, mp3);
+}
+
+std::vector<float> Music(int seconds, float peak) {
+    constexpr int kRate = 44100;
+    constexpr double kTau = 2 * std::numbers::pi;
+    const std::int64_t frames = std::int64_t{seconds} * kRate;
+    const std::vector<float> noise = SeededNoise(frames, 2, 7);
+    std::vector<float> song(frames * 2);
+    double phase = 0;
+    for (std::int64_t i = 0; i < frames; ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double pitch = 220 * (1 + 0.02 * std::sin(kTau * 5 * t)) * (static_cast<int>(t) % 4 < 2 ? 1.0 : 1.26);
+        phase += kTau * pitch / kRate;
+        const double syllables = 0.5 + 0.5 * std::pow(std::sin(kTau * 3 * t), 2);
+        const double voice = syllables * (0.5 * std::sin(phase) + 0.25 * std::sin(2 * phase) +
+                                          0.15 * std::sin(3 * phase) + 0.08 * std::sin(5 * phase));
+        const bool quiet = t >= 10 && t < 13;
+        double left = 0.35 * voice * (quiet ? 0.1 : 1);
+        double right = left;
+        if (!quiet) {
+            const double beat = std::fmod(t, 0.5);
+            const double snare_time = std::fmod(t + 0.25, 0.5);
+            const double hat_time = std::fmod(t, 0.125);
+            const double bass = 0.25 * std::sin(kTau * (static_cast<int>(2 * t) % 3 != 0 ? 55 : 82.4) * t);
+            const double kick = 0.6 * std::exp(-beat * 25) * std::sin(kTau * (50 + 100 * std::exp(-beat * 30)) * beat);
+            const double snare = 0.7 * std::exp(-snare_time * 35) * noise[2 * i];
+            const double hat = 0.24 * std::exp(-hat_time * 200) * noise[2 * i + 1];
+            left += bass + kick + snare + 0.7 * hat;
+            right += bass + kick + 0.8 * snare + hat;
+        }
+        song[2 * i] = static_cast<float>(left);
+        song[2 * i + 1] = static_cast<float>(right);
+    }
+    const float loudest = std::ranges::max(song, {}, [](float sample) { return std::abs(sample); });
+    for (float& sample : song)
+        sample *= peak / std::abs(loudest);
+    return song;
+}
+
+fs::path Encoded(std::span<const float> song, const fs::path& file, const std::string& options) {
+    const fs::path source = fs::absolute(file).parent_path() / "song source.wav";
+    WriteAudio(source, song);
+    const std::string command =
+        "ffmpeg -y -v error -nostdin -i '" + source.string() + "' " + options + " '" + file.string() + "'";
+    if (std::system(command.c_str()) != 0)
+        throw std::runtime_error("ffmpeg failed: " + command);
+    fs::remove(source);
+    return file;
+}
+
+namespace {
+
+/// What a command writes to its standard output.
+std::string OutputOf(const std::string& command) {
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe)
+        throw std::runtime_error("cannot run: " + command);
+    std::string output;
+    std::array<char, 1 << 16> buffer{};
+    for (std::size_t read = 0; (read = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0;)
+        output.append(buffer.data(), read);
+    return output;
+}
+
+/// Ogg's checksum of a page whose checksum field is zero.
+std::uint32_t OggChecksum(std::string_view page) {
+    std::uint32_t crc = 0;
+    for (const char byte : page) {
+        crc ^= std::uint32_t{static_cast<unsigned char>(byte)} << 24;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x80000000u) != 0 ? (crc << 1) ^ 0x04c11db7u : crc << 1;
+    }
+    return crc;
+}
+
+struct Place {
+    std::size_t begin;
+    std::size_t end;
+    std::size_t page = std::string::npos; ///< In Ogg, where the page that holds it begins.
+};
+
+/// The body of a packet that lies whole inside one Ogg page, `where` into the file.
+Place OggPacket(const std::string& ogg, double where) {
+    constexpr std::size_t kPageHeaderBytes = 27;
+    std::vector<std::size_t> pages;
+    for (std::size_t at = ogg.find("OggS"); at != std::string::npos; at = ogg.find("OggS", at + 1))
+        pages.push_back(at);
+    for (std::size_t i = static_cast<std::size_t>(static_cast<double>(pages.size()) * where); i < pages.size(); ++i) {
+        const std::size_t page = pages[i];
+        const std::size_t segments = static_cast<unsigned char>(ogg[page + kPageHeaderBytes - 1]);
+        const std::size_t body = page + kPageHeaderBytes + segments;
+        const bool continued = (ogg[page + 5] & 1) != 0;
+        std::size_t start = 0;
+        std::size_t offset = 0;
+        for (std::size_t segment = 0; segment < segments; ++segment) {
+            const std::size_t lacing = static_cast<unsigned char>(ogg[page + kPageHeaderBytes + segment]);
+            offset += lacing;
+            if (lacing == 255)
+                continue;
+            if ((start > 0 || !continued) && offset - start > 8)
+                return {body + start, body + offset, page};
+            start = offset;
+        }
+    }
+    throw std::runtime_error("no whole packet in a page");
+}
+
+void RenewOggChecksum(std::string& ogg, std::size_t page) {
+    constexpr std::size_t kPageHeaderBytes = 27;
+    constexpr std::size_t kChecksumAt = 22;
+    const std::size_t segments = static_cast<unsigned char>(ogg[page + kPageHeaderBytes - 1]);
+    std::size_t end = page + kPageHeaderBytes + segments;
+    for (std::size_t segment = 0; segment < segments; ++segment)
+        end += static_cast<unsigned char>(ogg[page + kPageHeaderBytes + segment]);
+    ogg.replace(page + kChecksumAt, 4, 4, '\0');
+    std::uint32_t crc = OggChecksum(std::string_view(ogg).substr(page, end - page));
+    for (int i = 0; i < 4; ++i, crc >>= 8)
+        ogg[page + kChecksumAt + i] = static_cast<char>(crc & 0xFF);
+}
+
+/// The body of the packet `where` into the file, as ffprobe finds the packets, without the frame's header.
+Place PacketBody(const fs::path& file, double where) {
+    const std::string listing =
+        OutputOf("ffprobe -v error -show_entries packet=pos,size -of csv=p=0 '" + file.string() + "'");
+    std::vector<std::pair<std::size_t, std::size_t>> packets;
+    std::istringstream lines(listing);
+    for (std::string line; std::getline(lines, line);) {
+        if (const std::size_t comma = line.find(','); comma != std::string::npos)
+            packets.emplace_back(std::stoull(line.substr(0, comma)), std::stoull(line.substr(comma + 1)));
+    }
+    const auto [begin, size] = packets.at(static_cast<std::size_t>(static_cast<double>(packets.size()) * where));
+    const std::string extension = file.extension().string();
+    const std::size_t header = extension == ".mp3" ? 4 : extension == ".aac" ? 7 : extension == ".ac3" ? 5 : 0;
+    return {begin + header, begin + size};
+}
+
+} // namespace
+
+fs::path WriteWithADamagedFrame(const fs::path& clean, const fs::path& damaged, unsigned seed, int flips,
+                                double where) {
+    std::string bytes = ReadFile(clean);
+    const std::string extension = clean.extension().string();
+    const bool ogg = extension == ".ogg" || extension == ".opus";
+    const Place packet = ogg ? OggPacket(bytes, where) : PacketBody(clean, where);
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<std::size_t> byte(packet.begin, packet.end - 1);
+    std::uniform_int_distribution<int> bit(0, 7);
+    for (int flip = 0; flip < flips; ++flip)
+        bytes[byte(random)] ^= static_cast<char>(1 << bit(random));
+    if (ogg)
+        RenewOggChecksum(bytes, packet.page);
+    return WriteFile(damaged, bytes);
+}
+
+std::string RenewedOggChecksums(std::string ogg) {
+    for (std::size_t at = ogg.find("OggS"); at != std::string::npos; at = ogg.find("OggS", at + 1))
+        RenewOggChecksum(ogg, at);
+    return ogg;
+}
+
+float PeakThatFfmpegDecodes(const fs::path& file) {
+    const std::string decoded = OutputOf("ffmpeg -v quiet -nostdin -i '" + file.string() + "' -f f32le -");
+    std::vector<float> samples(decoded.size() / sizeof(float));
+    std::memcpy(samples.data(), decoded.data(), samples.size() * sizeof(float));
+    float peak = 0;
+    for (const float sample : samples)
+        peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
+std::int64_t FramesThatFfmpegDecodes(const fs::path& file) {
+    const std::string decoded = OutputOf("ffmpeg -v quiet -nostdin -i '" + file.string() + "' -f f32le -ac 1 -");
+    return static_cast<std::int64_t>(decoded.size() / sizeof(float));
 }
 
 std::vector<float> ReadAudio(const fs::path& file, media::AudioFormat wanted) {

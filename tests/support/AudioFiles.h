@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace test {
@@ -23,12 +24,36 @@ std::filesystem::path WriteNoiseThatDecodesToABlip(const std::filesystem::path& 
 /// the same file without the damage.
 std::filesystem::path WriteMp3WithABurst(const std::filesystem::path& file, const std::filesystem::path& clean = {});
 
-/// 30 s of noise as Opus in Ogg, one packet a page, in which `percent` of the pages, spread evenly, fail their
-/// checksum.
-std::filesystem::path WriteOggWithDamagedPages(const std::filesystem::path& file, int percent);
+/// 30 s of noise in Ogg, written by ffmpeg with `options` (by default Opus, one packet a page), in which `percent` of
+/// the pages after the headers, spread evenly, fail their checksum.
+std::filesystem::path
+WriteOggWithDamagedPages(const std::filesystem::path& file, int percent,
+                         const std::string& options = "-c:a libopus -b:a 96k -page_duration 20000");
+
+/// The Ogg file with the checksum of every page made anew.
+std::string RenewedOggChecksums(std::string ogg);
 
 /// The header of a 40 s WMA file, which declares its length, and its first packets; then noise in place of the rest.
 std::filesystem::path WriteWmaHeaderOverNoise(const std::filesystem::path& file);
+
+/// `seconds` of stereo music at 44.1 kHz that peaks at `peak`: a voice with vibrato, a bass, a kick, a snare and hats,
+/// with a quiet passage of only the voice from 10 to 13 s. Its frames vary as a song's do.
+std::vector<float> Music(int seconds, float peak = 0.89f);
+
+/// The song as ffmpeg encodes it with `options` into `file`, from a float source.
+std::filesystem::path Encoded(std::span<const float> song, const std::filesystem::path& file,
+                              const std::string& options = "");
+
+/// A copy of `clean` in which `flips` bits, chosen by `seed`, are flipped in the body of the one packet that lies
+/// `where` (0 to 1) into the stream. In Ogg the page's checksum is made anew, so that the demuxer passes the damage on.
+std::filesystem::path WriteWithADamagedFrame(const std::filesystem::path& clean, const std::filesystem::path& damaged,
+                                             unsigned seed, int flips = 40, double where = 0.5);
+
+/// How many frames ffmpeg decodes the file to, at its own rate.
+std::int64_t FramesThatFfmpegDecodes(const std::filesystem::path& file);
+
+/// The largest magnitude of a sample that ffmpeg decodes the file to, without limiting it to full scale.
+float PeakThatFfmpegDecodes(const std::filesystem::path& file);
 
 std::vector<float> ReadAudio(const std::filesystem::path& file, media::AudioFormat wanted = {});
 

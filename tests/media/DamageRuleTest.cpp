@@ -1,0 +1,104 @@
+#include "media/DamageRule.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+using media::DamageRule;
+using media::FrameLevel;
+
+constexpr int kRate = 44100;
+constexpr std::int64_t kFrameSamples = 1024;
+
+/// A frame whose peak and energy are given in dB of full scale.
+FrameLevel Level(double peak_db, double rms_db) {
+    return {std::pow(10, peak_db / 20), std::pow(10, rms_db / 20), kFrameSamples};
+}
+
+std::vector<FrameLevel> Frames(int count, double peak_db, double rms_db) {
+    return std::vector<FrameLevel>(count, Level(peak_db, rms_db));
+}
+
+struct Case {
+    const char* what;
+    std::vector<FrameLevel> before;
+    FrameLevel frame;
+    std::vector<FrameLevel> after;
+    bool damage;
+    std::vector<FrameLevel> silenced_before = {};
+};
+
+/// The frames around stand for a song at -6 dBFS (peaks) and -16 dBFS (energy), unless a case says otherwise.
+const std::vector<FrameLevel> kSong = Frames(60, -6, -16);
+const std::vector<FrameLevel> kAfter = Frames(8, -6, -16);
+
+TEST(DamageRule, TellsAFrameThatStandsFarAboveItsNeighboursInPeakAndEnergy) {
+    std::vector<FrameLevel> loud_after = kAfter;
+    loud_after[0] = Level(30, 20);
+    const std::vector<FrameLevel> start_after = {Level(12.5, 3.4), Level(10.7, 1.6), Level(-1.5, -7.5),
+                                                 Level(10.2, 1.9), Level(7.5, 0.4),  Level(-1, -6.5),
+                                                 Level(5.6, 0),    Level(9.1, 3)};
+    std::vector<FrameLevel> spread_after = kAfter;
+    spread_after[0] = spread_after[3] = spread_after[4] = Level(100, 84);
+    std::vector<FrameLevel> passed_before = kSong;
+    passed_before.back() = Level(8, -9);
+    std::vector<FrameLevel> hit_after = Frames(8, -20, -40);
+    for (int i = 0; i < 4; ++i)
+        hit_after[i] = Level(11 - i, 1 - i);
+    std::vector<FrameLevel> a_second_ago = Frames(44, -6, -16);
+    a_second_ago[0] = a_second_ago[1] = Level(14, -2);
+    std::vector<FrameLevel> more_than_a_second_ago = Frames(45, -6, -16);
+    more_than_a_second_ago[0] = more_than_a_second_ago[1] = Level(14, -2);
+
+    const Case cases[] = {
+        {"a burst of +30 dBFS", kSong, Level(30, 20), kAfter, true},
+        {"a burst of +60 dBFS", kSong, Level(60, 50), kAfter, true},
+        {"a burst of +7 dBFS, 13 dB above the song", kSong, Level(7, -10), kAfter, true},
+        {"a frame of +5 dBFS, which only a codec's overshoot reaches", kSong, Level(5, -4), kAfter, false},
+        {"a burst whose energy is only 2.5 dB above the song's", kSong, Level(10, -13.5), kAfter, true},
+        {"a clipped master's overshoot, which raises the peak and not the energy", Frames(60, 0, -3), Level(12, -2),
+         Frames(8, 0, -3), false},
+        {"a loud song's frame 5 dB above its neighbours", Frames(60, 20, 10), Level(25, 16), Frames(8, 20, 10), false},
+        {"a burst 7 dB above a loud song", Frames(60, 20, 10), Level(27, 18), Frames(8, 20, 10), true},
+        {"a hit after silence that carries on", Frames(60, -40, -60), Level(12, 2), hit_after, false},
+        {"a burst that the damage carries into the next frame", kSong, Level(30, 20), loud_after, true},
+        {"a burst that the damage spreads over three of the next frames", kSong, Level(99, 83), spread_after, true},
+        {"a burst after a frame of the damage that passed", passed_before, Level(13, 6), kAfter, true},
+        {"a frame 5 dB above a peak less than a second before", a_second_ago, Level(19, 0), kAfter, false},
+        {"a frame 5 dB above a peak more than a second before", more_than_a_second_ago, Level(19, 0), kAfter, true},
+        {"the frame after a burst that was silenced", kSong, Level(15, 5), kAfter, true, {Level(57, 45)}},
+        {"a frame that holds no number",
+         kSong,
+         {std::numeric_limits<double>::quiet_NaN(), 0, kFrameSamples},
+         kAfter,
+         true},
+        {"a frame that is infinite", kSong, {std::numeric_limits<double>::infinity(), 1, kFrameSamples}, kAfter, true},
+        {"a loud frame at the very start", {}, Level(20, 10), Frames(8, 18, 9), false},
+        {"a loud frame at the very start before frames that a codec left quiet", {}, Level(16, 6), start_after, false},
+        {"a burst in the second frame", Frames(1, -6, -16), Level(16, 6), start_after, true},
+        {"a burst in the last frame", kSong, Level(20, 10), {}, true},
+    };
+    for (const Case& c : cases) {
+        DamageRule rule(kRate);
+        for (const FrameLevel& frame : c.before)
+            rule.Delivered(frame, false);
+        for (const FrameLevel& frame : c.silenced_before)
+            rule.Delivered(frame, true);
+        EXPECT_EQ(rule.IsDamage(c.frame, c.after), c.damage) << c.what;
+    }
+}
+
+TEST(DamageRule, ARestartForgetsWhatWasDelivered) {
+    DamageRule rule(kRate);
+    for (const FrameLevel& frame : Frames(60, 20, 10))
+        rule.Delivered(frame, false);
+    EXPECT_FALSE(rule.IsDamage(Level(24, 14), kAfter));
+    rule.Restart();
+    EXPECT_TRUE(rule.IsDamage(Level(24, 14), kAfter));
+}
+
+} // namespace
