@@ -100,7 +100,7 @@ void Waveform(benchmark::State& state) {
 }
 
 /// The noise remover's track, made at 48 kHz, exported at its song's rate. With 1 as its argument the export takes
-/// the song's length, which only decoding the song tells.
+/// the song's length, which the track and the song's rate tell.
 void ResampledExport(benchmark::State& state) {
     const bool songsLength = state.range(1) == 1;
     Compare(
@@ -108,7 +108,7 @@ void ResampledExport(benchmark::State& state) {
         [songsLength] {
             AudioExportOptions options = kOptions;
             if (songsLength)
-                options.frames = decodedFramesSoon("song.mp3", options.sampleRate);
+                options.frames = songFramesSoon("track.wav", "song.mp3", options.sampleRate);
             return transcodeAudioFile("track.wav", "out/track.wav", options, nullptr) &&
                    (!songsLength || options.frames.get() > 0);
         },

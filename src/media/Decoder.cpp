@@ -151,4 +151,22 @@ void Decoder::Seek(std::int64_t frame) {
     stream_->Seek(std::max<std::int64_t>(0, frame));
 }
 
+std::int64_t ResampledFrames(std::int64_t frames, int source_rate, int rate) {
+    if (source_rate == rate)
+        return frames;
+    // The count depends on the rates alone, so silence of one channel tells it.
+    constexpr std::int64_t kBlockFrames = 1 << 16;
+    Resampler resampler(AudioFormat{source_rate, 1}, AudioFormat{rate, 1});
+    const std::vector<float> silence(kBlockFrames);
+    std::vector<float> output;
+    std::int64_t made = 0;
+    for (std::int64_t left = frames; left > 0; left -= kBlockFrames) {
+        resampler.Process(std::span(silence).first(static_cast<std::size_t>(std::min(left, kBlockFrames))), output);
+        made += std::ssize(output);
+        output.clear();
+    }
+    resampler.Flush(output);
+    return made + std::ssize(output);
+}
+
 } // namespace media

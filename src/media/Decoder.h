@@ -46,4 +46,7 @@ private:
     std::unique_ptr<Stream> stream_;
 };
 
+/// How many frames a stream of `frames` at `source_rate` is delivered as at `rate`, as Decoder delivers it.
+std::int64_t ResampledFrames(std::int64_t frames, int source_rate, int rate);
+
 } // namespace media

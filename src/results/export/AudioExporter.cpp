@@ -178,7 +178,7 @@ std::shared_future<qint64> AudioExporter::songFramesFor(const QString& trackPath
     AudioProbeInfo track;
     if (!m_request.record || !probeAudioFile(trackPath, &track, nullptr) || track.sampleRate == rate)
         return {};
-    return decodedFramesSoon(sourcePath(), rate);
+    return songFramesSoon(trackPath, sourcePath(), rate);
 }
 
 QString AudioExporter::sourcePath() const {

@@ -62,8 +62,9 @@ private:
     /// The written file (the song's folder for an empty name) where it is now, should someone have moved the folder.
     QString savedPath(const QString& written) const;
     /// A track made at another rate than the export's would be resampled to a frame more or fewer than the song has
-    /// at that rate: it takes the song's length instead, which a decode of the song on a thread of its own tells while
-    /// the export runs. None where the rates agree; 0 where the song cannot be decoded.
+    /// at that rate: it takes the song's length instead. The track tells it, as the separation read the song, whatever
+    /// became of the song's file since; it is worked out on a thread of its own while the export runs. None where the
+    /// rates agree; 0 where the track cannot be decoded.
     std::shared_future<qint64> songFramesFor(const QString& trackPath, const AudioExportOptions& options) const;
     QString sourcePath() const;
     QString songName() const;

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -145,19 +146,54 @@ bool probeAudioFile(const QString& path, AudioProbeInfo* out, QString* error) tr
     return refuse(error, QObject::tr(failure.what()));
 }
 
-qint64 decodedFrames(const QString& path, int sampleRate) try {
-    media::Decoder decoder(path.toStdString(), {sampleRate, 0});
-    std::vector<float> block(kBlockFrames * decoder.Format().channels);
+namespace {
+
+struct Stream {
+    int sampleRate = 0;
     qint64 frames = 0;
+};
+
+/// The file decoded at its own rate.
+Stream decodedStream(const QString& path) {
+    media::Decoder decoder(path.toStdString());
+    std::vector<float> block(kBlockFrames * decoder.Format().channels);
+    Stream stream{decoder.Format().sample_rate};
     for (std::size_t read = decoder.Read(block); read > 0; read = decoder.Read(block))
-        frames += static_cast<qint64>(read);
-    return frames;
+        stream.frames += static_cast<qint64>(read);
+    return stream;
+}
+
+/// None where the song was removed, or replaced by what is no song: the track alone tells then.
+std::optional<Stream> songStream(const QString& path) try {
+    return decodedStream(path);
+} catch (const std::exception&) {
+    return std::nullopt;
+}
+
+qint64 songFrames(const QString& trackPath, const QString& songPath, int sampleRate) try {
+    const Stream track = decodedStream(trackPath);
+    // Where the song's file is still the song that was separated, it tells the length to the frame, which a track
+    // made at a lower rate than the song's cannot.
+    if (const std::optional<Stream> song = songStream(songPath);
+        song && media::ResampledFrames(song->frames, song->sampleRate, track.sampleRate) == track.frames)
+        return media::ResampledFrames(song->frames, song->sampleRate, sampleRate);
+    // Made at a higher rate than the export's, as the noise remover's track is from a song at 44.1 kHz, the track tells
+    // the song's length at the export's rate to the frame: only that length resamples to the track's.
+    const qint64 estimate = media::ResampledFrames(track.frames, track.sampleRate, sampleRate);
+    for (const qint64 frames : {estimate - 1, estimate + 1}) {
+        if (track.sampleRate > sampleRate && frames >= 0 &&
+            media::ResampledFrames(frames, sampleRate, track.sampleRate) == track.frames)
+            return frames;
+    }
+    return estimate;
 } catch (const std::exception&) {
     return 0;
 }
 
-std::shared_future<qint64> decodedFramesSoon(const QString& path, int sampleRate) {
-    return std::async(std::launch::async, decodedFrames, path, sampleRate).share();
+} // namespace
+
+std::shared_future<qint64> songFramesSoon(const QString& trackPath, const QString& songPath, int sampleRate) {
+    return std::async(std::launch::async, songFrames, trackPath, songPath, sampleRate).share();
 }
 
 bool transcodeAudioFile(const QString& source, ExportTarget& target, const AudioExportOptions& options,

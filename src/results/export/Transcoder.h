@@ -53,10 +53,10 @@ bool isExportFormat(const QString& format);
 
 bool probeAudioFile(const QString& path, AudioProbeInfo* out, QString* error);
 
-/// How many frames the file decodes to at that rate, which only decoding it tells; 0 when it cannot be decoded.
-qint64 decodedFrames(const QString& path, int sampleRate);
-/// The same, decoded on a thread of its own.
-std::shared_future<qint64> decodedFramesSoon(const QString& path, int sampleRate);
+/// How many frames the song that a track was made from decodes to at `sampleRate`. The track has as many frames as
+/// the song had at the track's rate: it tells the length, and the file at `songPath` only the last frame of it, where
+/// it still decodes to that length. 0 when the track cannot be decoded. Worked out on a thread of its own.
+std::shared_future<qint64> songFramesSoon(const QString& trackPath, const QString& songPath, int sampleRate);
 
 /// The target's suffix decides the format. The source's channels are kept.
 bool transcodeAudioFile(const QString& source, ExportTarget& target, const AudioExportOptions& options, QString* error);

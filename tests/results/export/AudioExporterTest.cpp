@@ -22,9 +22,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <future>
+#include <optional>
+
 namespace {
 
 using namespace test;
+using media::AudioFormat;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -456,6 +461,84 @@ TEST_F(AudioExporterTest, ATrackMadeAtAnotherRateHasTheSongsLength) {
                           ReadAudio(song, {exportRate, 2}).size());
             }
         }
+    }
+}
+
+/// The song's file may be replaced, or removed, after the separation: the track still tells how long the song was.
+TEST_F(AudioExporterTest, AnExportKeepsTheLengthOfTheSongThatWasSeparated) {
+    struct Case {
+        const char* what;
+        int modelType;
+        int trackRate;
+        int exportRate;
+        std::optional<AudioFormat> replacement; ///< Of 60 s; none for a song that was removed.
+        int tolerance = 0;
+    };
+    const Case cases[] = {
+        {"a noise track, the song replaced", ModelType::NoiseRemover, 48000, kRate, AudioFormat{kRate, 2}},
+        {"a stem, the song replaced", ModelType::StemSplitter, kRate, 48000, AudioFormat{kRate, 2}},
+        {"a stem, the song replaced by one at 48 kHz", ModelType::StemSplitter, kRate, 48000, AudioFormat{48000, 2}, 2},
+        {"a stem, the song removed", ModelType::StemSplitter, kRate, 48000, std::nullopt},
+    };
+    const std::filesystem::path song = "replaced song.wav";
+    request.record->file_path = toQString(song);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto separated = SeededNoise(20 * kRate + 123);
+        WriteAudio(song, separated);
+        const auto expected = std::ssize(ReadAudio(song, {c.exportRate, 2}));
+        request.modelType = c.modelType;
+        request.sampleRate = c.modelType == ModelType::NoiseRemover ? 0 : c.exportRate;
+        request.trackPath = toQString(WriteAudio("track.wav", ReadAudio(song, {c.trackRate, 2}), {c.trackRate, 2}));
+        std::filesystem::remove(song);
+        if (c.replacement)
+            WriteAudio(song, SeededNoise(60 * c.replacement->sample_rate), *c.replacement);
+
+        ASSERT_TRUE(exporter().exportTrack(&path, &error)) << error;
+        EXPECT_NEAR(std::ssize(ReadAudio(path.toStdString(), {c.exportRate, 2})), expected, 2 * c.tolerance);
+    }
+}
+
+/// The stems of a song at 48 kHz are made at 44.1 kHz, and resampled back they would be a frame longer or shorter than
+/// the song: the mix has the song's length, to the frame.
+TEST_F(AudioExporterTest, AMixAtAnotherRateThanItsStemsHasTheSongsLength) {
+    const std::filesystem::path song = "mixed song.wav";
+    request.record->file_path = toQString(song);
+    request.volumes = {{"Vocals", 50}};
+    for (const int frames : {132301, 123457}) {
+        WriteAudio(song, SeededNoise(frames), {48000, 2});
+        for (std::size_t i = 0; i < kSixStems.size(); ++i) {
+            *request.record.*kSixStems[i].path =
+                toQString(WriteAudio(kSixStems[i].key + std::string(".wav"), ReadAudio(song, {kRate, 2})));
+        }
+        for (const int rate : {48000, 96000}) {
+            request.sampleRate = rate;
+            ASSERT_TRUE(exporter().exportMix(&path, &error)) << error;
+            EXPECT_EQ(ReadAudio(path.toStdString(), {rate, 2}).size(), ReadAudio(song, {rate, 2}).size())
+                << frames << " frames at " << rate;
+        }
+    }
+}
+
+/// Given a length, which differs from the track's by a block at most where it is shorter, the file is cut to it, or
+/// silence follows it up to there.
+TEST(Transcoder, CutsOrPadsAFileToTheLengthThatItIsGiven) {
+    const auto track = SeededNoise(50'000);
+    WriteAudio("track.wav", track);
+    for (const qint64 frames : {49'900, 50'000, 70'000}) {
+        std::promise<qint64> length;
+        length.set_value(frames);
+        const AudioExportOptions options{.sampleRate = kRate, .bitDepth = 24, .frames = length.get_future().share()};
+        QString error;
+        const QString target = QString("out %1.wav").arg(frames);
+        ASSERT_TRUE(transcodeAudioFile("track.wav", target, options, &error)) << error;
+        const auto written = ReadAudio(target.toStdString());
+        ASSERT_EQ(std::ssize(written), 2 * frames);
+        const std::size_t kept = std::min<std::size_t>(written.size(), track.size());
+        EXPECT_LT(PeakError(std::span(written).first(kept), std::span(track).first(kept)), 1e-4f) << frames;
+        EXPECT_TRUE(std::all_of(written.begin() + static_cast<std::ptrdiff_t>(kept), written.end(), [](float sample) {
+            return sample == 0;
+        })) << frames;
     }
 }
 
