@@ -101,6 +101,26 @@ protected:
         return event;
     }
 
+    /// The memories to run a job on a song under: the whole song at once, and for the last resort's stem splitter in
+    /// segments too.
+    std::vector<std::string> MemoriesMb() const {
+        std::vector<std::string> memories_mb{"16000"};
+        if (GetParam().program == "quarnel" && package_.name == kStems.name)
+            memories_mb.push_back("100");
+        return memories_mb;
+    }
+
+    /// Runs the job on the song into an empty output folder, which must complete, and gives what the worker logged.
+    std::vector<std::string> Separate(const fs::path& song) const {
+        fs::remove_all(output_);
+        json command = Start(test::StarterPackage(package_.name));
+        command["input_audio"] = song.string();
+        WorkerProcess worker(GetParam().program);
+        worker.Send(command.dump());
+        EXPECT_EQ(worker.RemainingEvents().back(), Event("completed", 100, "Audio splitting completed.")) << song;
+        return worker.LogMessages();
+    }
+
     /// Runs the job to its end, which must be its completion with every file of the package whole.
     void ExpectCompletes(const json& command) const {
         WorkerProcess worker(GetParam().program);
@@ -156,27 +176,46 @@ TEST_P(EveryJob, WritesNothingThroughALinkAtANameBesideItsFiles) {
     EXPECT_EQ(test::NamesIn(output_), names);
 }
 
-/// A damaged frame that decodes far above full scale would set the level of every track that is scaled by its peak.
+/// A damaged frame that decodes far above full scale would set the level of every track that is scaled by its peak;
+/// so would one that stays below +20 dBFS, or one that the damage reaches after a burst.
 TEST_P(EveryJob, KeepsEveryTracksLevelWhenOneFrameDecodesToABurst) {
+    struct Damage {
+        const char* what;
+        fs::path clean;
+        fs::path damaged;
+        int silenced;
+    };
     // Named as the other songs are, since the reverb remover's tracks carry the song's name.
-    const fs::path name = song_.filename().replace_extension(".mp3");
-    const fs::path clean = folder_ / "clean" / name;
-    const fs::path damaged = test::WriteMp3WithABurst(folder_ / "burst" / name, clean);
-    // The last resort takes a song that does not fit in segments.
-    std::vector<std::string> memories_mb{"16000"};
-    if (GetParam().program == "quarnel" && package_.name == kStems.name)
-        memories_mb.push_back("100");
-    const auto tracks = [&](const fs::path& song) {
-        fs::remove_all(output_);
-        json command = Start(test::StarterPackage(package_.name));
-        command["input_audio"] = song.string();
-        WorkerProcess worker(GetParam().program);
-        worker.Send(command.dump());
-        EXPECT_EQ(worker.RemainingEvents().back(), Event("completed", 100, "Audio splitting completed.")) << song;
-        EXPECT_EQ(
-            std::ranges::count_if(worker.LogMessages(),
-                                  [](const std::string& line) { return line.starts_with("Silenced 2 damaged"); }) > 0,
-            song == damaged);
+    const auto named = [&](const std::string& folder, const char* extension) {
+        return folder_ / folder / fs::path(song_.filename()).replace_extension(extension);
+    };
+    std::vector<Damage> damages{{"a burst of +76 dBFS in an MP3", named("clean", ".mp3"), named("burst", ".mp3"), 2}};
+    test::WriteMp3WithABurst(damages[0].damaged, damages[0].clean);
+    const auto music = test::Music(30);
+    const struct {
+        const char* what;
+        const char* extension;
+        const char* options;
+        unsigned seed;
+        int silenced;
+    } small_bursts[] = {
+        {"a frame of +11 dBFS in an MP3", ".mp3", "-c:a libmp3lame -b:a 128k", 1, 1},
+        {"a frame of +17 dBFS in an Opus, and the next that it reaches", ".opus", "-c:a libopus -b:a 96k", 57, 2},
+    };
+    for (const auto& burst : small_bursts) {
+        const fs::path clean = test::Encoded(music, named("clean music", burst.extension), burst.options);
+        damages.push_back({burst.what, clean,
+                           test::WriteWithADamagedFrame(clean, named("damaged music", burst.extension), burst.seed),
+                           burst.silenced});
+    }
+
+    const auto tracks = [&](const fs::path& song, int silenced) {
+        const std::vector<std::string> log = Separate(song);
+        EXPECT_EQ(std::ranges::count_if(log, [](const std::string& line) { return line.starts_with("Silenced "); }) > 0,
+                  silenced > 0);
+        if (silenced > 0) {
+            EXPECT_THAT(log, Contains(StartsWith("Silenced " + std::to_string(silenced) + " damaged")));
+        }
         std::map<std::string, std::vector<float>> read;
         for (const std::string& file : package_.files)
             read[file] = test::ReadAudio(output_ / file);
@@ -184,15 +223,43 @@ TEST_P(EveryJob, KeepsEveryTracksLevelWhenOneFrameDecodesToABurst) {
     };
     const auto level_db = [](const std::vector<float>& samples) { return 20 * std::log10(test::Rms(samples)); };
 
-    for (const std::string& memory_mb : memories_mb) {
+    for (const std::string& memory_mb : MemoriesMb()) {
         const test::ScopedEnvironment memory("SONARO_AVAILABLE_RAM_MB", memory_mb);
-        const auto expected = tracks(clean);
-        for (const auto& [file, samples] : tracks(damaged)) {
-            SCOPED_TRACE(file + " with " + memory_mb + " MB");
-            ASSERT_EQ(samples.size(), expected.at(file).size());
-            EXPECT_NEAR(level_db(samples), level_db(expected.at(file)), 3);
-            EXPECT_LE(std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); })),
-                      2.0f); // +6 dBFS
+        for (const Damage& damage : damages) {
+            const auto expected = tracks(damage.clean, 0);
+            for (const auto& [file, samples] : tracks(damage.damaged, damage.silenced)) {
+                SCOPED_TRACE(file + " with " + memory_mb + " MB, " + damage.what);
+                ASSERT_EQ(samples.size(), expected.at(file).size());
+                // A track that holds next to nothing of the song takes on what of the damage stays within the song's
+                // level, as the frames around the silenced ones carry it: it stays inaudible.
+                if (level_db(expected.at(file)) > -50)
+                    EXPECT_NEAR(level_db(samples), level_db(expected.at(file)), 3);
+                else
+                    EXPECT_LT(level_db(samples), -50);
+                EXPECT_LE(std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); })),
+                          2.0f); // +6 dBFS
+            }
+        }
+    }
+}
+
+/// An interrupted download or a preview ends early: every track has the length of what it holds.
+TEST_P(EveryJob, SeparatesASongCutShortToTheLengthThatItDecodesTo) {
+    const fs::path whole = test::WriteLongSong(folder_ / "whole.flac", 60);
+    const fs::path encoded = fs::path(song_.filename()).replace_extension(".mp3");
+    const std::string command = "ffmpeg -y -v error -nostdin -i '" + whole.string() + "' -c:a libmp3lame -q:a 2 '" +
+                                (folder_ / encoded).string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string bytes = test::ReadFile(folder_ / encoded);
+    const fs::path cut = test::WriteFile(folder_ / "cut" / encoded, bytes.substr(0, bytes.size() / 20));
+    const double expected = static_cast<double>(test::FramesThatFfmpegDecodes(cut)) * package_.sample_rate / 44100;
+
+    for (const std::string& memory_mb : MemoriesMb()) {
+        const test::ScopedEnvironment memory("SONARO_AVAILABLE_RAM_MB", memory_mb);
+        Separate(cut);
+        for (const std::string& file : package_.files) {
+            EXPECT_NEAR(static_cast<double>(test::ReadAudio(output_ / file).size()) / 2, expected, 2048)
+                << file << " with " << memory_mb << " MB";
         }
     }
 }
