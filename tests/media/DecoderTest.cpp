@@ -269,6 +269,9 @@ TEST(Decoder, PlaysASongCutShortToWhereItsBytesEnd) {
         cut(transcoded("whole.wav", ""), 0.02),
         WriteFile("an hour long.ogg", WithLastGranule(short_ogg, std::int64_t{3600} * kRate)),
         WriteFile("an hour long.opus", WithLastGranule(short_opus, std::int64_t{3600} * 48000)),
+        // Whole, with a video beside it whose bytes far outweigh the song's.
+        transcoded("video.mkv", "-t 5 -f lavfi -i testsrc=size=1280x720:rate=30 -shortest -c:v mjpeg -q:v 2 -c:a "
+                                "libmp3lame"),
     };
     for (const fs::path& song : cut_songs) {
         const std::int64_t frames = FramesThatFfmpegDecodes(song);
