@@ -1,12 +1,8 @@
 #pragma once
 
-#include "platform/LowerCase.h"
-
-#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
-#include <utility>
 
 /// The names that the program makes in a model package folder beside what the package brought: the install markers,
 /// whose presence says whether the folder holds a finished install; the folders in which an unpacking keeps what it
@@ -22,29 +18,20 @@ inline constexpr std::string_view kResumeStatePrefix = ".tmp_";           ///< T
 inline constexpr std::string_view kArchiveExtension = ".zip";             ///< After the package folder's name.
 inline constexpr std::string_view kFlatteningAside = ".flattening";
 
-/// The letters outside ASCII that an ext4 folder which ignores case takes for an ASCII one: the long s (U+017F) and
-/// the Kelvin sign (U+212A), in UTF-8.
-inline constexpr std::array<std::pair<std::string_view, char>, 2> kFoldedIntoAscii{
-    {{"\xC5\xBF", 's'}, {"\xE2\x84\xAA", 'k'}}};
+/// The ways in which local file systems that the data folder may lie on take two spellings for one name. FAT, exFAT
+/// and NTFS drop trailing dots and blanks under both.
+enum class NameFolding {
+    /// An ext4 folder that ignores case: canonical decomposition and full case folding. Kernels before 6.12 also
+    /// ignore the default-ignorable code points, such as a zero-width space.
+    CaseFolding,
+    /// The upper-case tables of NTFS and exFAT, which also take a dotless i for an I.
+    UpperCaseTable,
+};
+inline constexpr std::array kNameFoldings{NameFolding::CaseFolding, NameFolding::UpperCaseTable};
 
-/// The one spelling of a path element on every local file system that the data folder may lie on: FAT, exFAT and
-/// NTFS drop trailing dots and blanks, and they and a case-folding ext4 ignore letter case.
-inline std::string FileSystemSpelling(std::string_view name) {
-    name = name.substr(0, name.find_last_not_of(". ") + 1); // npos + 1 is 0: a name of dots and blanks only.
-    std::string spelling;
-    spelling.reserve(name.size());
-    for (std::size_t at = 0; at < name.size();) {
-        const auto folded = std::ranges::find_if(
-            kFoldedIntoAscii, [&](const auto& letter) { return name.substr(at).starts_with(letter.first); });
-        if (folded == kFoldedIntoAscii.end()) {
-            spelling += name[at++];
-        } else {
-            spelling += folded->second;
-            at += folded->first.size();
-        }
-    }
-    return ToLowerCopy(std::move(spelling));
-}
+/// The one spelling of a path element that stands for every spelling which such a file system takes for the same
+/// name. A name that is not UTF-8 has its ASCII letters lowered only.
+std::string FileSystemSpelling(std::string_view name, NameFolding folding);
 
 struct PackageRecord {
     enum class Form { Whole, Prefix, AfterPackageName };
@@ -76,11 +63,6 @@ inline constexpr std::array kPackageRecords{
 
 /// No package may bring a file or folder of such a name, in any spelling that a file system takes for it, or the
 /// program would take it for a record of its own. `package` is the name of the package folder.
-inline bool IsPackageRecordName(std::string_view name, std::string_view package) {
-    const std::string entry = FileSystemSpelling(name);
-    const std::string folder = FileSystemSpelling(package);
-    return std::ranges::any_of(kPackageRecords,
-                               [&](const PackageRecord& record) { return record.IsBorneBy(entry, folder); });
-}
+bool IsPackageRecordName(std::string_view name, std::string_view package);
 
 } // namespace platform

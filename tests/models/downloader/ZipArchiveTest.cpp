@@ -86,7 +86,10 @@ TEST_F(ZipArchive, RefusesEveryNameThatThePackageFolderKeepsForItsRecords) {
           ".TMP_0123456789abcdef/task.state", "inside/.Tmp_0123456789abcdef/segment_0.part", "INSIDE.ZIP",
           "inside.zip ", "Inside.Zip. .", ".FLATTENING/model.onnx", "inside/.flattening./", "inside/.flattening /x",
           ".MODEL_INSTALL_INCOMPLETE", ".Model_Install_Complete_CPU", ".SONARO-UNPACK-0123456789ABCDEF/places",
-          "inside. /.tmp_0/x", ".\xC5\xBFonaro-unpack-0/places", ".sonaro-unpac\xE2\x84\xAA-0/places"}) {
+          "inside. /.tmp_0/x", ".\xC5\xBFonaro-unpack-0/places", ".sonaro-unpac\xE2\x84\xAA-0/places",
+          // And those that ligatures, decomposition, ignorable code points and the upper-case tables make.
+          ".model_inﬅall_incomplete", ".model_inﬆall_complete_cpu", ".ﬂattening/model.onnx", "inside/.ﬂattening/",
+          "\u0131nside.zip", "inside/\u0131NSIDE.zip", ".model_install\u200B_incomplete", ".tmp\u00AD_0/x"}) {
         services::WriteZip(archive, {{"model.onnx", "other"}, {name, name.ends_with('/') ? "" : "x"}});
         EXPECT_EQ(Extract(), "Rejected unsafe ZIP entry path: " + name);
         EXPECT_EQ(Tree(destination), before);
@@ -107,7 +110,10 @@ TEST_F(ZipArchive, RefusesEveryNameThatThePackageFolderKeepsForItsRecords) {
                                   "10"},
                                  {".model_install_incomplete\xD0\xB0", "11"},
                                  {"xinside.zip", "12"},
-                                 {". tmp_0", "13"}});
+                                 {". tmp_0", "13"},
+                                 {".ﬂattening2", "14"},
+                                 {"\uFF49nside.zip", "15"}, // a full-width i
+                                 {".model_inﬅall_incomplet\u00E9", "16"}});
     EXPECT_EQ(Extract(), "");
 }
 
