@@ -131,10 +131,21 @@ bool hasModelFile(const QString& path) {
     if (!entry.isDir())
         return isModelFile(entry, entry.dir().dirName());
 
-    QDirIterator files(entry.absoluteFilePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        if (isModelFile(QFileInfo(files.next()), entry.fileName()))
+    // What the program keeps beside a package, such as what an unpacking has set aside, is no part of it.
+    const QString package = entry.fileName();
+    const auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QFileInfo& top : QDir(entry.absoluteFilePath()).entryInfoList(everything, QDir::Unsorted)) {
+        if (platform::IsPackageRecordName(top.fileName().toStdString(), package.toStdString()))
+            continue;
+        if (isModelFile(top, package))
             return true;
+        if (!isRealFolder(top))
+            continue;
+        QDirIterator files(top.absoluteFilePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            if (isModelFile(QFileInfo(files.next()), package))
+                return true;
+        }
     }
     return false;
 }

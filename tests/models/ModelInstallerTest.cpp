@@ -110,6 +110,28 @@ TEST_F(ModelInstall, APackageWithoutAModelLeavesTheFolderAsItWas) {
     EXPECT_THAT(filesOf("stem-splitter"), ElementsAre(".model_install_complete_cpu", "model.onnx"));
 }
 
+/// A model that a job found unusable is withdrawn. What is installed over it replaces it whole, and only a package that
+/// brings a model itself does.
+TEST_F(ModelInstall, AnInstallOverAWithdrawnModelKeepsNothingOfIt) {
+    ASSERT_EQ(install(), "installed");
+    const QString folder = modelInstallDir("stem-splitter");
+    const std::filesystem::path path = test::toPath(folder);
+    test::WriteFile(path / "pad.bin", std::string(4100, 'p'));
+    test::WriteFile(path / "old/notes.txt", "old");
+    withdrawModelInstall(folder);
+    const std::map<std::string, std::string> withdrawn = test::Tree(path);
+
+    server.Script(kPackages, packageOf({{"readme.txt", "x"}, {"pad.bin", std::string(500, 'q')}}));
+    EXPECT_THAT(install(), HasSubstr("The model package was downloaded, but the installed files were not found."));
+    EXPECT_EQ(test::Tree(path), withdrawn);
+
+    server.Script(kPackages, packageOf({{"stems.onnx", "weights"}}));
+    EXPECT_EQ(install(), "installed");
+    EXPECT_THAT(filesOf("stem-splitter"), ElementsAre(".model_install_complete_cpu", "stems.onnx"));
+    QString error;
+    EXPECT_TRUE(checkModelForType(ModelType::StemSplitter, {}, nullptr, &error)) << error.toStdString();
+}
+
 TEST_F(ModelInstall, APackageCannotBringARecordOfTheProgramsOwn) {
     const std::string aside = ".sonaro-unpack-0123456789abcdef/";
     const std::string places("model.onnx", sizeof "model.onnx");

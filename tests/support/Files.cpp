@@ -48,6 +48,13 @@ fs::path WriteFile(const fs::path& path, std::string_view bytes) {
     return path;
 }
 
+std::map<std::string, std::string> Tree(const fs::path& folder) {
+    std::map<std::string, std::string> tree;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        tree[relative(entry.path(), folder)] = entry.is_directory() ? "folder" : ReadFile(entry.path());
+    return tree;
+}
+
 std::vector<std::string> NamesIn(const fs::path& folder) {
     std::vector<std::string> names;
     std::error_code ignored;

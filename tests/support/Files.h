@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ std::filesystem::path WriteFile(const std::filesystem::path& path, std::string_v
 
 /// The sorted names of what lies directly in the folder.
 std::vector<std::string> NamesIn(const std::filesystem::path& folder);
+
+/// Every path below the folder, with the bytes of each file and "folder" for each folder.
+std::map<std::string, std::string> Tree(const std::filesystem::path& folder);
 
 /// What someone who can write the folder above does: renames the folder to "<folder>.moved" and puts a link to
 /// `other` in its place.

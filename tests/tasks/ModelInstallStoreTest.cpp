@@ -33,6 +33,12 @@ TEST(InstallStore, MarkersDecideAndOtherwiseTheKindOfFileThatTheDeviceNeeds) {
         {"dml", "stem-splitter", {".model_install_complete_cpu", "model.onnx"}, false},
         {"dml", "stem-splitter", {"model.dat"}, true},
         {"dml", "Noise-Remover", {"sub/model.onnx"}, true},
+        // What the program keeps beside a package holds none of its models.
+        {"cpu",
+         "stem-splitter",
+         {".sonaro-unpack-0123456789abcdef/1/model.onnx", ".tmp_1f/m.onnx", ".flattening/m.onnx", "stem-splitter.zip"},
+         false},
+        {"cpu", "stem-splitter", {".sonaro-unpack-0123456789abcdef/1/model.onnx", "sonaro-unpack/model.onnx"}, true},
     };
     for (const auto& [device, package, files, installed] : cases) {
         useDevice(device);

@@ -82,8 +82,8 @@ bool extractFile(zip_t* archive, const zip_stat_t& entry, const fs::path& target
     return output.good() || failOnPath(error, "Failed to write extracted file: ", target);
 }
 
-bool extractZipEntry(zip_t* archive, const zip_stat_t& entry, const fs::path& destination, ExtractionJournal& journal,
-                     std::string& error) {
+bool extractZipEntry(zip_t* archive, const zip_stat_t& entry, const fs::path& zip_path, const fs::path& destination,
+                     ExtractionJournal& journal, std::string& error) {
     if (!isSupported(entry))
         return failOnPath(error, "Unsupported ZIP entry: ", entry.name);
 
@@ -92,12 +92,16 @@ bool extractZipEntry(zip_t* archive, const zip_stat_t& entry, const fs::path& de
     if (bearsARecordName(relative, (destination / "").parent_path().filename().string()))
         return failOnPath(error, "Rejected unsafe ZIP entry path: ", entry.name);
     if (isFolder(archive, entry))
-        return relative.empty() || journal.CreateFolders(destination / relative, error);
+        return relative.empty() ||
+               (journal.RecordNew(relative, error) && createDirectories(destination / relative, error));
     if (relative.empty())
         return failOnPath(error, "Rejected unsafe ZIP entry path: ", entry.name);
 
+    // Whatever lies at the target already is of this extraction, the archive aside: the journal has set aside all else.
     const fs::path target = destination / relative;
-    return journal.CreateFolders(target.parent_path(), error) && journal.MakeWayForFile(target, error) &&
+    if (std::error_code ignored; fs::equivalent(target, zip_path, ignored))
+        return failOnPath(error, "Rejected unsafe ZIP entry path: ", entry.name);
+    return journal.RecordNew(relative, error) && createDirectories(target.parent_path(), error) &&
            extractFile(archive, entry, target, error);
 }
 
@@ -140,7 +144,7 @@ bool unpack(const fs::path& zip_path, const fs::path& destination, std::int64_t 
     if (!readEntries(archive.get(), entries, error) || !fitsTheLimit(entries, max_unpacked_bytes, error))
         return false;
     return std::ranges::all_of(entries, [&](const zip_stat_t& entry) {
-        return extractZipEntry(archive.get(), entry, destination, journal, error);
+        return extractZipEntry(archive.get(), entry, zip_path, destination, journal, error);
     });
 }
 
@@ -172,8 +176,7 @@ fs::path sanitizeZipEntryPath(const std::string& name) {
 bool extractZipArchive(const fs::path& zip_path, const fs::path& destination, std::string& error,
                        std::int64_t max_unpacked_bytes, const UnpackedCheck& accept) {
     ExtractionJournal journal(destination);
-    if (!journal.CreateFolders(destination, error) ||
-        !unpack(zip_path, destination, max_unpacked_bytes, journal, error))
+    if (!journal.Begin(zip_path, error) || !unpack(zip_path, destination, max_unpacked_bytes, journal, error))
         return false;
     if (std::string refusal = accept ? accept(destination) : std::string(); !refusal.empty()) {
         error = std::move(refusal);

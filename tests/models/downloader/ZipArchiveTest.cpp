@@ -9,23 +9,19 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <map>
+#include <random>
+#include <thread>
 
 namespace curl_downloader {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Tree;
 using testing::StartsWith;
-
-/// Every path below the folder, with the bytes of each file.
-std::map<std::string, std::string> Tree(const fs::path& folder) {
-    std::map<std::string, std::string> tree;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        tree[relative(entry.path(), folder)] = entry.is_directory() ? "folder" : test::ReadFile(entry.path());
-    return tree;
-}
 
 /// The archive of one entry as a writer that streams lays it out: the local header leaves the CRC and both sizes to a
 /// data descriptor after the data, and both headers say so with a flag.
@@ -140,10 +136,14 @@ TEST_F(ZipArchive, WritesFoldersAndFilesButNeverALink) {
     EXPECT_FALSE(is_symlink(destination / "link"));
 }
 
-TEST_F(ZipArchive, ReplacesFilesOnlyWhenItSucceeds) {
+TEST_F(ZipArchive, ReplacesWhatTheFolderHeldOnlyWhenItSucceeds) {
     test::WriteFile(destination / "models/m.onnx", "old");
-    test::WriteFile(destination / "keep", "mine");
+    test::WriteFile(destination / "keep", "an earlier install's");
     fs::create_directory(destination / "models/sub");
+    // The records that the program keeps in the package folder "inside" stay as they are.
+    const std::vector<std::string> records = {".model_install_incomplete", ".tmp_1f/task.state", "inside.zip"};
+    for (const std::string& record : records)
+        test::WriteFile(destination / record, record);
     const auto before = Tree(destination);
     constexpr std::uint32_t kSymbolicLink = 0120777;
     std::vector<services::ZipEntry> entries = {{"models/m.onnx", "new"},
@@ -157,10 +157,36 @@ TEST_F(ZipArchive, ReplacesFilesOnlyWhenItSucceeds) {
 
     entries.pop_back();
     services::WriteZip(archive, entries);
-    EXPECT_EQ(Extract(), "");
-    EXPECT_THAT(test::NamesIn(destination), testing::ElementsAre("added", "keep", "link", "models"));
-    EXPECT_THAT(test::NamesIn(destination / "models"), testing::ElementsAre("m.onnx", "new", "sub"));
+    std::vector<std::string> seen;
+    std::string error;
+    EXPECT_TRUE(extractZipArchive(archive, destination, error, -1, [&](const fs::path& folder) {
+        for (const std::string& name : test::NamesIn(folder))
+            seen.push_back(name.starts_with(".sonaro-unpack-") ? ".sonaro-unpack-" : name);
+        return std::string();
+    })) << error;
+    EXPECT_THAT(seen, testing::ElementsAre(".model_install_incomplete", ".sonaro-unpack-", ".tmp_1f", "added",
+                                           "inside.zip", "link", "models"));
+    EXPECT_THAT(test::NamesIn(destination),
+                testing::ElementsAre(".model_install_incomplete", ".tmp_1f", "added", "inside.zip", "link", "models"));
+    EXPECT_THAT(test::NamesIn(destination / "models"), testing::ElementsAre("m.onnx", "new"));
     EXPECT_EQ(test::ReadFile(destination / "models/m.onnx"), "new");
+    for (const std::string& record : records)
+        EXPECT_EQ(test::ReadFile(destination / record), record);
+}
+
+TEST_F(ZipArchive, KeepsTheArchiveThatItUnpacksInItsFolder) {
+    const fs::path download = destination / "download.zip";
+    services::WriteZip(download, {{"model.onnx", "new"}});
+    test::WriteFile(destination / "old.onnx", "old");
+    std::string error;
+    EXPECT_TRUE(extractZipArchive(download, destination, error)) << error;
+    EXPECT_THAT(test::NamesIn(destination), testing::ElementsAre("download.zip", "model.onnx"));
+
+    services::WriteZip(download, {{"other.onnx", "new"}, {"./download.zip", "x"}});
+    const auto before = Tree(destination);
+    EXPECT_FALSE(extractZipArchive(download, destination, error));
+    EXPECT_EQ(error, "Rejected unsafe ZIP entry path: ./download.zip");
+    EXPECT_EQ(Tree(destination), before);
 }
 
 /// A kill while a finished unpacking deletes what it replaced leaves that in a hidden folder of the journal's.
@@ -169,7 +195,7 @@ TEST_F(ZipArchive, RemovesWhatAKilledExtractionHadSetAsideAndNothingElse) {
     test::WriteFile(destination / left / "0", "the model a killed extraction replaced");
     const fs::path outside = test::WriteFile(test::NewFolder() / "mine", "mine").parent_path();
     std::vector<std::string> kept = {".sonaro-unpack-00000000000000AA", ".sonaro-unpack-00000000000000a",
-                                     ".sonaro-unpack-00000000000000aaa", "sonaro-unpack-00000000000000aa"};
+                                     ".sonaro-unpack-00000000000000aaa"};
     for (const std::string& name : kept)
         fs::create_directory(destination / name);
     kept.push_back(test::WriteFile(destination / ".sonaro-unpack-00000000000000bb", "a file").filename());
@@ -186,48 +212,115 @@ TEST_F(ZipArchive, RemovesWhatAKilledExtractionHadSetAsideAndNothingElse) {
     EXPECT_EQ(test::ReadFile(outside / "mine"), "mine");
 }
 
-/// Kills, with SIGKILL, a child that has set the file aside and begun to write its replacement.
-void KillWhileReplacing(const fs::path& destination, const fs::path& file) {
+/// Kills, with SIGKILL, a child whose extraction has unpacked everything and waits to be kept.
+void KillBeforeItIsKept(const fs::path& archive, const fs::path& destination) {
     std::array<int, 2> pipe_ends{};
     ASSERT_EQ(pipe(pipe_ends.data()), 0);
     const pid_t child = fork();
     if (child == 0) {
         close(pipe_ends[0]);
-        ExtractionJournal journal(destination);
         std::string error;
-        if (journal.MakeWayForFile(file, error) && std::ofstream(file, std::ios::binary).write("cu", 2).flush() &&
-            write(pipe_ends[1], "x", 1) == 1)
-            pause();
+        extractZipArchive(archive, destination, error, -1, [&](const fs::path&) {
+            if (write(pipe_ends[1], "x", 1) == 1)
+                pause();
+            return std::string("not kept");
+        });
         _exit(1);
     }
     close(pipe_ends[1]);
     char ready = 0;
-    const bool began = read(pipe_ends[0], &ready, 1) == 1;
+    const bool unpacked = read(pipe_ends[0], &ready, 1) == 1;
     close(pipe_ends[0]);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
-    ASSERT_TRUE(began);
-    ASSERT_EQ(test::ReadFile(file), "cu");
+    ASSERT_TRUE(unpacked);
 }
 
-TEST_F(ZipArchive, PutsBackWhatAKilledExtractionHadSetAsideBeforeItGoesOn) {
-    const fs::path model = test::WriteFile(destination / "models/m.onnx", "old");
-    const auto before = Tree(destination);
+/// Starts the extraction in a child and kills it after the delay. True when it had finished by then.
+bool FinishedBeforeAKill(const fs::path& archive, const fs::path& destination, std::chrono::microseconds delay) {
+    const pid_t child = fork();
+    if (child == 0) {
+        std::string error;
+        _exit(extractZipArchive(archive, destination, error) ? 0 : 1);
+    }
+    std::this_thread::sleep_for(delay);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
-    ASSERT_NO_FATAL_FAILURE(KillWhileReplacing(destination, model));
+class KilledExtraction : public ZipArchive {
+protected:
+    void SetUp() override {
+        for (int index = 0; index < kFiles; ++index) {
+            const std::string name = "weights/w" + std::to_string(index) + ".bin";
+            installed[name] = "v1 " + name;
+            package.push_back({name, "v2 " + name});
+        }
+        installed["model.onnx"] = "v1";
+        installed["readme.txt"] = "v1 only";
+        package.insert(package.end(), {{"model.onnx", "v2"}, {"extra.bin", "new"}, {"newdir/x.bin", "new"}});
+        services::WriteZip(archive, package);
+        Install(installed);
+        old_tree = Tree(destination);
+
+        const fs::path fresh = test::NewFolder() / "inside";
+        std::string error;
+        const auto started = std::chrono::steady_clock::now();
+        ASSERT_TRUE(extractZipArchive(archive, fresh, error)) << error;
+        unpacking = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+        new_tree = Tree(fresh);
+        new_tree[".model_install_incomplete"] = "1";
+    }
+
+    void Install(const std::map<std::string, std::string>& files) const {
+        fs::remove_all(destination);
+        for (const auto& [name, bytes] : files)
+            test::WriteFile(destination / name, bytes);
+        test::WriteFile(destination / ".model_install_incomplete", "1");
+    }
+
+    static constexpr int kFiles = 200;
+    std::map<std::string, std::string> installed;
+    std::vector<services::ZipEntry> package;
+    std::map<std::string, std::string> old_tree;
+    std::map<std::string, std::string> new_tree; ///< With the marker that the installed folder holds.
+    std::chrono::microseconds unpacking{};       ///< What an unpacking over an empty folder took.
+};
+
+TEST_F(KilledExtraction, IsTakenBackWholeBeforeAnythingElseHappens) {
+    ASSERT_NO_FATAL_FAILURE(KillBeforeItIsKept(archive, destination));
     EXPECT_TRUE(restoreInterruptedExtractions(destination));
-    EXPECT_EQ(Tree(destination), before);
+    EXPECT_EQ(Tree(destination), old_tree);
 
-    ASSERT_NO_FATAL_FAILURE(KillWhileReplacing(destination, model));
-    services::WriteZip(archive, {{"models/m.onnx", "new"}, {"../x", ""}});
+    ASSERT_NO_FATAL_FAILURE(KillBeforeItIsKept(archive, destination));
+    services::WriteZip(archive, {{"model.onnx", "v3"}, {"../x", ""}});
     EXPECT_EQ(Extract(), "Rejected unsafe ZIP entry path: ../x");
-    EXPECT_EQ(Tree(destination), before);
+    EXPECT_EQ(Tree(destination), old_tree);
 
-    ASSERT_NO_FATAL_FAILURE(KillWhileReplacing(destination, model));
-    services::WriteZip(archive, {{"models/m.onnx", "new"}});
+    services::WriteZip(archive, package);
+    ASSERT_NO_FATAL_FAILURE(KillBeforeItIsKept(archive, destination));
     EXPECT_EQ(Extract(), "");
-    EXPECT_THAT(test::NamesIn(destination), testing::ElementsAre("models"));
-    EXPECT_EQ(test::ReadFile(model), "new");
+    EXPECT_EQ(Tree(destination), new_tree);
+}
+
+TEST_F(KilledExtraction, LeavesTheOldFilesOrTheNewWhereverItIsKilled) {
+    // From before the unpacking begins to a while after it should have ended, in the child.
+    std::mt19937 random(48);
+    std::uniform_int_distribution<std::int64_t> delays(0, 2 * unpacking.count());
+    int old_kept = 0;
+    for (int kill = 0; kill < 50; ++kill) {
+        Install(installed);
+        const bool finished = FinishedBeforeAKill(archive, destination, std::chrono::microseconds(delays(random)));
+        EXPECT_TRUE(restoreInterruptedExtractions(destination));
+        const auto tree = Tree(destination);
+        if (finished || tree != old_tree) {
+            EXPECT_EQ(tree, new_tree) << "kill " << kill;
+        }
+        old_kept += tree == old_tree ? 1 : 0;
+    }
+    RecordProperty("KillsThatLeftTheOldFiles", old_kept);
 }
 
 TEST_F(ZipArchive, UnpacksNoMoreThanItMayOrThanItDeclares) {
