@@ -163,6 +163,10 @@ void DownloadRun::MergeAndComplete() {
 }
 
 bool DownloadRun::Unpack(std::string& error) const {
+    // The archive holds every byte of the parts. Without them a kill from here on leaves no resume state behind the
+    // install, and the next run finds the whole archive.
+    if (std::string ignored; !RemoveTempRoot(ignored))
+        return failOnPath(error, "Failed to remove directory: ", temp_root_);
     std::string refusal;
     UnpackedCheck accept;
     if (options_.unpacked_check)

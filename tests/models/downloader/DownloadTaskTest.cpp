@@ -420,6 +420,20 @@ TEST_F(Download, AnArchiveIsUnpackedAndDeletedEvenWhenABrokenOneWasInTheWay) {
     EXPECT_THAT(test::NamesIn(output.parent_path()), ElementsAre("sub"));
 }
 
+/// A kill after the unpacking was kept, and before the run had ended, would leave the parts behind the install.
+TEST_F(Download, TheResumeStateIsGoneBeforeTheUnpackingIsKept) {
+    ServeZip({{"model.onnx", "weights"}});
+    DownloadOptions options = Options();
+    std::vector<std::string> seen;
+    options.unpacked_check = [&](const fs::path& folder) {
+        seen = test::NamesIn(folder);
+        return std::string();
+    };
+    EXPECT_THAT(Run(options).message, StartsWith("Download completed. ZIP extracted to current directory: "));
+    EXPECT_THAT(seen, ElementsAre(StartsWith(".sonaro-unpack-"), "model.onnx", output.filename()));
+    EXPECT_THAT(test::NamesIn(output.parent_path()), ElementsAre("model.onnx"));
+}
+
 TEST_F(Download, AHostileOrDamagedArchiveFailsAndLeavesTheFolderAsItWas) {
     const std::pair<std::vector<services::ZipEntry>, std::string> cases[] = {
         {{{"../escaped", "x"}}, "Rejected unsafe ZIP entry path: ../escaped"},
