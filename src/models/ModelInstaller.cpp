@@ -2,6 +2,7 @@
 
 #include "app/GAnalytics.h"
 #include "models/ModelPackageLookup.h"
+#include "models/downloader/DownloadFiles.h"
 #include "models/downloader/DownloadManager.h"
 #include "tasks/ModelInstallStore.h"
 #include "tasks/ModelTypeInfo.h"
@@ -110,11 +111,14 @@ void ModelInstaller::startModelDownload(const QString& url) {
             QCoreApplication::translate("ModelSelectWd", "Failed to prepare the model download directory."));
 
     markModelInstallStarted(folder);
+    const std::string archive = modelArchivePath(slug).toStdString();
+    curl_downloader::removeOtherResumeStates(folder.toStdString(),
+                                             curl_downloader::makeTaskId(url.toStdString(), archive));
     // A package is refused that is, or would unpack to, more than the free space the download was allowed to need.
     const qint64 allowedBytes = requiredFreeBytes(m_modelType);
-    m_taskId = m_downloadManager->StartTask(url.toStdString(), modelArchivePath(slug).toStdString(),
-                                            /*clean_start=*/false, /*auto_extract_zip=*/true,
-                                            allowedBytes > 0 ? allowedBytes : -1, modelFileCheck(folder));
+    m_taskId = m_downloadManager->StartTask(url.toStdString(), archive, /*clean_start=*/false,
+                                            /*auto_extract_zip=*/true, allowedBytes > 0 ? allowedBytes : -1,
+                                            modelFileCheck(folder));
     if (m_taskId.empty())
         failModelDownload(QCoreApplication::translate("ModelSelectWd", "Failed to start the model download task."));
 }

@@ -8,18 +8,33 @@
 #include "models/ModelCatalogue.h"
 #include "models/ModelInstaller.h"
 #include "models/ModelItemWd.h"
+#include "models/downloader/DownloadFiles.h"
 #include "models/downloader/ExtractionJournal.h"
 #include "tasks/ModelInstallStore.h"
 #include "tasks/ModelTypeInfo.h"
 #include "widgets/MessageTitleDialog.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QGridLayout>
 #include <QScreen>
 #include <QScrollBar>
 
 #include <algorithm>
 #include <utility>
+
+namespace {
+
+/// Takes back what a killed unpacking did, and removes the resume states that a killed download left: without the
+/// incomplete marker the folder has no download under way or to be continued.
+void removeLeftovers(const QString& folder) {
+    const std::filesystem::path path = folder.toStdString();
+    curl_downloader::restoreInterruptedExtractions(path);
+    if (!QFile::exists(installIncompleteMarkerPath(folder)))
+        curl_downloader::removeOtherResumeStates(path, {});
+}
+
+} // namespace
 
 ModelSelectWd::ModelSelectWd(curl_downloader::IDownloadManager* manager, QWidget* parent)
     : ugBaseDialog(parent),
@@ -177,9 +192,9 @@ void ModelSelectWd::selectModelItem(ModelItemWd* item) {
 
 void ModelSelectWd::refreshItemStates(const QString& slugJustInstalled) {
     for (ModelItemWd* card : m_cards) {
-        // A killed unpacking may have set an installed model aside.
-        curl_downloader::restoreInterruptedExtractions(
-            modelInstallDir(modelNameForType(card->modelType())).toStdString());
+        const QString slug = modelNameForType(card->modelType());
+        if (!isBusy() || slug != modelNameForType(m_currentItem->modelType()))
+            removeLeftovers(modelInstallDir(slug));
         if (isModelTypeInstalled(card->modelType())) {
             const bool justNow = modelNameForType(card->modelType()) == slugJustInstalled;
             card->setState(justNow ? ModelItemState::InstalledJustNow : ModelItemState::Installed);

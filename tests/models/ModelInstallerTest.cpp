@@ -132,6 +132,16 @@ TEST_F(ModelInstall, AnInstallOverAWithdrawnModelKeepsNothingOfIt) {
     EXPECT_TRUE(checkModelForType(ModelType::StemSplitter, {}, nullptr, &error)) << error.toStdString();
 }
 
+/// The download of another address can never be continued into this folder.
+TEST_F(ModelInstall, RemovesTheResumeStatesOfOtherDownloads) {
+    const std::filesystem::path folder = test::toPath(modelInstallDir("stem-splitter"));
+    test::WriteFile(folder / ".model_install_incomplete", "1");
+    test::WriteFile(folder / ".tmp_0123456789abcdef/segment_0.part", std::string(1000, 'x'));
+    test::WriteFile(folder / ".tmp_0123456789abcdef/task.state", "state");
+    EXPECT_EQ(install(), "installed");
+    EXPECT_THAT(filesOf("stem-splitter"), ElementsAre(".model_install_complete_cpu", "model.onnx"));
+}
+
 TEST_F(ModelInstall, APackageCannotBringARecordOfTheProgramsOwn) {
     const std::string aside = ".sonaro-unpack-0123456789abcdef/";
     const std::string places("model.onnx", sizeof "model.onnx");

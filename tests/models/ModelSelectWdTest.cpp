@@ -187,6 +187,23 @@ TEST_F(ModelSelection, PutsBackAModelThatAKilledUnpackingHadSetAside) {
     EXPECT_EQ(card(RuvidRemover)->state(), Installed);
 }
 
+TEST_F(ModelSelection, RemovesTheResumeStatesThatAKillLeftBehindAnInstall) {
+    const auto installed = test::toPath(modelInstallDir("audio-track-separation"));
+    test::WriteFile(installed / ".model_install_complete_cpu", "1");
+    test::WriteFile(installed / "model.onnx", "installed");
+    const auto unfinished = test::toPath(modelInstallDir("reverb-remover"));
+    test::WriteFile(unfinished / ".model_install_incomplete", "1");
+    for (const auto& folder : {installed, unfinished}) {
+        test::WriteFile(folder / ".tmp_1f/segment_0.part", "parts");
+        test::WriteFile(folder / ".tmp_/mine", "not a resume state");
+        test::WriteFile(folder / ".tmp_1F/mine", "not a resume state");
+    }
+    dialog.refresh();
+    EXPECT_THAT(test::NamesIn(installed), ElementsAre(".model_install_complete_cpu", ".tmp_", ".tmp_1F", "model.onnx"));
+    EXPECT_THAT(test::NamesIn(unfinished), ElementsAre(".model_install_incomplete", ".tmp_", ".tmp_1F", ".tmp_1f"));
+    EXPECT_EQ(card(RuvidRemover)->state(), Installed);
+}
+
 TEST_F(ModelSelection, TooLittleSpaceIsMeasuredAgainUntilTheUserGivesUp) {
     popupsToConfirm = 1;
     EXPECT_FALSE(DownloadPrompts(&dialog).ensureFreeSpace(modelsRootDir(), 1LL << 60));

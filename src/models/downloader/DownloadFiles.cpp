@@ -118,6 +118,22 @@ bool removeTempRoot(const fs::path& temp_root, bool remove_empty_parent, std::st
     return !remove_empty_parent || parent.filename() != ".curl_downloader" || removeParentIfEmpty(parent, error);
 }
 
+void removeOtherResumeStates(const fs::path& folder, const std::string& kept_task_id) {
+    constexpr std::size_t kMostDigits = 16;
+    std::error_code code;
+    for (fs::directory_iterator entry(folder, code), end; !code && entry != end; entry.increment(code)) {
+        const std::string file_name = entry->path().filename().string();
+        if (!file_name.starts_with(platform::kResumeStatePrefix))
+            continue;
+        const std::string_view name = std::string_view(file_name).substr(platform::kResumeStatePrefix.size());
+        std::error_code ignored;
+        const bool is_task_id = !name.empty() && name.size() <= kMostDigits &&
+                                name.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+        if (is_task_id && name != kept_task_id && entry->is_directory(ignored) && !entry->is_symlink(ignored))
+            fs::remove_all(entry->path(), ignored);
+    }
+}
+
 bool mergePartFiles(const std::vector<fs::path>& parts, const fs::path& output_path, std::string& error) {
     if (!createDirectories(output_path.parent_path(), error))
         return false;

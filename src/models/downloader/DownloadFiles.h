@@ -35,6 +35,10 @@ bool removeFileIfPresent(const std::filesystem::path& file, std::string& error);
 /// The only parent that is ever removed is an empty one named ".curl_downloader".
 bool removeTempRoot(const std::filesystem::path& temp_root, bool remove_empty_parent, std::string& error);
 
+/// Removes the resume states in the folder but the one of `kept_task_id`, which may be empty. A folder that receives
+/// the archive of one package only can never continue the downloads of other addresses.
+void removeOtherResumeStates(const std::filesystem::path& folder, const std::string& kept_task_id);
+
 bool mergePartFiles(const std::vector<std::filesystem::path>& parts, const std::filesystem::path& output_path,
                     std::string& error);
 
