@@ -1,6 +1,15 @@
 #include "platform/PackageRecords.h"
 
+#include "support/Files.h"
+
 #include <gmock/gmock.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <set>
 
 namespace {
 
@@ -65,6 +74,76 @@ TEST(PackageRecords, KnowsEverySpellingOfTheNamesThatTheProgramMakes) {
         EXPECT_FALSE(IsPackageRecordName(name, "stem-splitter")) << name;
     EXPECT_TRUE(IsPackageRecordName("Straße.zip", "strasse"));
     EXPECT_TRUE(IsPackageRecordName("strasse.zip", "STRAẞE"));
+}
+
+/// What the file system tools of ext4 give when they are run on a file system image; empty when they cannot be run.
+std::string OutputOf(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = popen((command + " 2>&1").c_str(), "r")) {
+        std::array<char, 4096> buffer{};
+        for (std::size_t count = 0; (count = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+            output.append(buffer.data(), count);
+        pclose(pipe); // The checker's status says that it mended something, as it does.
+    }
+    return output;
+}
+
+/// Puts each pair into a folder of its own that ignores case, on an ext4 image, and asks its checker which folders hold
+/// one name twice. The checker folds with the same tables as the kernel.
+TEST(PackageRecords, FoldsAsTheCheckerOfACaseFoldingExt4Does) {
+    const std::filesystem::path folder = test::NewFolder();
+    const std::string image = (folder / "casefold.img").string();
+    const std::string tools = "PATH=/usr/sbin:/sbin:$PATH ";
+    if (std::system((tools + "mkfs.ext4 -q -O casefold -E encoding=utf8 '" + image + "' 8M >/dev/null 2>&1").c_str()) !=
+        0)
+        GTEST_SKIP() << "No casefold ext4 can be made here.";
+    const std::pair<std::string_view, std::string_view> pairs[] = {
+        {".model_install_incomplete", ".model_inﬅall_incomplete"},
+        {".model_install_incomplete", ".model_inﬆall_incomplete"},
+        {".model_install_complete_cpu", ".MODEL_INﬅALL_COMPLETE_CPU"},
+        {"stem-splitter.zip", "ﬅem-splitter.zip"},
+        {"stem-splitter.zip", "ﬆem-splitter.zip"},
+        {"stem-splitter.zip", "ſtem-splitter.zip"},
+        {".flattening", ".ﬂattening"},
+        {"file", "ﬁle"},
+        {"strasse", "Straße"},
+        {"strasse", "STRAẞE"},
+        {"k", "\u212A"},
+        {"cafe\u0301", "caf\u00E9"},
+        {".model_install_incomplete", ".model_install\u200B_incomplete"},
+        {".model_install_incomplete", ".model_\u0131nstall_incomplete"},
+        {"stem-splitter.zip", "\u0455tem-splitter.zip"},
+        {"stem-splitter.zip", "\uFF53tem-splitter.zip"},
+        {"stem-splitter.zip", "st\u00E9m-splitter.zip"},
+        {"cafe", "caf\u00E9"},
+    };
+    const std::filesystem::path commands = folder / "commands";
+    const std::filesystem::path empty = test::WriteFile(folder / "empty", "x");
+    {
+        std::ofstream script(commands);
+        constexpr const char* kCaseFoldAndExtents = "0x40080000";
+        for (std::size_t index = 0; index < std::size(pairs); ++index) {
+            const std::string pair_folder = "p" + std::to_string(index);
+            script << "mkdir " << pair_folder << "\nset_inode_field " << pair_folder << " flags " << kCaseFoldAndExtents
+                   << "\n";
+            for (const std::string_view name : {pairs[index].first, pairs[index].second})
+                script << "write " << empty.string() << ' ' << pair_folder << '/' << name << "\n";
+        }
+    }
+    OutputOf(tools + "debugfs -w -f '" + commands.string() + "' '" + image + "'");
+    const std::string report = OutputOf(tools + "e2fsck -fDy '" + image + "'");
+
+    std::set<std::size_t> twice;
+    const std::regex duplicate("in /p([0-9]+) \\(");
+    for (std::sregex_iterator found(report.begin(), report.end(), duplicate), end; found != end; ++found)
+        twice.insert(std::stoul((*found)[1]));
+    ASSERT_FALSE(twice.empty()) << report;
+    for (std::size_t index = 0; index < std::size(pairs); ++index) {
+        const auto& [a, b] = pairs[index];
+        EXPECT_EQ(FileSystemSpelling(a, NameFolding::CaseFolding) == FileSystemSpelling(b, NameFolding::CaseFolding),
+                  twice.contains(index))
+            << a << " and " << b;
+    }
 }
 
 } // namespace
