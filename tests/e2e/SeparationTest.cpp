@@ -1,4 +1,7 @@
 #include "e2e/UserTest.h"
+#include "platform/Deployment.h"
+#include "platform/Folders.h"
+#include "services/ZipWriter.h"
 #include "support/AudioFiles.h"
 #include "support/Files.h"
 #include "support/Processes.h"
@@ -65,6 +68,32 @@ TEST_F(Separation, APackageWhoseModelCannotBeLoadedIsOfferedForDownloadAgain) {
     chooseMode(ModelType::NoiseRemover);
     screen.click({"model_download_required", "tryBtn"});
     ASSERT_TRUE(waitUntil([] { return isModelTypeInstalled(ModelType::NoiseRemover); }));
+    screen.click({"ModelSelectWd", "startBtn"});
+    EXPECT_TRUE(rowBecomes(0, TaskDone));
+}
+
+/// The package that is downloaded in place of a model that a job found unusable replaces all of it, so that the next
+/// job finds one model: the package's own, whatever its name.
+TEST_F(Separation, APackageReplacesTheWholeModelThatAJobFoundUnusable) {
+    const std::filesystem::path package = toPath(resolveModelPath(ModelType::StemSplitter));
+    WriteFile(package / "model.onnx", "These are not the bytes of a model.");
+    WriteFile(package / ".model_install_complete_cpu", "");
+    const auto archive = platform::DeploymentFile().parent_path() / "packages/cpu/stem-splitter.zip";
+    std::filesystem::create_directories(archive.parent_path());
+    const auto starter = platform::ExecutableFolder().parent_path() / "models/stem-splitter/model.onnx";
+    services::WriteZip(archive, {{"stems.onnx", ReadFile(starter)}});
+    startSonaro();
+    addSongs({writeSong("song.wav", 1)});
+    startMode(ModelType::StemSplitter);
+    ASSERT_TRUE(rowBecomes(0, TaskFailed));
+    EXPECT_FALSE(isModelTypeInstalled(ModelType::StemSplitter));
+
+    addSongs({writeSong("other.wav", 1)});
+    chooseMode(ModelType::StemSplitter);
+    screen.click({"model_download_required", "tryBtn"});
+    // The folder counts as installed a moment before its marker is written.
+    ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(package / ".model_install_complete_cpu"); }));
+    EXPECT_EQ(NamesIn(package), (std::vector<std::string>{".model_install_complete_cpu", "stems.onnx"}));
     screen.click({"ModelSelectWd", "startBtn"});
     EXPECT_TRUE(rowBecomes(0, TaskDone));
 }
