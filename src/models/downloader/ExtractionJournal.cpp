@@ -78,10 +78,11 @@ bool isEntryName(const std::string& name, const fs::path& destination) {
            !platform::IsPackageRecordName(name, packageName(destination));
 }
 
+/// A record that a kill or a full disk cut short has no NUL yet, and nothing was done after it.
 std::vector<std::string> recordsIn(const fs::path& file) {
     std::vector<std::string> records;
     std::ifstream record(file, std::ios::binary);
-    for (std::string entry; std::getline(record, entry, '\0');)
+    for (std::string entry; std::getline(record, entry, '\0') && !record.eof();)
         records.push_back(entry);
     return records;
 }

@@ -305,6 +305,18 @@ TEST_F(KilledExtraction, IsTakenBackWholeBeforeAnythingElseHappens) {
     EXPECT_EQ(Tree(destination), new_tree);
 }
 
+/// A kill, or a full disk, can cut the journal's last record short; nothing was done after it.
+TEST_F(ZipArchive, TakesBackOnlyWhatTheJournalRecordsWhole) {
+    const fs::path aside = destination / ".sonaro-unpack-00000000000000aa";
+    test::WriteFile(aside / "0", "old model");
+    test::WriteFile(aside / "journal", std::string("Amodel.onnx\0Nextra.bin\0Nnewd", 28));
+    test::WriteFile(destination / "extra.bin", "new");
+    test::WriteFile(destination / "newd", "not the unpacking's");
+    EXPECT_TRUE(restoreInterruptedExtractions(destination));
+    EXPECT_EQ(Tree(destination),
+              (std::map<std::string, std::string>{{"model.onnx", "old model"}, {"newd", "not the unpacking's"}}));
+}
+
 TEST_F(KilledExtraction, LeavesTheOldFilesOrTheNewWhereverItIsKilled) {
     // From before the unpacking begins to a while after it should have ended, in the child.
     std::mt19937 random(48);
