@@ -67,12 +67,6 @@ std::optional<std::u16string> caseFolded(const std::u16string& text) {
     });
 }
 
-std::optional<std::u16string> upperCased(const std::u16string& text) {
-    return withRoomFor(text.size() * 2 + 4, [&](UChar* out, std::int32_t room, UErrorCode& status) {
-        return u_strToUpper(out, room, text.data(), static_cast<std::int32_t>(text.size()), "", &status);
-    });
-}
-
 std::u16string withoutIgnorables(const std::u16string& text) {
     std::u16string kept;
     kept.reserve(text.size());
@@ -86,11 +80,9 @@ std::u16string withoutIgnorables(const std::u16string& text) {
     return kept;
 }
 
-/// The canonical caseless form, NFD(fold(NFD(name))), after the upper-case table when one is asked for.
-std::optional<std::string> folded(std::string_view name, NameFolding folding) {
+/// The canonical caseless form, NFD(fold(NFD(name))), as the kernel's tables hold it.
+std::optional<std::string> folded(std::string_view name) {
     std::optional<std::u16string> text = fromUtf8(name);
-    if (text && folding == NameFolding::UpperCaseTable)
-        text = upperCased(*text);
     if (text)
         text = decomposed(*text);
     if (text)
@@ -102,19 +94,17 @@ std::optional<std::string> folded(std::string_view name, NameFolding folding) {
 
 } // namespace
 
-std::string FileSystemSpelling(std::string_view name, NameFolding folding) {
-    std::string spelling = folded(name, folding).value_or(ToLowerCopy(std::string(name)));
+std::string FileSystemSpelling(std::string_view name) {
+    std::string spelling = folded(name).value_or(ToLowerCopy(std::string(name)));
     // npos + 1 is 0: a name of dots and blanks only.
     return spelling.erase(spelling.find_last_not_of(". ") + 1);
 }
 
 bool IsPackageRecordName(std::string_view name, std::string_view package) {
-    return std::ranges::any_of(kNameFoldings, [&](NameFolding folding) {
-        const std::string entry = FileSystemSpelling(name, folding);
-        const std::string folder = FileSystemSpelling(package, folding);
-        return std::ranges::any_of(kPackageRecords,
-                                   [&](const PackageRecord& record) { return record.IsBorneBy(entry, folder); });
-    });
+    const std::string entry = FileSystemSpelling(name);
+    const std::string folder = FileSystemSpelling(package);
+    return std::ranges::any_of(kPackageRecords,
+                               [&](const PackageRecord& record) { return record.IsBorneBy(entry, folder); });
 }
 
 } // namespace platform

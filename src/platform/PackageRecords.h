@@ -18,20 +18,12 @@ inline constexpr std::string_view kResumeStatePrefix = ".tmp_";           ///< T
 inline constexpr std::string_view kArchiveExtension = ".zip";             ///< After the package folder's name.
 inline constexpr std::string_view kFlatteningAside = ".flattening";
 
-/// The ways in which local file systems that the data folder may lie on take two spellings for one name. FAT, exFAT
-/// and NTFS drop trailing dots and blanks under both.
-enum class NameFolding {
-    /// An ext4 folder that ignores case: canonical decomposition and full case folding. Kernels before 6.12 also
-    /// ignore the default-ignorable code points, such as a zero-width space.
-    CaseFolding,
-    /// The upper-case tables of NTFS and exFAT, which also take a dotless i for an I.
-    UpperCaseTable,
-};
-inline constexpr std::array kNameFoldings{NameFolding::CaseFolding, NameFolding::UpperCaseTable};
-
-/// The one spelling of a path element that stands for every spelling which such a file system takes for the same
-/// name. A name that is not UTF-8 has its ASCII letters lowered only.
-std::string FileSystemSpelling(std::string_view name, NameFolding folding);
+/// The one spelling of a path element that stands for every spelling which a local file system that the data folder
+/// may lie on takes for the same name. FAT, exFAT and NTFS drop trailing dots and blanks and ignore ASCII case. An
+/// ext4 folder that ignores case compares names after canonical decomposition and full case folding, and kernels
+/// before 6.12 also skip the default-ignorable code points, such as a zero-width space. A name that is not UTF-8 has
+/// its ASCII letters lowered only.
+std::string FileSystemSpelling(std::string_view name);
 
 struct PackageRecord {
     enum class Form { Whole, Prefix, AfterPackageName };

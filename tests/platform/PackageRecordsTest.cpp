@@ -15,13 +15,10 @@ namespace {
 
 using platform::FileSystemSpelling;
 using platform::IsPackageRecordName;
-using platform::NameFolding;
 
-/// Whether some local file system takes the two for one name.
+/// Whether the local file systems take the two for one name.
 bool AreOneName(std::string_view a, std::string_view b) {
-    return std::ranges::any_of(platform::kNameFoldings, [&](NameFolding folding) {
-        return FileSystemSpelling(a, folding) == FileSystemSpelling(b, folding);
-    });
+    return FileSystemSpelling(a) == FileSystemSpelling(b);
 }
 
 TEST(PackageRecords, SpellsANameAsTheFileSystemsCompareIt) {
@@ -39,7 +36,6 @@ TEST(PackageRecords, SpellsANameAsTheFileSystemsCompareIt) {
         {"\u2126", "\u03C9"},  // the Ohm sign, which decomposes to an omega
         {"caf\u00E9", "cafe\u0301"},
         {"CAF\u00C9", "cafe\u0301"},
-        {"ı", "I"},         // a dotless i, in the upper-case tables
         {"a\u200Bb", "ab"}, // a zero-width space, which older kernels ignore
         {"a\u00ADb", "AB"}, // a soft hyphen, likewise
     };
@@ -57,20 +53,20 @@ TEST(PackageRecords, SpellsANameAsTheFileSystemsCompareIt) {
     };
     for (const auto& [a, b] : other)
         EXPECT_FALSE(AreOneName(a, b)) << a << " and " << b;
-    EXPECT_EQ(FileSystemSpelling("LAT\xE9.", NameFolding::CaseFolding), "lat\xE9");
+    EXPECT_EQ(FileSystemSpelling("LAT\xE9."), "lat\xE9");
 }
 
 TEST(PackageRecords, KnowsEverySpellingOfTheNamesThatTheProgramMakes) {
     for (const std::string_view name :
          {".model_inﬅall_incomplete", ".model_inﬆall_incomplete", ".model_inﬅall_complete_cpu",
-          ".model_inﬆall_complete_dml", ".model_install\u200B_incomplete", ".model_\u0131nstall_incomplete",
-          ".MODEL_INSTALL_COMPLETE_\u212Apu", "ﬅem-splitter.zip", "ﬆem-splitter.zip", "ſtem-splitter.zip",
-          "STEM-SPLITTER.ZIP.", ".ﬂattening", ".FLATTENING ", ".tmp_0", ".Tmp_\u200D0", ".sonaro-unpac\u212A-0",
-          ".\u017Fonaro-unpack-0"})
+          ".model_inﬆall_complete_dml", ".model_install\u200B_incomplete", ".MODEL_INSTALL_COMPLETE_\u212Apu",
+          "ﬅem-splitter.zip", "ﬆem-splitter.zip", "ſtem-splitter.zip", "STEM-SPLITTER.ZIP.", ".ﬂattening",
+          ".FLATTENING ", ".tmp_0", ".Tmp_\u200D0", ".sonaro-unpac\u212A-0", ".\u017Fonaro-unpack-0"})
         EXPECT_TRUE(IsPackageRecordName(name, "stem-splitter")) << name;
     for (const std::string_view name :
          {"ﬅem-splitter.zip.txt", "\u0455tem-splitter.zip", "\uFF53tem-splitter.zip", ".ﬂattening2", "model.onnx",
-          "st\u00E9m-splitter.zip", ".model_install_incomplet\u00E9", "stems.onnx", "tmp_0", ". tmp_0"})
+          "st\u00E9m-splitter.zip", ".model_install_incomplet\u00E9", ".model_\u0131nstall_incomplete", "stems.onnx",
+          "tmp_0", ". tmp_0"})
         EXPECT_FALSE(IsPackageRecordName(name, "stem-splitter")) << name;
     EXPECT_TRUE(IsPackageRecordName("Straße.zip", "strasse"));
     EXPECT_TRUE(IsPackageRecordName("strasse.zip", "STRAẞE"));
@@ -140,9 +136,7 @@ TEST(PackageRecords, FoldsAsTheCheckerOfACaseFoldingExt4Does) {
     ASSERT_FALSE(twice.empty()) << report;
     for (std::size_t index = 0; index < std::size(pairs); ++index) {
         const auto& [a, b] = pairs[index];
-        EXPECT_EQ(FileSystemSpelling(a, NameFolding::CaseFolding) == FileSystemSpelling(b, NameFolding::CaseFolding),
-                  twice.contains(index))
-            << a << " and " << b;
+        EXPECT_EQ(FileSystemSpelling(a) == FileSystemSpelling(b), twice.contains(index)) << a << " and " << b;
     }
 }
 

@@ -83,9 +83,9 @@ TEST_F(ZipArchive, RefusesEveryNameThatThePackageFolderKeepsForItsRecords) {
           "inside.zip ", "Inside.Zip. .", ".FLATTENING/model.onnx", "inside/.flattening./", "inside/.flattening /x",
           ".MODEL_INSTALL_INCOMPLETE", ".Model_Install_Complete_CPU", ".SONARO-UNPACK-0123456789ABCDEF/places",
           "inside. /.tmp_0/x", ".\xC5\xBFonaro-unpack-0/places", ".sonaro-unpac\xE2\x84\xAA-0/places",
-          // And those that ligatures, decomposition, ignorable code points and the upper-case tables make.
+          // And those that ligatures, decomposition and ignorable code points make.
           ".model_inﬅall_incomplete", ".model_inﬆall_complete_cpu", ".ﬂattening/model.onnx", "inside/.ﬂattening/",
-          "\u0131nside.zip", "inside/\u0131NSIDE.zip", ".model_install\u200B_incomplete", ".tmp\u00AD_0/x"}) {
+          "inside/in\u017Fide.zip", ".model_install\u200B_incomplete", ".tmp\u00AD_0/x"}) {
         services::WriteZip(archive, {{"model.onnx", "other"}, {name, name.ends_with('/') ? "" : "x"}});
         EXPECT_EQ(Extract(), "Rejected unsafe ZIP entry path: " + name);
         EXPECT_EQ(Tree(destination), before);
