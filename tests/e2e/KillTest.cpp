@@ -3,6 +3,7 @@
 //     build/bin/e2e_tests --gtest_filter='Kill.*' --gtest_random_seed=<seed>
 
 #include "e2e/UserTest.h"
+#include "models/downloader/ZipArchive.h"
 #include "services/ZipWriter.h"
 #include "support/AudioFiles.h"
 #include "support/Files.h"
@@ -16,7 +17,9 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
+#include <map>
 #include <random>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -167,6 +170,69 @@ TEST_F(Kill, DuringADownloadInstallsNoHalfModelAndTheDownloadGoesOn) {
             EXPECT_THAT(range, testing::StartsWith("bytes=" + std::to_string(received) + '-'));
         }
     }
+}
+
+/// What the folder holds besides the records of the program's own, which the unpacking keeps.
+std::map<std::string, std::string> packageFiles(const fs::path& folder) {
+    std::map<std::string, std::string> tree = Tree(folder);
+    std::erase_if(tree, [](const auto& entry) { return entry.first.starts_with(".model_install_"); });
+    return tree;
+}
+
+TEST_F(Kill, DuringAnUnpackingLeavesTheOldModelOrTheNewAndNoResumeState) {
+    const std::string package = "/model/packages/cpu/noise-remover.zip";
+    const fs::path folder = toPath(installedModelPath(NoiseRemover));
+    const std::string model = ReadFile(toPath(sonaroPath()).parent_path() / "../models/noise-remover/model.onnx");
+    std::vector<services::ZipEntry> entries{{"model.onnx", model}, {"extra.bin", "new"}, {"newdir/x.bin", "new"}};
+    WriteFile(folder / "model.onnx", model);
+    WriteFile(folder / "readme.txt", "of the old install only");
+    for (int index = 0; index < 400; ++index) {
+        const std::string name = "weights/w" + std::to_string(index) + ".bin";
+        WriteFile(folder / name, "v1 " + name);
+        entries.push_back({name, "v2 " + name});
+    }
+    withdrawModelInstall(toQString(folder));
+    const auto old_files = packageFiles(folder);
+    const fs::path archive = NewFolder() / "package.zip";
+    services::WriteZip(archive, entries);
+    services.server().Script(package, {.reply = services::Reply::File(archive)});
+
+    const fs::path fresh = NewFolder() / "noise-remover";
+    std::string error;
+    const milliseconds unpackTime =
+        timeOf([&] { ASSERT_TRUE(curl_downloader::extractZipArchive(archive, fresh, error)); });
+    const auto new_files = packageFiles(fresh);
+
+    const QString song = writeSong("song.wav", 1);
+    addSongs({song});
+    chooseMode(NoiseRemover);
+    screen.click({"model_download_required", "tryBtn"});
+    // The unpacking lasts some tens of milliseconds: its folder is looked for far more often than waitUntil would.
+    const auto unpacking = [&] {
+        return std::ranges::any_of(NamesIn(folder), [](const std::string& name) {
+            return name.starts_with(".sonaro-unpack-") || name == "extra.bin" || name == ".model_install_complete_cpu";
+        });
+    };
+    for (const auto deadline = steady_clock::now() + 60s; !unpacking() && steady_clock::now() < deadline;)
+        std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(unpacking());
+    // The program unpacks faster than this process did: most kills within the whole of that time came after it.
+    ASSERT_NO_FATAL_FAILURE(killWithin(unpackTime / 4));
+
+    EXPECT_EQ(restart(), 1);
+    addSongs({song});
+    screen.await({"ModelSelectWd"}); // Which takes back what the killed unpacking had done.
+    auto files = packageFiles(folder);
+    const bool archiveLeft = files.erase("noise-remover.zip") == 1;
+    const bool old = files == old_files;
+    std::cout << (old ? "The old files" : "The new files") << (archiveLeft ? " and the archive" : "") << " were left"
+              << std::endl;
+    if (!old) {
+        EXPECT_EQ(files, new_files);
+    }
+    startMode(NoiseRemover);
+    EXPECT_TRUE(rowBecomes(0, TaskDone));
+    EXPECT_EQ(packageFiles(folder), new_files);
 }
 
 TEST_F(Kill, DuringASeparationLeavesWholeResultsOrRowsToRetry) {
