@@ -72,6 +72,34 @@ TEST(PackageRecords, KnowsEverySpellingOfTheNamesThatTheProgramMakes) {
     EXPECT_TRUE(IsPackageRecordName("strasse.zip", "STRAẞE"));
 }
 
+TEST(PackageRecords, KnowsTheNamesThatTheProgramMakesWhereverALigatureOrASignStandsForLetters) {
+    const std::pair<std::string_view, std::string_view> forms[] = {
+        {"st", "ﬅ"}, {"st", "ﬆ"}, {"fl", "ﬂ"}, {"fi", "ﬁ"},     {"ff", "ﬀ"},
+        {"ss", "ß"}, {"ss", "ẞ"}, {"s", "ſ"},  {"k", "\u212A"},
+    };
+    std::size_t spellings = 0;
+    for (const std::string package :
+         {"audio-track-separation", "stem-splitter", "lead-backing-vocals", "noise-remover", "reverb-remover"}) {
+        const std::vector<std::string> names = {".model_install_incomplete",
+                                                ".model_install_complete_cpu",
+                                                ".model_install_complete_dml",
+                                                ".sonaro-unpack-0123456789abcdef",
+                                                ".tmp_1f",
+                                                ".flattening",
+                                                package + ".zip"};
+        for (const std::string& name : names) {
+            for (const auto& [letters, form] : forms) {
+                for (std::size_t at = name.find(letters); at != std::string::npos; at = name.find(letters, at + 1)) {
+                    const std::string spelling = std::string(name).replace(at, letters.size(), form);
+                    EXPECT_TRUE(IsPackageRecordName(spelling, package)) << spelling << " in " << package;
+                    ++spellings;
+                }
+            }
+        }
+    }
+    RecordProperty("Spellings", static_cast<int>(spellings));
+}
+
 /// What the file system tools of ext4 give when they are run on a file system image; empty when they cannot be run.
 std::string OutputOf(const std::string& command) {
     std::string output;
