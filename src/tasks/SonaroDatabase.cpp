@@ -58,9 +58,21 @@ void keepWriteError(const QSqlError& error) {
     Database::noteFailure(error);
 }
 
-/// The list disagrees with itself, as a damaged index makes it: SQLite's word for that.
-QSqlError inconsistency(const QString& what) {
-    return QSqlError({}, what, QSqlError::StatementError, QString::number(sqlite::kCorrupt));
+/// The table holds no row where the cache knows one, or a second one: another program may have changed it, or a damaged
+/// index hides a row. The failure is SQLite's "not found"; the list counts as damaged only when its check says so.
+void keepMismatch(const QString& what) {
+    constexpr int kNotFound = 12;
+    lastWriteErrors.setLocalData(QSqlError({}, what, QSqlError::StatementError, QString::number(kNotFound)));
+    QSqlQuery query(Database::acquireConnection());
+    if (!query.exec("PRAGMA integrity_check")) {
+        Database::noteFailure(query.lastError());
+        return;
+    }
+    if (query.next() && query.value(0).toString() == "ok")
+        return;
+    const QString finding = query.isValid() ? query.value(0).toString() : query.lastError().text();
+    Database::noteFailure(
+        QSqlError({}, what + ": " + finding, QSqlError::StatementError, QString::number(sqlite::kCorrupt)));
 }
 
 bool execKeepingError(const QString& statement) {
@@ -221,8 +233,8 @@ bool SonaroDatabase::upsertRecord(AudioDealInfo* record) {
     const int id = ids.isEmpty() ? 0 : ids.first().first().toInt();
     if (record->id > 0 && id > 0 && id != record->id) {
         qWarning() << "The song list holds a second row of" << record->file_path << "; the index is damaged";
-        keepWriteError(inconsistency("a second row of the song was stored"));
         undo();
+        keepMismatch("a second row of the song was stored");
         return false;
     }
     if (!execKeepingError("RELEASE upsert"))
@@ -430,10 +442,9 @@ bool SonaroDatabase::deleteRecordRow(const QString& filePath) {
         keepWriteError(query.lastError());
         return false;
     }
-    // A row that the cache holds and the table cannot find is one that only a damaged index hides.
     if (query.numRowsAffected() < 1) {
         qWarning() << "Delete sonaro record found no row of" << filePath;
-        keepWriteError(inconsistency("no row of the song was found"));
+        keepMismatch("no row of the song was found");
         return false;
     }
     return true;

@@ -1,13 +1,19 @@
 #include "tasks/SonaroDatabase.h"
 
 #include "app/CoverImagePath.h"
+#include "app/Database.h"
 #include "app/StoragePath.h"
 #include "support/Files.h"
 #include "support/Qt.h"
 #include "tasks/ModelType.h"
 #include "tasks/ModelTypeInfo.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 using namespace testing;
 
@@ -222,6 +228,40 @@ TEST_F(SongDatabase, ASongThatItsIndexLosesIsNeitherDeletedNorStoredTwice) {
     EXPECT_FALSE(database.upsertRecord(&changed));
     EXPECT_EQ(database.lastWriteError().databaseText(), "a second row of the song was stored");
     EXPECT_EQ(changed.id, lost->id);
+    EXPECT_EQ(database.rowCount(), 2);
+    EXPECT_TRUE(std::filesystem::exists(Database::damageMarkPath().toStdString())) << "the check finds the damage";
+}
+
+/// Another program changed the table while this one ran: the write fails, and the list is as sound as before.
+TEST_F(SongDatabase, ARowThatAnotherProgramRemovedOrReplacedIsAFailureAndNoDamage) {
+    restart();
+    int told = 0;
+    Database::setDamageListener([&](const QString&) { ++told; });
+    AudioDealInfo* removed = add("/music/removed.wav");
+    AudioDealInfo* replaced = add("/music/replaced.wav");
+    add("/music/kept.wav");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "another program");
+        other.setDatabaseName(StoragePath::databaseFile());
+        ASSERT_TRUE(other.open());
+        QSqlQuery query(other);
+        ASSERT_TRUE(query.exec("DELETE FROM sonaro_files WHERE file_path = '/music/removed.wav'"));
+        ASSERT_TRUE(query.exec("DELETE FROM sonaro_files WHERE file_path = '/music/replaced.wav'"));
+        ASSERT_TRUE(query.exec("INSERT INTO sonaro_files (file_path) VALUES ('/music/replaced.wav')"));
+    }
+    QSqlDatabase::removeDatabase("another program");
+
+    EXPECT_FALSE(database.removeRecord(removed->file_path));
+    EXPECT_EQ(database.lastWriteError().databaseText(), "no row of the song was found");
+    EXPECT_EQ(database.findRecordByPath("/music/removed.wav"), removed);
+    AudioDealInfo changed = *replaced;
+    changed.addModelType(ModelType::NoiseRemover);
+    EXPECT_FALSE(database.upsertRecord(&changed));
+    EXPECT_EQ(database.lastWriteError().databaseText(), "a second row of the song was stored");
+
+    EXPECT_FALSE(std::filesystem::exists(Database::damageMarkPath().toStdString())) << "no mark of damage";
+    EXPECT_EQ(told, 0);
+    Database::setDamageListener({});
     EXPECT_EQ(database.rowCount(), 2);
 }
 
