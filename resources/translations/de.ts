@@ -1592,6 +1592,10 @@ Netzwerkverbindung.</translation>
         <source>%1 cannot be written: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>The song list %1 is damaged, and it cannot be set aside: %2</source>
+        <translation>Die Songliste %1 ist beschädigt und kann nicht beiseitegelegt werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueSongWd</name>

@@ -1592,6 +1592,10 @@ connection.</translation>
         <source>%1 cannot be written: %2</source>
         <translation>%1 cannot be written: %2</translation>
     </message>
+    <message>
+        <source>The song list %1 is damaged, and it cannot be set aside: %2</source>
+        <translation>The song list %1 is damaged, and it cannot be set aside: %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueSongWd</name>

@@ -1592,6 +1592,10 @@ conexión de red.</translation>
         <source>%1 cannot be written: %2</source>
         <translation>No se puede escribir en %1: %2</translation>
     </message>
+    <message>
+        <source>The song list %1 is damaged, and it cannot be set aside: %2</source>
+        <translation>La lista de canciones %1 está dañada y no se puede apartar: %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueSongWd</name>

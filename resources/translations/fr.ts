@@ -1592,6 +1592,10 @@ connexion réseau.</translation>
         <source>%1 cannot be written: %2</source>
         <translation>Impossible d’écrire dans %1 : %2</translation>
     </message>
+    <message>
+        <source>The song list %1 is damaged, and it cannot be set aside: %2</source>
+        <translation>La liste des morceaux %1 est endommagée et ne peut pas être mise de côté : %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueSongWd</name>

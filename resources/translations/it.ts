@@ -1592,6 +1592,10 @@ connessione di rete.</translation>
         <source>%1 cannot be written: %2</source>
         <translation>Impossibile scrivere in %1: %2</translation>
     </message>
+    <message>
+        <source>The song list %1 is damaged, and it cannot be set aside: %2</source>
+        <translation>L’elenco dei brani %1 è danneggiato e non può essere messo da parte: %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueSongWd</name>

@@ -1592,6 +1592,10 @@ connection.</source>
         <source>%1 cannot be written: %2</source>
         <translation>%1 に書き込めません: %2</translation>
     </message>
+    <message>
+        <source>The song list %1 is damaged, and it cannot be set aside: %2</source>
+        <translation>曲リスト %1 が破損しており、退避できません: %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueSongWd</name>

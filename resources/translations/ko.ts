@@ -1592,6 +1592,10 @@ connection.</source>
         <source>%1 cannot be written: %2</source>
         <translation>%1에 쓸 수 없습니다: %2</translation>
     </message>
+    <message>
+        <source>The song list %1 is damaged, and it cannot be set aside: %2</source>
+        <translation>곡 목록 %1이(가) 손상되었으며 따로 보관할 수 없습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueSongWd</name>

@@ -1592,6 +1592,10 @@ netwerkverbinding.</translation>
         <source>%1 cannot be written: %2</source>
         <translation>Er kan niet naar %1 worden geschreven: %2</translation>
     </message>
+    <message>
+        <source>The song list %1 is damaged, and it cannot be set aside: %2</source>
+        <translation>De nummerlijst %1 is beschadigd en kan niet apart worden gezet: %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueSongWd</name>

@@ -1592,6 +1592,10 @@ z siecią.</translation>
         <source>%1 cannot be written: %2</source>
         <translation>Nie można zapisywać w %1: %2</translation>
     </message>
+    <message>
+        <source>The song list %1 is damaged, and it cannot be set aside: %2</source>
+        <translation>Lista utworów %1 jest uszkodzona i nie można jej odłożyć: %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueSongWd</name>

@@ -1592,6 +1592,10 @@ conexão de rede.</translation>
         <source>%1 cannot be written: %2</source>
         <translation>Não é possível gravar em %1: %2</translation>
     </message>
+    <message>
+        <source>The song list %1 is damaged, and it cannot be set aside: %2</source>
+        <translation>A lista de músicas %1 está danificada e não pode ser posta de lado: %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueSongWd</name>

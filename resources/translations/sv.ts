@@ -1592,6 +1592,10 @@ nätverksanslutning.</translation>
         <source>%1 cannot be written: %2</source>
         <translation>Det går inte att skriva till %1: %2</translation>
     </message>
+    <message>
+        <source>The song list %1 is damaged, and it cannot be set aside: %2</source>
+        <translation>Låtlistan %1 är skadad och kan inte läggas undan: %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueSongWd</name>

@@ -1592,6 +1592,10 @@ connection.</source>
         <source>%1 cannot be written: %2</source>
         <translation>無法寫入 %1：%2</translation>
     </message>
+    <message>
+        <source>The song list %1 is damaged, and it cannot be set aside: %2</source>
+        <translation>歌曲清單 %1 已損毀，無法將其移到一旁：%2</translation>
+    </message>
 </context>
 <context>
     <name>QueueSongWd</name>

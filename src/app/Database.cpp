@@ -46,13 +46,23 @@ public:
     /// Has every connection open the file again at its next statement.
     static void forgetAll() { ++s_generation; }
 
+    /// Until the process state is forgotten.
+    static void withhold() {
+        joinProcessState();
+        s_withheld = true;
+        forgetAll();
+    }
+
     void close() { m_connection.close(); }
 
     /// False when the file cannot be opened.
     bool open() {
-        if (!s_joined.exchange(true))
-            platform::JoinProcessState(forgetAll);
+        joinProcessState();
         m_generation = s_generation;
+        if (s_withheld) {
+            qWarning() << "The song list is not opened: it may not be used";
+            return false;
+        }
         const QString file = StoragePath::databaseFile();
         m_connection.setDatabaseName(file);
         if (!m_connection.open()) {
@@ -64,8 +74,18 @@ public:
     }
 
 private:
+    static void joinProcessState() {
+        if (!s_joined.exchange(true)) {
+            platform::JoinProcessState([] {
+                s_withheld = false;
+                forgetAll();
+            });
+        }
+    }
+
     static inline std::atomic<int> s_generation = 0;
     static inline std::atomic<bool> s_joined = false;
+    static inline std::atomic<bool> s_withheld = false;
 
     QSqlDatabase m_connection;
     int m_generation = 0;
@@ -150,6 +170,11 @@ ThreadConnection& threadConnection() {
 
 void Database::reopenFile() {
     ThreadConnection::forgetAll();
+    threadConnection().close();
+}
+
+void Database::withholdFile() {
+    ThreadConnection::withhold();
     threadConnection().close();
 }
 

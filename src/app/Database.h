@@ -34,6 +34,9 @@ public:
     /// opens the file anew: after the file has been replaced, none goes on reading or writing the one before.
     static void reopenFile();
 
+    /// No connection of this process opens the file from now on, as one that may not be used: each is invalid.
+    static void withholdFile();
+
     /// Looks at every failed statement on the file. The first of a run whose error says that the file is damaged
     /// leaves a mark beside the file, by which the next start sets it aside, and is told to the listener.
     static void noteFailure(const QSqlError& error);

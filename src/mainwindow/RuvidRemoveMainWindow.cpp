@@ -36,7 +36,7 @@ RuvidRemoveMainWindow::RuvidRemoveMainWindow(QWidget* parent)
       ui(std::make_unique<Ui::RuvidRemoveMainWindow>()),
       sdkRunner(new RuvidSeparationSdkRunner(this)) {
     // Before anything reads or writes the file. The program's start has done it already.
-    const QString damagedList = SonaroDatabase::instance()->startSongList();
+    const SonaroDatabase::Start list = SonaroDatabase::instance()->startSongList();
     ui->setupUi(this);
     setWindowTitle(AppInfo::instance()->appName());
     Config::instance()->checkFirstTimeInstall();
@@ -47,7 +47,7 @@ RuvidRemoveMainWindow::RuvidRemoveMainWindow(QWidget* parent)
     connectAccount();
     connectUpgrade();
     connectPages();
-    sweepTaskFolders(!damagedList.isEmpty());
+    sweepTaskFolders(!list.untold.isEmpty() || list.outcome != SonaroDatabase::Start::Outcome::Ready);
     restoreTaskList();
     connectRunner();
     createTray();
@@ -57,8 +57,12 @@ RuvidRemoveMainWindow::RuvidRemoveMainWindow(QWidget* parent)
     watchSongListDamage();
     // Once in a process, whichever window comes first.
     static platform::ProcessWide<bool> damageTold;
-    if (!damagedList.isEmpty() && !std::exchange(*damageTold, true))
-        QTimer::singleShot(0, this, [this, damagedList] { reportDamagedSongList(damagedList); });
+    if (!list.untold.isEmpty() && !std::exchange(*damageTold, true)) {
+        QTimer::singleShot(0, this, [this, paths = list.untold] {
+            for (const QString& path : paths)
+                reportDamagedSongList(path);
+        });
+    }
 }
 
 RuvidRemoveMainWindow::~RuvidRemoveMainWindow() {
@@ -134,6 +138,8 @@ void RuvidRemoveMainWindow::reportDamagedSongList(const QString& setAsidePath) {
             .arg(setAsidePath),
         this, MessageTitleDialog::kOkPage, false);
     notice->setAttribute(Qt::WA_DeleteOnClose);
+    // Until the user has answered it, every start tells it again.
+    connect(notice, &QDialog::finished, [setAsidePath] { SonaroDatabase::instance()->setAsideTold(setAsidePath); });
     notice->open();
 }
 

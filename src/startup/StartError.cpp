@@ -27,3 +27,11 @@ QString lockFailureText(const QString& folder, int error) {
     return QCoreApplication::translate("QObject", "%1 cannot be written: %2")
         .arg(shown, QString::fromLocal8Bit(std::strerror(error)));
 }
+
+QString songListFailureText(const SonaroDatabase::Start& start) {
+    if (start.outcome == SonaroDatabase::Start::Outcome::NotSetAside && start.error != ENOSPC) {
+        return QCoreApplication::translate("QObject", "The song list %1 is damaged, and it cannot be set aside: %2")
+            .arg(start.path, QString::fromLocal8Bit(std::strerror(start.error)));
+    }
+    return lockFailureText(start.path, start.error);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tasks/SonaroDatabase.h"
+
 #include <QString>
 
 /// Loads the translation of the system's language. A start error shows in it: the stored language lies in the data
@@ -10,3 +12,6 @@ void showStartError(const QString& text);
 
 /// Why the lock in the folder cannot be written, from its errno.
 QString lockFailureText(const QString& folder, int error);
+
+/// Why the start cannot go on with a song list that is not ready.
+QString songListFailureText(const SonaroDatabase::Start& start);

@@ -111,7 +111,12 @@ int main(int argc, char** argv) {
     }
 
     // Before anything reads or writes the file, so that a damaged one is set aside as it was found.
-    SonaroDatabase::instance()->startSongList();
+    if (const SonaroDatabase::Start list = SonaroDatabase::instance()->startSongList();
+        list.outcome != SonaroDatabase::Start::Outcome::Ready) {
+        useSystemLanguage();
+        showStartError(songListFailureText(list));
+        return kNotStarted;
+    }
     // The web configuration and every process-wide object are in place before the task's thread starts.
     runStartupStep({"client configuration", [](const auto&) { AppUrl::instance()->fetchClientConfig(); }});
     applyLookAndLanguage();

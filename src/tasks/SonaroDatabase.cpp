@@ -99,8 +99,24 @@ bool isDamage(const QSqlError& error) {
 /// The files that SQLite keeps beside the list, and our mark that damage was met in it: they go with the list.
 const std::array<std::string, 4> kCompanionSuffixes{"-journal", "-wal", "-shm", Database::kDamageMarkSuffix};
 
-std::filesystem::path toPath(const QString& path) {
-    return std::filesystem::path(path.toStdString());
+platform::AsidePlace listPlace() {
+    const QFileInfo file(StoragePath::databaseFile());
+    return {file.absolutePath().toStdString(), file.fileName().toStdString(), kCompanionSuffixes};
+}
+
+/// The set-aside list, as the user finds it.
+QString shownPathOf(const platform::SetAsideEntry& entry) {
+    const platform::AsidePlace place = listPlace();
+    return QDir::toNativeSeparators(QString::fromStdString((place.folder / entry.folder / place.name).string()));
+}
+
+QStringList untoldSetAsides() {
+    QStringList paths;
+    for (const platform::SetAsideEntry& entry : platform::ReadSetAsides(listPlace())) {
+        if (!entry.begun)
+            paths << shownPathOf(entry);
+    }
+    return paths;
 }
 
 } // namespace
@@ -128,7 +144,7 @@ SonaroDatabase::SonaroDatabase() {
     platform::JoinProcessState([this] {
         clearCache();
         m_started = false;
-        m_setAsideAtStart.clear();
+        m_start = {};
     });
 }
 
@@ -169,42 +185,68 @@ QSqlError SonaroDatabase::setUpTables() {
     return damage;
 }
 
-QString SonaroDatabase::startSongList() {
+SonaroDatabase::Start SonaroDatabase::startSongList() {
     if (std::exchange(m_started, true))
-        return m_setAsideAtStart;
-    const QString file = StoragePath::databaseFile();
+        return m_start;
     // What an earlier connection of this process read of the file may no longer be what it holds.
     reopenFile();
     clearCache();
+    m_start = beginSongList();
+    if (m_start.outcome != Start::Outcome::Ready) {
+        clearCache();
+        withholdFile();
+    }
+    return m_start;
+}
+
+SonaroDatabase::Start SonaroDatabase::beginSongList() {
+    const QString file = StoragePath::databaseFile();
+    const auto notSetAside = [&] {
+        const int error = errno;
+        qWarning() << "Failed to set the damaged song list aside:" << file << std::strerror(error);
+        // A full disk is told of the folder, as at every other step of the start.
+        const QString path = error == ENOSPC ? QFileInfo(file).absolutePath() : file;
+        return Start{Start::Outcome::NotSetAside, {}, QDir::toNativeSeparators(path), error};
+    };
+    for (const platform::SetAsideEntry& entry : platform::ReadSetAsides(listPlace())) {
+        if (entry.begun && !completeSetAside(entry.folder))
+            return notSetAside();
+    }
     if (const SongListCheck check = checkSongList(file); check.verdict != SongListCheck::Verdict::Damaged) {
         const QSqlError damage = setUpTables();
         if (!damage.isValid())
-            return {};
+            return {Start::Outcome::Ready, untoldSetAsides()};
         qWarning() << "The song list is damaged:" << damage.text();
     } else {
         qWarning() << "The song list cannot be used:" << file << check.finding;
     }
     clearCache();
     reopenFile();
-    m_setAsideAtStart = setAsideDamagedList();
-    setUpTables();
-    return m_setAsideAtStart;
+    const std::string label = QFileInfo(file).fileName().toStdString() + ".damaged-" +
+                              QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss").toStdString();
+    const std::optional<std::string> aside = platform::SetAside(listPlace(), label);
+    if (!aside || !completeSetAside(*aside))
+        return notSetAside();
+    const QStringList untold = untoldSetAsides();
+    qWarning() << "Set the damaged song list aside as" << untold.value(untold.size() - 1) << "and began a new one";
+    return {Start::Outcome::Ready, untold};
 }
 
-QString SonaroDatabase::setAsideDamagedList() {
-    const QFileInfo file(StoragePath::databaseFile());
-    const std::string name = file.fileName().toStdString();
-    const std::string label =
-        name + ".damaged-" + QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss").toStdString();
-    const std::optional<std::string> aside =
-        platform::SetAside(toPath(file.absolutePath()), name, kCompanionSuffixes, label);
-    if (!aside) {
-        qWarning() << "Failed to set the damaged song list aside:" << file.filePath() << std::strerror(errno);
-        return {};
+bool SonaroDatabase::completeSetAside(const std::string& folder) {
+    if (!platform::CompleteSetAside(listPlace(), folder))
+        return false;
+    SonaroDatabase* database = instance();
+    database->clearCache();
+    reopenFile();
+    database->setUpTables();
+    return platform::MarkSetAsideUntold(listPlace(), folder);
+}
+
+void SonaroDatabase::setAsideTold(const QString& path) {
+    for (const platform::SetAsideEntry& entry : platform::ReadSetAsides(listPlace())) {
+        if (!entry.begun && shownPathOf(entry) == path && !platform::MarkSetAsideTold(listPlace(), entry.folder))
+            qWarning() << "Failed to note that the set-aside song list was told:" << path << std::strerror(errno);
     }
-    const QString path = QDir::toNativeSeparators(QDir(file.absolutePath()).filePath(QString::fromStdString(*aside)));
-    qWarning() << "Set the damaged song list aside as" << path << "and began a new one";
-    return path;
 }
 
 bool SonaroDatabase::upsertRecord(AudioDealInfo* record) {

@@ -7,10 +7,12 @@
 #include <QHash>
 #include <QMutex>
 #include <QSqlError>
+#include <QStringList>
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 enum class WriteFailure { DiskFull, NotWritable, Other };
 
@@ -30,13 +32,31 @@ public:
     /// Creates or migrates the tables and loads the cache.
     void initSchema();
 
+    /// What the start made of the song list.
+    struct Start {
+        enum class Outcome {
+            /// The list is in use.
+            Ready,
+            /// It is damaged, and could not be set aside: `error` says why, for the list at `path`.
+            NotSetAside,
+        };
+        Outcome outcome = Outcome::Ready;
+        /// Each damaged list set aside and not yet told (`setAsideTold`), as the path of the list, oldest first.
+        QStringList untold;
+        QString path;
+        int error = 0;
+    };
+
     /// `initSchema` at the program's start, once in a process, before anything else uses the file. A song list that
     /// `checkSongList` finds damaged or out of reach, or that SQLite finds so at any step of `initSchema`, is first set
-    /// aside beside it under a new name, with the journal, log and shared memory beside it, as they were found, and a
-    /// new one is begun in its place; nothing of the damaged one is shown, changed or removed. A list that is only busy
-    /// is no damage. Returns the path that the damaged list was set aside at, or "" for a sound one; a later call
-    /// returns the same.
-    QString startSongList();
+    /// aside with the journal, log and shared memory beside it, as they were found, into a new folder beside it, in a
+    /// way that a kill cannot split (`platform::SetAside`), and a new one is begun in its place; nothing of the damaged
+    /// one is shown, changed or removed. A list that is only busy is no damage. A set-aside that a killed start began
+    /// is completed first. Unless the outcome is Ready, no connection opens the file in this process: it is not used.
+    /// A later call returns the same.
+    Start startSongList();
+    /// The user has been told of the list set aside at the path, which no later start names again.
+    void setAsideTold(const QString& path);
 
     /// Writes the row of the record's file path and gives the record that row's id. Leaves the cache alone. A stored
     /// record whose path would land in a row of another id, as only a damaged index lets it, is a failure that writes
@@ -89,8 +109,10 @@ private:
 
     /// `initSchema`; the first error that says the file is damaged, or an invalid one.
     QSqlError setUpTables();
-    /// The damaged file's new path, or "" when it cannot be moved.
-    static QString setAsideDamagedList();
+    /// Completes the set-asides that a killed start began, then checks the list and sets a damaged one aside.
+    Start beginSongList();
+    /// Moves the rest of the damaged list into its folder and begins a new list in its place.
+    static bool completeSetAside(const std::string& folder);
 
     /// The caller holds the mutex.
     const RecordsByPath& loadedCache();
@@ -103,7 +125,7 @@ private:
     /// Why the last load of the cache came back empty.
     QSqlError m_loadFailure;
     bool m_started = false;
-    QString m_setAsideAtStart;
+    Start m_start;
     /// The path of the first cached record, in path order, known to hold the id. A lookup checks it, because a record
     /// may change its id through a pointer, and searches the cache when it no longer holds.
     QHash<int, QString> m_pathById;

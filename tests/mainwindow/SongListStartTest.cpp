@@ -4,6 +4,7 @@
 #include "mainwindow/TaskRecords.h"
 #include "mainwindow/WindowTest.h"
 #include "platform/ProcessState.h"
+#include "platform/SetAside.h"
 #include "support/Files.h"
 #include "support/OrdinaryRights.h"
 #include "support/Qt.h"
@@ -44,7 +45,7 @@ fs::path listFile() {
     return toPath(StoragePath::databaseFile());
 }
 
-/// The entries beside the list that hold a damaged one.
+/// The folders beside the list that each hold a damaged one, with the files that were beside it.
 std::vector<std::string> setAsideNames() {
     std::vector<std::string> names;
     for (const std::string& name : NamesIn(listFile().parent_path())) {
@@ -203,8 +204,10 @@ TEST_P(DamagedSongList, IsSetAsideWholeAndANewOneIsBegunWithOneWord) {
     } else {
         startAsTheProgramDoes();
     }
-    ASSERT_EQ(setAsideNames().size(), found.size() + (isFolder ? 1 : 0));
-    const fs::path aside = listFile().parent_path() / setAsideNames().front();
+    ASSERT_EQ(setAsideNames().size(), 1U);
+    const fs::path folder = listFile().parent_path() / setAsideNames().front();
+    const fs::path aside = folder / listFile().filename();
+    EXPECT_EQ(NamesIn(folder).size(), found.size() + (isFolder ? 1 : 0)) << "all that was found, and nothing else";
     EXPECT_EQ(fs::is_directory(aside), isFolder);
     for (const auto& [suffix, bytes] : found)
         EXPECT_EQ(ReadFile(aside.string() + suffix), bytes) << "as found: the list" << suffix;
@@ -223,7 +226,7 @@ TEST_P(DamagedSongList, IsSetAsideWholeAndANewOneIsBegunWithOneWord) {
     EXPECT_THAT(titles(), testing::ElementsAre("new.wav"));
     letPass(std::chrono::milliseconds(100));
     EXPECT_EQ(notices.size(), 1) << "told once";
-    EXPECT_EQ(setAsideNames().size(), found.size() + (isFolder ? 1 : 0));
+    EXPECT_EQ(setAsideNames().size(), 1U);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -315,8 +318,10 @@ TEST_F(SongListStart, DamageMetWhileRunningIsToldOnceAndSetsTheListAsideAtTheNex
 
     const std::string damaged = ReadFile(listFile());
     startAgain();
-    ASSERT_EQ(setAsideNames().size(), 2U) << "the list and its mark";
-    EXPECT_EQ(ReadFile(listFile().parent_path() / setAsideNames().front()), damaged);
+    ASSERT_EQ(setAsideNames().size(), 1U);
+    const fs::path folder = listFile().parent_path() / setAsideNames().front();
+    EXPECT_THAT(NamesIn(folder), testing::ElementsAre(".zelk.db", ".zelk.db-damage")) << "the list and its mark";
+    EXPECT_EQ(ReadFile(folder / ".zelk.db"), damaged);
     EXPECT_TRUE(waitUntil([&] { return notices.size() == 2; }));
     EXPECT_TRUE(notices.last().startsWith("The song list was damaged.")) << notices.last();
     EXPECT_EQ(table().rowCount(), 0);
@@ -363,6 +368,109 @@ TEST_F(SongListStart, AListThatAnotherHoldsIsWaitedForAndNotTakenForDamage) {
     rival.join();
     EXPECT_EQ(table().rowCount(), kSongs);
     EXPECT_TRUE(setAsideNames().empty());
+}
+
+/// How a killed start is stood in for: the step hook throws this.
+struct Killed {};
+
+/// The list and everything beside it as it was found, before each start that a kill ends.
+void restore(const std::map<std::string, std::string>& found) {
+    const fs::path folder = listFile().parent_path();
+    for (const std::string& name : NamesIn(folder)) {
+        if (name.starts_with(".zelk.db"))
+            fs::remove_all(folder / name);
+    }
+    for (const auto& [suffix, bytes] : found)
+        WriteFile(listFile().string() + suffix, bytes);
+}
+
+QString toldOfSetAside(const fs::path& list) {
+    return "The song list was damaged. It has been set aside as " + QDir::toNativeSeparators(toQString(list)) +
+           ", and a new song list has been started. The settings were kept in the same file and have been reset with "
+           "it: the save folder, remembered accounts and other choices are back to how they were at the first start.";
+}
+
+TEST_F(SongListStart, KilledAtAnyStepOfASetAsideTheNextStartCompletesItAndTellsOfTheUsersList) {
+    leaveKilledChange(
+        listFile(), [](std::string& journal) { journal[firstJournalRecord(journal) + 4 + kPageBytes - 200] ^= 0x5A; },
+        kOtherFlags);
+    const std::map<std::string, std::string> found = listAndCompanions(listFile());
+    ASSERT_TRUE(found.contains("-journal"));
+    int steps = 0;
+    for (int killedAt = 1;; ++killedAt) {
+        SCOPED_TRACE(testing::Message() << "killed at step " << killedAt);
+        restore(found);
+        int step = 0;
+        platform::SetSetAsideStepHookForTests([&] {
+            if (++step == killedAt)
+                throw Killed{};
+        });
+        bool killed = false;
+        try {
+            SonaroDatabase::instance()->startSongList();
+        } catch (const Killed&) {
+            killed = true;
+        }
+        platform::SetSetAsideStepHookForTests({});
+        if (!killed)
+            break;
+        steps = killedAt;
+        const fs::path folder = listFile().parent_path();
+        // Killed while the new list was begun: SQLite may leave it empty, with its journal.
+        const std::vector<platform::SetAsideEntry> recorded =
+            platform::ReadSetAsides({listFile().parent_path(), listFile().filename().string(), {}});
+        if (fs::exists(listFile()) && recorded.size() == 1 && recorded.front().begun &&
+            fs::exists(folder / recorded.front().folder / ".zelk.db")) {
+            fs::resize_file(listFile(), 0);
+            WriteFile(listFile().string() + "-journal", SeededBytes(512, 5));
+        }
+        platform::ForgetProcessState();
+        notices.clear();
+        startAsTheProgramDoes();
+
+        ASSERT_EQ(setAsideNames().size(), 1U) << "one set-aside, of the user's list";
+        const fs::path aside = folder / setAsideNames().front() / ".zelk.db";
+        EXPECT_TRUE(waitUntil([&] { return notices == QStringList(toldOfSetAside(aside)); })) << notices.join('\n');
+        for (const auto& [suffix, bytes] : found)
+            EXPECT_TRUE(ReadFile(aside.string() + suffix) == bytes) << "as found: the list" << suffix;
+        EXPECT_EQ(table().rowCount(), 0);
+        closeWindow();
+        platform::ForgetProcessState();
+    }
+    EXPECT_GE(steps, 10) << "the record, the folder, each move and each sync";
+    notices.clear();
+    openWindow();
+    EXPECT_TRUE(waitUntil([&] { return notices.size() == 1; })) << "the start that was not killed tells it";
+
+    startAgain();
+    notices.clear();
+    letPass(std::chrono::milliseconds(100));
+    EXPECT_THAT(notices, testing::IsEmpty()) << "told until the user has seen it, and then no more";
+}
+
+TEST_F(SongListStart, ASetAsideThatFailsIsToldAtEveryStartAndTheListIsNotUsedMeanwhile) {
+    overwrite(0, 100)(listFile(), ReadFile(listFile()));
+    const std::string damaged = ReadFile(listFile());
+    const fs::path folder = listFile().parent_path();
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    for (int start = 0; start < 2; ++start) {
+        platform::ForgetProcessState();
+        const OrdinaryFileRights ordinary;
+        const SonaroDatabase::Start told = SonaroDatabase::instance()->startSongList();
+        EXPECT_EQ(told.outcome, SonaroDatabase::Start::Outcome::NotSetAside);
+        EXPECT_EQ(told.path, QDir::toNativeSeparators(StoragePath::databaseFile()));
+        EXPECT_EQ(told.error, EACCES);
+        EXPECT_FALSE(Database::acquireConnection().isOpen()) << "the damaged list is not used";
+    }
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(ReadFile(listFile()), damaged);
+    EXPECT_TRUE(setAsideNames().empty());
+
+    platform::ForgetProcessState();
+    startAsTheProgramDoes();
+    ASSERT_EQ(setAsideNames().size(), 1U);
+    EXPECT_EQ(ReadFile(folder / setAsideNames().front() / ".zelk.db"), damaged);
+    EXPECT_TRUE(waitUntil([&] { return notices.size() == 1; }));
 }
 
 /// A folder below the task output root for each way that a song may name it, or none.

@@ -166,4 +166,25 @@ TEST(StartError, SaysWhyTheLockCannotBeWrittenInTheLanguageLoaded) {
     ZelkTranslatorManage::instance()->loadLanguage("en");
 }
 
+TEST(StartError, SaysWhyTheSongListCannotBeUsedInTheLanguageLoaded) {
+    using Outcome = SonaroDatabase::Start::Outcome;
+    struct Case {
+        const char* language;
+        Outcome outcome;
+        const char* path;
+        int error;
+        const char* text;
+    };
+    for (const auto& [language, outcome, path, error, text] :
+         {Case{"en", Outcome::NotSetAside, "/data/.zelk.db", EACCES,
+               "The song list /data/.zelk.db is damaged, and it cannot be set aside: Permission denied"},
+          Case{"de", Outcome::NotSetAside, "/data/.zelk.db", EACCES,
+               "Die Songliste /data/.zelk.db ist beschädigt und kann nicht beiseitegelegt werden: Permission denied"},
+          Case{"en", Outcome::NotSetAside, "/data", ENOSPC, "The disk that holds /data is full."}}) {
+        ZelkTranslatorManage::instance()->loadLanguage(language);
+        EXPECT_EQ(songListFailureText({outcome, {}, path, error}).toStdString(), text) << language << " " << error;
+    }
+    ZelkTranslatorManage::instance()->loadLanguage("en");
+}
+
 } // namespace
