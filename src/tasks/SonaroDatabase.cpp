@@ -212,7 +212,10 @@ SonaroDatabase::Start SonaroDatabase::beginSongList() {
         if (entry.begun && !completeSetAside(entry.folder))
             return notSetAside();
     }
-    if (const SongListCheck check = checkSongList(file); check.verdict != SongListCheck::Verdict::Damaged) {
+    if (const SongListCheck check = checkSongList(file); check.verdict == SongListCheck::Verdict::Unchecked) {
+        qWarning() << "The song list cannot be checked, and is left as it is:" << file << check.finding;
+        return {Start::Outcome::Unchecked, {}, QDir::toNativeSeparators(QFileInfo(file).absolutePath()), check.error};
+    } else if (check.verdict != SongListCheck::Verdict::Damaged) {
         const QSqlError damage = setUpTables();
         if (!damage.isValid())
             return {Start::Outcome::Ready, untoldSetAsides()};

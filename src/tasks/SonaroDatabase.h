@@ -39,6 +39,9 @@ public:
             Ready,
             /// It is damaged, and could not be set aside: `error` says why, for the list at `path`.
             NotSetAside,
+            /// It needs a journal or log played, and could not be checked first: `error` says why (ENOSPC for a full
+            /// disk), for the folder at `path`. Nothing of it was changed.
+            Unchecked,
         };
         Outcome outcome = Outcome::Ready;
         /// Each damaged list set aside and not yet told (`setAsideTold`), as the path of the list, oldest first.

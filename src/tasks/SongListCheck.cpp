@@ -2,6 +2,7 @@
 
 #include "app/Database.h"
 #include "app/SqliteResult.h"
+#include "platform/ScratchFolder.h"
 #include "platform/SetAside.h"
 
 #include <QFile>
@@ -9,18 +10,27 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QVariant>
 #include <QtEndian>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 SongListCheck damaged(const QString& finding) {
     return {SongListCheck::Verdict::Damaged, finding};
+}
+
+QString errnoText() {
+    return QString::fromLocal8Bit(std::strerror(errno));
 }
 
 SongListCheck fromError(const QSqlError& error) {
@@ -105,30 +115,45 @@ bool isWholeJournal(const QByteArray& journal) {
     return true;
 }
 
-constexpr std::array kCompanionSuffixes{"-journal", "-wal", "-shm"};
+/// The files that SQLite keeps beside the list, by suffix, with what people call them.
+constexpr std::array<std::pair<const char*, const char*>, 3> kCompanions{
+    {{"-journal", "journal"}, {"-wal", "log"}, {"-shm", "shared memory"}}};
 
-bool hasCompanions(const QString& file) {
-    return std::ranges::any_of(kCompanionSuffixes,
-                               [&](const char* suffix) { return QFileInfo::exists(file + suffix); });
+/// The names that the copies take in their folder: the list's, and its companions'.
+const std::array<std::string, 4> kCopyNames{"list", "list-journal", "list-wal", "list-shm"};
+constexpr const char* kCopyFolderSuffix = ".check";
+/// Where an earlier version made each copy, with six characters of its own after it.
+constexpr const char* kOldCopyFolderSuffix = ".check-";
+
+SongListCheck unchecked(int error) {
+    return {SongListCheck::Verdict::Unchecked, QString::fromLocal8Bit(std::strerror(error)), error};
 }
 
 /// Checks a copy of the list and of the files beside it, where SQLite may play a journal or a log into the list and
 /// write the shared memory as it likes: the list itself is changed only once it is known to come out sound, and then
 /// SQLite does the same to it at the next open.
-SongListCheck checkACopy(const QString& file) {
-    if (QFile journal(file + "-journal"); journal.exists()) {
+SongListCheck checkACopy(const QFileInfo& file, const std::vector<std::string>& present) {
+    const std::filesystem::path folder = file.absolutePath().toStdString();
+    const std::string name = file.fileName().toStdString();
+    platform::ScratchFolder copies(folder, name + kCopyFolderSuffix, kCopyNames);
+    if (!copies.isOpen())
+        return unchecked(errno);
+    for (const std::string& suffix : present) {
+        switch (copies.copyIn(folder, name + suffix, "list" + suffix)) {
+        case platform::ScratchFolder::Copy::Made:
+            break;
+        case platform::ScratchFolder::Copy::NoRoom:
+            return unchecked(ENOSPC);
+        case platform::ScratchFolder::Copy::Failed:
+            return damaged(QString("it or a file beside it cannot be read: ") + errnoText());
+        }
+    }
+    const QString copy = QString::fromStdString((copies.path() / "list").string());
+    if (QFile journal(copy + "-journal"); journal.exists()) {
         if (!journal.open(QIODevice::ReadOnly))
             return damaged("its journal cannot be read: " + journal.errorString());
         if (!isWholeJournal(journal.readAll()))
             return damaged("its journal cannot be rolled back whole");
-    }
-    const QTemporaryDir folder(QFileInfo(file).absolutePath() + "/.zelk.db.check-XXXXXX");
-    const QString copy = folder.filePath("list");
-    if (!folder.isValid() || !QFile::copy(file, copy))
-        return {SongListCheck::Verdict::Sound, "no room to check a copy"};
-    for (const char* suffix : kCompanionSuffixes) {
-        if (QFileInfo::exists(file + suffix) && !QFile::copy(file + suffix, copy + suffix))
-            return {SongListCheck::Verdict::Sound, "no room to check a copy"};
     }
     const SongListCheck check = readThrough(copy, true);
     return check.verdict == SongListCheck::Verdict::NeedsRollback ? damaged(check.finding) : check;
@@ -151,9 +176,12 @@ bool isUnusableListError(int nativeErrorCode) {
 
 SongListCheck checkSongList(const QString& file) {
     const QFileInfo info(file);
+    const std::filesystem::path folder = info.absolutePath().toStdString();
+    const std::string name = info.fileName().toStdString();
+    platform::RemoveOldScratchFolders(folder, name + kOldCopyFolderSuffix, kCopyNames);
     const QString damageMark = file + Database::kDamageMarkSuffix;
     const bool damageWasMet = QFileInfo::exists(damageMark);
-    switch (platform::KindOfEntry(info.absolutePath().toStdString(), info.fileName().toStdString())) {
+    switch (platform::KindOfEntry(folder, name)) {
     case platform::EntryKind::Missing:
         // The mark of a list that is gone says nothing of the new one.
         if (damageWasMet)
@@ -168,5 +196,17 @@ SongListCheck checkSongList(const QString& file) {
         return damaged("damage was met in it while it was in use");
     if (info.size() == 0)
         return damaged("it has no bytes");
-    return hasCompanions(file) ? checkACopy(file) : readThrough(file);
+    std::vector<std::string> present{""};
+    for (const auto& [suffix, called] : kCompanions) {
+        switch (platform::KindOfEntry(folder, name + suffix)) {
+        case platform::EntryKind::Missing:
+            break;
+        case platform::EntryKind::Other:
+            return damaged(QString("its %1 is no file of the user's").arg(called));
+        case platform::EntryKind::OwnFile:
+            present.push_back(suffix);
+            break;
+        }
+    }
+    return present.size() > 1 ? checkACopy(info, present) : readThrough(file);
 }

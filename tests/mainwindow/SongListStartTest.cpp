@@ -18,9 +18,13 @@
 #include <QSqlQuery>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -471,6 +475,101 @@ TEST_F(SongListStart, ASetAsideThatFailsIsToldAtEveryStartAndTheListIsNotUsedMea
     ASSERT_EQ(setAsideNames().size(), 1U);
     EXPECT_EQ(ReadFile(folder / setAsideNames().front() / ".zelk.db"), damaged);
     EXPECT_TRUE(waitUntil([&] { return notices.size() == 1; }));
+}
+
+/// What lies beside a list in place of its journal, log or shared memory, which nothing may wait on.
+struct Companion {
+    const char* name;
+    const char* suffix;
+    std::function<void(const fs::path&)> make;
+
+    friend void PrintTo(const Companion& companion, std::ostream* out) { *out << companion.name; }
+};
+
+class ListBesideAnEntry : public SongListStart, public testing::WithParamInterface<Companion> {};
+
+TEST_P(ListBesideAnEntry, IsSetAsideWithItAndNothingWaits) {
+    const fs::path companion = listFile().string() + GetParam().suffix;
+    GetParam().make(companion);
+    const fs::file_type kind = fs::symlink_status(companion).type();
+    std::future<SonaroDatabase::Start> start =
+        std::async(std::launch::async, [] { return SonaroDatabase::instance()->startSongList(); });
+    if (start.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "the start waits on it";
+        // Lets the start go on, or the test would wait for ever.
+        const int writer = open(companion.c_str(), O_WRONLY | O_NONBLOCK);
+        start.wait();
+        close(writer);
+        return;
+    }
+    EXPECT_EQ(start.get().outcome, SonaroDatabase::Start::Outcome::Ready);
+    openWindow();
+    ASSERT_EQ(setAsideNames().size(), 1U);
+    const fs::path aside = listFile().parent_path() / setAsideNames().front() / ".zelk.db";
+    EXPECT_EQ(fs::symlink_status(aside.string() + GetParam().suffix).type(), kind) << "set aside as it was";
+    EXPECT_TRUE(waitUntil([&] { return notices == QStringList(toldOfSetAside(aside)); })) << notices.join('\n');
+}
+
+const auto kFifo = [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
+const auto kLinkElsewhere = [](const fs::path& path) {
+    fs::create_symlink(WriteFile(NewFolder() / "other", "x"), path);
+};
+
+INSTANTIATE_TEST_SUITE_P(Entries, ListBesideAnEntry,
+                         testing::Values(Companion{"AFifoAsItsJournal", "-journal", kFifo},
+                                         Companion{"AFifoAsItsLog", "-wal", kFifo},
+                                         Companion{"AFifoAsItsSharedMemory", "-shm", kFifo},
+                                         Companion{"ALinkAsItsJournal", "-journal", kLinkElsewhere}),
+                         [](const testing::TestParamInfo<Companion>& info) { return std::string(info.param.name); });
+
+TEST_F(SongListStart, ACheckThatHasNoRoomForItsCopyChangesNothingAndSaysSo) {
+    leaveKilledChange(listFile(), [](std::string&) {});
+    const std::map<std::string, std::string> found = listAndCompanions(listFile());
+    {
+        // A copy past this many bytes fails as on a full disk.
+        rlimit limit{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const rlimit before = limit;
+        limit.rlim_cur = found.at("").size() / 2;
+        const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        const SonaroDatabase::Start start = SonaroDatabase::instance()->startSongList();
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &before), 0);
+        std::signal(SIGXFSZ, signal);
+        EXPECT_EQ(start.outcome, SonaroDatabase::Start::Outcome::Unchecked);
+        EXPECT_EQ(start.error, ENOSPC);
+        EXPECT_EQ(start.path, QDir::toNativeSeparators(toQString(listFile().parent_path())));
+    }
+    EXPECT_FALSE(Database::acquireConnection().isOpen());
+    EXPECT_TRUE(listAndCompanions(listFile()) == found) << "the journal is not played";
+    EXPECT_TRUE(setAsideNames().empty());
+    for (const std::string& name : NamesIn(listFile().parent_path()))
+        EXPECT_FALSE(name.starts_with(".zelk.db.check")) << name;
+}
+
+TEST_F(SongListStart, TheCheckRemovesTheCopiesThatEarlierStartsLeftAndOnlyThose) {
+    leaveKilledChange(listFile(), [](std::string&) {});
+    const fs::path folder = listFile().parent_path();
+    const std::string list = ReadFile(listFile());
+    for (const char* left : {".zelk.db.check-Ab12Cd", ".zelk.db.check-zz99yy", ".zelk.db.check"}) {
+        WriteFile(folder / left / "list", list);
+        WriteFile(folder / left / "list-journal", ReadFile(listFile().string() + "-journal"));
+    }
+    WriteFile(folder / ".zelk.db.check-OTHERS" / "notes.txt", "not a copy");
+    const fs::path elsewhere = NewFolder();
+    WriteFile(elsewhere / "list", list);
+    fs::create_directory_symlink(elsewhere, folder / ".zelk.db.check-aslink");
+
+    startAsTheProgramDoes();
+    EXPECT_EQ(table().rowCount(), kSongs);
+    std::vector<std::string> left;
+    for (const std::string& name : NamesIn(folder)) {
+        if (name.starts_with(".zelk.db.check"))
+            left.push_back(name);
+    }
+    EXPECT_THAT(left, testing::ElementsAre(".zelk.db.check-OTHERS", ".zelk.db.check-aslink"));
+    EXPECT_TRUE(fs::exists(folder / ".zelk.db.check-OTHERS" / "notes.txt"));
+    EXPECT_TRUE(fs::exists(elsewhere / "list")) << "a link is not followed";
 }
 
 /// A folder below the task output root for each way that a song may name it, or none.

@@ -180,7 +180,9 @@ TEST(StartError, SaysWhyTheSongListCannotBeUsedInTheLanguageLoaded) {
                "The song list /data/.zelk.db is damaged, and it cannot be set aside: Permission denied"},
           Case{"de", Outcome::NotSetAside, "/data/.zelk.db", EACCES,
                "Die Songliste /data/.zelk.db ist beschädigt und kann nicht beiseitegelegt werden: Permission denied"},
-          Case{"en", Outcome::NotSetAside, "/data", ENOSPC, "The disk that holds /data is full."}}) {
+          Case{"en", Outcome::NotSetAside, "/data", ENOSPC, "The disk that holds /data is full."},
+          Case{"en", Outcome::Unchecked, "/data", ENOSPC, "The disk that holds /data is full."},
+          Case{"en", Outcome::Unchecked, "/data", EACCES, "/data cannot be written: Permission denied"}}) {
         ZelkTranslatorManage::instance()->loadLanguage(language);
         EXPECT_EQ(songListFailureText({outcome, {}, path, error}).toStdString(), text) << language << " " << error;
     }
