@@ -277,7 +277,7 @@ bool SonaroDatabase::upsertRecord(AudioDealInfo* record) {
     const auto ids = rows(onRecords("SELECT id FROM %1 WHERE file_path = ?"), {record->file_path});
     const int id = ids.isEmpty() ? 0 : ids.first().first().toInt();
     if (record->id > 0 && id > 0 && id != record->id) {
-        qWarning() << "The song list holds a second row of" << record->file_path << "; the index is damaged";
+        qWarning() << "The song list holds a second row of" << record->file_path;
         undo();
         keepMismatch("a second row of the song was stored");
         return false;
