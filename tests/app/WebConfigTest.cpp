@@ -94,7 +94,7 @@ TEST(WebConfig, AHostileReplyIsRefusedWithinTheStartsWait) {
         QElapsedTimer clock;
         clock.start();
         EXPECT_FALSE(AppUrl::instance()->fetchClientConfig()) << hostile.name();
-        // Its own limit, which a refused reply must not need; a bomb is made for a second of it.
+        // Its own limit, which a refused reply must not need.
         EXPECT_LT(clock.elapsed(), test::Widened(std::chrono::milliseconds(3000)).count()) << hostile.name();
         EXPECT_EQ(hostile.whyNotRefused(memory), "") << hostile.name();
         EXPECT_TRUE(editionUrls() == edition) << hostile.name();

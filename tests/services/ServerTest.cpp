@@ -8,7 +8,9 @@
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
+#include <array>
 #include <future>
 #include <optional>
 
@@ -78,6 +80,50 @@ TEST_F(ServerTest, SendsAnEndlessBodyUntilTheClientLeaves) {
 
     server.ClearFaults();
     EXPECT_EQ(client.Get("/token")->body, R"({"token":"A)");
+}
+
+/// Inflates a gzip or a zlib stream whole, or returns nothing where it is damaged or does not end.
+std::optional<std::string> Inflated(const std::string& compressed) {
+    z_stream stream{};
+    if (inflateInit2(&stream, 32 + MAX_WBITS) != Z_OK) // Either wrapper, as its header says.
+        return std::nullopt;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
+    stream.avail_in = static_cast<uInt>(compressed.size());
+    std::string out;
+    int result = Z_OK;
+    while (result == Z_OK) {
+        std::array<char, 1 << 16> block{};
+        stream.next_out = reinterpret_cast<Bytef*>(block.data());
+        stream.avail_out = block.size();
+        result = inflate(&stream, Z_NO_FLUSH);
+        out.append(block.data(), block.size() - stream.avail_out);
+    }
+    const bool whole = result == Z_STREAM_END && stream.avail_in == 0;
+    inflateEnd(&stream);
+    return whole ? std::optional(out) : std::nullopt;
+}
+
+/// A bomb is the body and then its last byte up to the length, under a checksum that holds, in a small fraction of
+/// the length: whatever the length, it is made before a client could time it.
+TEST_F(ServerTest, SendsABombThatInflatesWholeToItsLength) {
+    server.Get("/token", [](auto&) { return Reply::Json(R"({"token":"A)"); });
+    client.set_decompress(false);
+    for (const char* encoding : {"gzip", "deflate"}) {
+        for (const std::uint64_t length :
+             {std::uint64_t{11}, 11 + (std::uint64_t{2} << 20), (std::uint64_t{40} << 20) + 7}) {
+            const std::string name = encoding + (' ' + std::to_string(length));
+            server.Script("/token", {.bomb = Bomb{.encoding = encoding, .inflated_bytes = length}});
+            const auto reply = client.Get("/token");
+            ASSERT_TRUE(reply) << name;
+            EXPECT_EQ(reply->get_header_value("Content-Encoding"), encoding) << name;
+            const std::optional<std::string> body = Inflated(reply->body);
+            ASSERT_TRUE(body) << name;
+            EXPECT_EQ(body->size(), length) << name;
+            EXPECT_TRUE(body->starts_with(R"({"token":"A)")) << name;
+            EXPECT_EQ(body->find_first_not_of('A', 10), std::string::npos) << name;
+            EXPECT_LT(reply->body.size(), 100 + length / 500) << name;
+        }
+    }
 }
 
 constexpr uid_t kNobody = 65534;

@@ -8,11 +8,13 @@
 #include <zstd.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <limits>
 #include <map>
 #include <mutex>
 #include <sstream>
+#include <tuple>
 
 namespace fs = std::filesystem;
 
@@ -81,8 +83,8 @@ void InflatedPieces(const std::string& body, std::uint64_t inflated_bytes,
     }
 }
 
-/// As Compressed() below, for the encodings that zlib does not make.
-std::string BrotliOrZstd(const std::string& body, const Bomb& bomb) {
+/// As Compressed() below, for the encodings that zlib does not make: these are streamed whole through their encoder.
+std::string StreamedBrotliOrZstd(const std::string& body, const Bomb& bomb) {
     std::string out;
     char block[1 << 16];
     if (bomb.encoding == "br") {
@@ -120,42 +122,81 @@ std::string BrotliOrZstd(const std::string& body, const Bomb& bomb) {
     return out;
 }
 
-/// The body and then its last byte until `bomb.inflated_bytes`, compressed as the encoding says. Made once for each
-/// body and bomb, since it takes a while.
-std::string Compressed(const std::string& body, const Bomb& bomb) {
+/// StreamedBrotliOrZstd(), made once for each body and bomb, since it takes a while.
+std::string BrotliOrZstd(const std::string& body, const Bomb& bomb) {
     static std::mutex mutex;
     static std::map<std::tuple<std::string, std::string, std::uint64_t>, std::string> made;
     const std::lock_guard lock(mutex);
     auto [place, is_new] = made.try_emplace({body, bomb.encoding, bomb.inflated_bytes});
-    if (!is_new)
-        return place->second;
-    if (bomb.encoding == "br" || bomb.encoding == "zstd")
-        return place->second = BrotliOrZstd(body, bomb);
+    if (is_new)
+        place->second = StreamedBrotliOrZstd(body, bomb);
+    return place->second;
+}
 
+/// Deflates `input` in a stream of its own, which refers to nothing before it, up to the flush.
+std::string Deflated(std::string_view input, int window_bits, int flush) {
     z_stream stream{};
-    const int window_bits = bomb.encoding == "gzip" ? 16 + MAX_WBITS : MAX_WBITS;
     if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, window_bits, 9, Z_DEFAULT_STRATEGY) != Z_OK)
         throw std::runtime_error("Cannot compress.");
-    std::string& out = place->second;
-    const std::string filler(1 << 20, body.empty() ? ' ' : body.back());
-    std::uint64_t left = std::max<std::uint64_t>(bomb.inflated_bytes, body.size());
-    for (bool first = true; left > 0 || first; first = false) {
-        const std::string& piece = first ? body : filler;
-        const auto take = static_cast<uInt>(std::min<std::uint64_t>(piece.size(), left));
-        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.data()));
-        stream.avail_in = take;
-        left -= take;
-        const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
-        int result = Z_OK;
-        do {
-            char block[1 << 16];
-            stream.next_out = reinterpret_cast<Bytef*>(block);
-            stream.avail_out = sizeof block;
-            result = deflate(&stream, flush);
-            out.append(block, sizeof block - stream.avail_out);
-        } while (stream.avail_out == 0 || (flush == Z_FINISH && result != Z_STREAM_END));
-    }
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
+    stream.avail_in = static_cast<uInt>(input.size());
+    std::string out;
+    int result = Z_OK;
+    do {
+        std::array<char, 1 << 16> block{};
+        stream.next_out = reinterpret_cast<Bytef*>(block.data());
+        stream.avail_out = block.size();
+        result = deflate(&stream, flush);
+        out.append(block.data(), block.size() - stream.avail_out);
+    } while (result != Z_STREAM_ERROR && (stream.avail_out == 0 || (flush == Z_FINISH && result != Z_STREAM_END)));
     deflateEnd(&stream);
+    if (result == Z_STREAM_ERROR)
+        throw std::runtime_error("Cannot compress.");
+    return out;
+}
+
+void AppendBytes(std::string& out, std::uint32_t value, bool big_endian) {
+    for (int index = 0; index < 4; ++index) {
+        const int shift = big_endian ? 24 - 8 * index : 8 * index;
+        out += static_cast<char>((value >> shift) & 0xFF);
+    }
+}
+
+/// The body and then its last byte until `bomb.inflated_bytes`, compressed as the encoding says, in milliseconds
+/// whatever its length, so that a test's clock times the client that inflates it and not the server. Each MiB of
+/// the repeated byte is one run of deflate blocks that refers to nothing before it, made once and repeated; the
+/// checksum of the whole is combined from those of its pieces.
+std::string Compressed(const std::string& body, const Bomb& bomb) {
+    if (bomb.encoding == "br" || bomb.encoding == "zstd")
+        return BrotliOrZstd(body, bomb);
+    constexpr std::uint64_t kPieceBytes = 1 << 20;
+    const bool gzip = bomb.encoding == "gzip";
+    const std::uint64_t filler_bytes = bomb.inflated_bytes - std::min<std::uint64_t>(bomb.inflated_bytes, body.size());
+    const std::string piece(kPieceBytes, body.empty() ? ' ' : body.back());
+    const std::string tail = piece.substr(0, filler_bytes % kPieceBytes);
+
+    // The header and the body's blocks, none of them the last.
+    std::string out = Deflated(body, gzip ? 16 + MAX_WBITS : MAX_WBITS, Z_FULL_FLUSH);
+    const auto check_of = [gzip](std::string_view bytes) {
+        const auto* data = reinterpret_cast<const Bytef*>(bytes.data());
+        const auto length = static_cast<uInt>(bytes.size());
+        return gzip ? crc32(0, data, length) : adler32(1, data, length);
+    };
+    uLong check = check_of(body);
+    const auto append = [&](const std::string& deflated, uLong piece_check, std::size_t piece_bytes) {
+        out += deflated;
+        const auto length = static_cast<z_off_t>(piece_bytes);
+        check = gzip ? crc32_combine(check, piece_check, length) : adler32_combine(check, piece_check, length);
+    };
+
+    const std::string deflated_piece = Deflated(piece, -MAX_WBITS, Z_FULL_FLUSH);
+    const uLong piece_check = check_of(piece);
+    for (std::uint64_t made = kPieceBytes; made <= filler_bytes; made += kPieceBytes)
+        append(deflated_piece, piece_check, piece.size());
+    append(Deflated(tail, -MAX_WBITS, Z_FINISH), check_of(tail), tail.size()); // It holds the last block.
+    AppendBytes(out, static_cast<std::uint32_t>(check), !gzip);
+    if (gzip) // The inflated length, modulo 2^32.
+        AppendBytes(out, static_cast<std::uint32_t>(body.size() + filler_bytes), false);
     return out;
 }
 
