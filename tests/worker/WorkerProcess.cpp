@@ -49,6 +49,7 @@ void WorkerProcess::CloseCommands() {
 
 json WorkerProcess::NextEvent() {
     for (std::string line; pipes_.event_channel->ReadLine(line);) {
+        last_line_read_ = std::chrono::steady_clock::now();
         json object = json::parse(line);
         if (object.at("type") != "log")
             return object;

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -37,6 +38,8 @@ public:
 
     /// The log lines that came before the events read so far.
     const std::vector<std::string>& LogMessages() const { return log_messages_; }
+    /// When the last line read so far, an event or a log line, was read.
+    std::chrono::steady_clock::time_point LastLineRead() const { return last_line_read_; }
 
     std::uint64_t Id() const { return process_->Id(); }
     /// Waits for the end. -1 when a signal caused it.
@@ -46,6 +49,7 @@ private:
     zqm::ipc::ClientBootstrap pipes_;
     std::unique_ptr<platform::ChildProcess> process_;
     std::vector<std::string> log_messages_;
+    std::chrono::steady_clock::time_point last_line_read_;
 };
 
 } // namespace test
