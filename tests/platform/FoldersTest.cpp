@@ -298,6 +298,8 @@ TEST(Folders, EveryEntryOfAGroupsNumberCountsAndRootNeverDoes) {
              Case{"crew-of-root", "crew:x:4243:root,ann\n", kAnn, kCrew, kGroupWrites, std::nullopt, true},
              Case{"crew-of-nobody", "crew:x:4243:ann,nobody\n", kAnn, kCrew, kGroupWrites, std::nullopt, false},
              Case{"roots-group", "", kAnn, 0, kGroupWrites, std::nullopt, true},
+             // Any user may be given a number that the list does not name.
+             Case{"number-without-an-entry", "", kAnn, 4299, kGroupWrites, std::nullopt, false},
              Case{"root-in-access-list", "", kAnn, kAnnsGroup, kPlain, Access{test::Named::kUser, 0}, true},
              Case{"roots-group-in-access-list", "", kAnn, kAnnsGroup, kPlain, Access{test::Named::kGroup, 0}, true},
              Case{"nobody-in-access-list", "", kAnn, kAnnsGroup, kPlain, Access{test::Named::kUser, 65534}, false},
