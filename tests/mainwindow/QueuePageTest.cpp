@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -145,6 +146,17 @@ TEST_F(QueuePage, ADoneRowWhoseResultIsNotWholeOpensNoPageAndOffersRetry) {
         const std::uint32_t riffBytes = 1000 - 8;
         bytes.replace(4, 4, reinterpret_cast<const char*>(&riffBytes), 4);
     });
+    // Each size of the header, alone, one sample longer than the file holds.
+    const auto lengthenedAt = [](std::string_view field) {
+        return rewrite([=](std::string& bytes) {
+            const std::size_t at = field == "RIFF" ? 4 : bytes.find("data") + 4;
+            std::uint32_t size = 0;
+            std::memcpy(&size, bytes.data() + at, sizeof size);
+            size += 2;
+            bytes.replace(at, sizeof size, reinterpret_cast<const char*>(&size), sizeof size);
+        });
+    };
+    const fs::path elsewhere = WriteAudio(NewFolder() / "whole.wav", SeededNoise(4410));
     std::vector<std::tuple<const char*, Damage, bool>> damages{
         {"whole", [](const auto&) {}, true},
         {"cut to half", cutTo(wholeBytes / 2), false},
@@ -155,8 +167,12 @@ TEST_F(QueuePage, ADoneRowWhoseResultIsNotWholeOpensNoPageAndOffersRetry) {
         {"an open length, cut to 1000 bytes", openLengthOn1000Bytes, false},
         {"an open length of the whole", rewrite([](std::string& bytes) { bytes.replace(4, 4, "\xFF\xFF\xFF\xFF"); }),
          false},
+        {"a RIFF size past its end", lengthenedAt("RIFF"), false},
+        {"a data length past its end", lengthenedAt("data"), false},
         {"a link to a file of the system",
          putInItsPlace([](const fs::path& file) { fs::create_symlink("/etc/passwd", file); }), false},
+        {"a link to a whole track", putInItsPlace([&](const fs::path& file) { fs::create_symlink(elsewhere, file); }),
+         false},
         {"a FIFO", putInItsPlace([](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }), false},
         {"a folder", putInItsPlace([](const fs::path& file) { fs::create_directory(file); }), false}};
     if (geteuid() == 0) {
