@@ -18,13 +18,6 @@ bool isSuccess(int status) {
     return status >= 200 && status <= 299;
 }
 
-bool allowsRedirect(const std::string& from, const std::string& to) {
-    const QUrl source(QString::fromStdString(from));
-    const QUrl target(QString::fromStdString(to));
-    const bool losesEncryption = source.scheme() == "https" && target.scheme() != "https";
-    return !losesEncryption && HttpClient::isAllowed(target);
-}
-
 bool namesHeader(const HttpRequest& request, const QByteArray& name) {
     return std::any_of(request.headers.begin(), request.headers.end(),
                        [&name](const auto& header) { return header.first.compare(name, Qt::CaseInsensitive) == 0; });
@@ -37,7 +30,7 @@ HttpTransfer::Plan toPlan(const HttpRequest& request) {
                             .timeLimit = request.timeLimit,
                             .idleLimit = request.idleLimit,
                             .followRedirects = request.followRedirects,
-                            .allowsRedirect = allowsRedirect,
+                            .allowsRedirect = HttpClient::allowsRedirect,
                             .proxyFor =
                                 [environment = HttpProxy::Environment::current()](const std::string& url) {
                                     return HttpProxy::forAddress(QUrl(QString::fromStdString(url)), environment);
@@ -158,6 +151,13 @@ QString HttpClient::acceptLanguage(const QString& localeName) {
     if (!languages.startsWith("en-"))
         languages += ",en";
     return languages + ",*";
+}
+
+bool HttpClient::allowsRedirect(const std::string& from, const std::string& to) {
+    const QUrl source(QString::fromStdString(from));
+    const QUrl target(QString::fromStdString(to));
+    const bool losesEncryption = source.scheme() == "https" && target.scheme() != "https";
+    return !losesEncryption && isAllowed(target);
 }
 
 HttpCall* HttpClient::send(HttpRequest request, QObject* context, HttpHandler onFinished) {

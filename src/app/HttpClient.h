@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <stop_token>
+#include <string>
 
 class QIODevice;
 
@@ -89,6 +90,10 @@ bool isAllowed(const QUrl& url);
 /// The Accept-Language that every request carries unless it names its own, for a locale's name ("de_DE"): the
 /// locale's language and country, then English unless that is the language, then any ("de-DE,en,*").
 QString acceptLanguage(const QString& localeName);
+
+/// Whether a redirect may lead from the first address to the second: to an allowed one, and never from HTTPS to an
+/// address without it.
+bool allowsRedirect(const std::string& from, const std::string& to);
 
 /// The handler runs once, later, on the calling thread; unless the call is aborted or `context` is destroyed first.
 HttpCall* send(HttpRequest request, QObject* context, HttpHandler onFinished);

@@ -16,6 +16,7 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -188,6 +189,25 @@ TEST_F(Http, AReplyInAnEncodingThatWasNotAskedForFailsBeforeItIsInflated) {
     }
 }
 
+/// A redirect that loses the encryption would send what the request carries in the clear.
+TEST_F(Http, ARedirectNeverLeavesHttpsForPlainHttp) {
+    struct Case {
+        const char* from;
+        const char* to;
+        bool allowed;
+    };
+    for (const auto& [from, to, allowed] : {
+             Case{"https://a.example/x", "https://b.example/y", true},
+             Case{"http://127.0.0.1:9/x", "https://a.example/y", true},
+             Case{"http://127.0.0.1:9/x", "http://localhost:9/y", true},
+             Case{"https://a.example/x", "http://127.0.0.1:9/y", false},
+             Case{"https://a.example/x", "http://a.example/y", false},
+             Case{"https://a.example/x", "ftp://a.example/y", false},
+             Case{"http://127.0.0.1:9/x", "http://a.example/y", false},
+         })
+        EXPECT_EQ(HttpClient::allowsRedirect(from, to), allowed) << from << " to " << to;
+}
+
 TEST_F(Http, AnAbsentServiceFailsOnlyAfterSendHasReturned) {
     QObject context;
     std::optional<HttpResponse> response;
@@ -241,9 +261,30 @@ TEST_F(Http, FollowsARedirectOnlyWhenAskedAndNeverToAnInsecureAddress) {
     EXPECT_TRUE(server.Requests("/file").empty());
 }
 
+/// Each redirect followed is one more request: a server that never stops redirecting is left after 50.
+TEST_F(Http, FollowsAtMostFiftyRedirects) {
+    std::atomic<int> lastStep = 0; // Read on the server's threads.
+    server.Get("/moved/*", [&](const services::Request& request) {
+        const int step = std::stoi(request.path.substr(std::string("/moved/").size()));
+        return step == lastStep ? Reply::Json(content)
+                                : Reply::Redirect(server.Url("/moved/" + std::to_string(step + 1)));
+    });
+    for (const int redirects : {3, 50, 51}) {
+        lastStep = redirects;
+        const std::size_t before = server.Requests("/moved/*").size();
+        const HttpResponse response =
+            HttpClient::sendAndWait({.url = url("/moved/0"), .timeLimit = 5s, .followRedirects = true});
+        EXPECT_EQ(response.error, redirects <= 50 ? "" : "The server redirected too often.") << redirects;
+        EXPECT_EQ(response.body.size(), redirects <= 50 ? content.size() : 0) << redirects;
+        EXPECT_EQ(server.Requests("/moved/*").size() - before, std::min(redirects, 50) + 1) << redirects;
+    }
+}
+
 TEST_F(Http, ABrokenTransferIsAFailure) {
-    server.Script("/file", {.cut_after_bytes = 1000});
-    EXPECT_FALSE(HttpClient::sendAndWait({.url = url()}).ok());
+    for (const bool chunked : {false, true}) {
+        server.Script("/file", {.cut_after_bytes = 1000, .hide_size = chunked});
+        EXPECT_EQ(HttpClient::sendAndWait({.url = url()}).error, "The transfer was cut short.") << chunked;
+    }
     server.Script("/file", {.stall_after_bytes = 1000});
     EXPECT_EQ(HttpClient::sendAndWait({.url = url(), .idleLimit = 100ms}).error, "The request timed out.");
     server.Script("/file", {.bytes_per_second = 2000});
@@ -298,7 +339,9 @@ TEST_F(Http, AReplyPastItsLimitFailsAtOnceAndKeepsNothing) {
         const HttpResponse response = HttpClient::sendAndWait(withUrl);
         EXPECT_EQ(response.error, "The server's reply is too large.") << name;
         EXPECT_TRUE(response.body.isEmpty()) << name;
-        EXPECT_LE(sink.size(), intoSink ? withUrl.sinkBodyLimit : 0) << name;
+        // An error page is held, as the caller reads it, and never goes into the sink.
+        const bool isErrorPage = fault.reply && fault.reply->status >= 400;
+        EXPECT_LE(sink.size(), intoSink && !isErrorPage ? withUrl.sinkBodyLimit : 0) << name;
         server.ClearFaults();
     }
 }
