@@ -262,7 +262,8 @@ TEST_F(OwnUserServerTest, ClosesAConnectionWhoseHeadIsNotWholeInAFewSeconds) {
         const auto took = Clock::now() - start;
         close(connection);
         EXPECT_TRUE(StatusLine(reply).starts_with(status)) << reply;
-        EXPECT_LE(took, test::Widened(OwnUserServer::kHeadTime + 1500ms)) << head.substr(0, 20);
+        // The head's 3 s, and the wait for a reply after the last byte.
+        EXPECT_LE(took, test::Widened(3s + 1500ms)) << head.substr(0, 20);
     }
 }
 
@@ -285,7 +286,7 @@ TEST_F(OwnUserServerTest, ReadsAtMostABoundedBodyWhateverItsFraming) {
         bool chunked;
         int status;
     };
-    constexpr std::size_t kMost = OwnUserServer::kMostBodyBytes;
+    constexpr std::size_t kMost = 1 << 20; // The 1 MiB of the documents.
     for (const auto& [what, bytes, chunked, status] :
          {Case{"whole", kMost, false, 200}, Case{"chunked", kMost, true, 200}, Case{"too long", kMost + 1, false, 413},
           Case{"too long, chunked", 4 * kMost, true, 400}}) {
@@ -300,6 +301,36 @@ TEST_F(OwnUserServerTest, ReadsAtMostABoundedBodyWhateverItsFraming) {
             EXPECT_TRUE(!reply || reply->status == status) << what;
     }
     EXPECT_EQ(server.Requests("/sink").size(), 2U);
+}
+
+/// A body that goes on without end is read up to the bound and no further: the server's reads, and the socket
+/// buffers that fill behind them, are all that the client gets to send.
+TEST_F(OwnUserServerTest, TakesNoMoreOfAnEndlessBodyThanItsBound) {
+    constexpr std::uint64_t kMostBodyBytes = 1 << 20;
+    /// Both ends' socket buffers on the loopback address, with room to spare: some 3 MiB are seen.
+    constexpr std::uint64_t kBufferedBytes = std::uint64_t{8} << 20;
+    for (const bool chunked : {true, false}) {
+        const int connection = Connect(server.Port());
+        const std::string head = chunked ? "Transfer-Encoding: chunked\r\n" : "Content-Length: 1048576\r\n";
+        ASSERT_TRUE(SendAll(connection, "POST /sink HTTP/1.1\r\nHost: 127.0.0.1\r\n" + head + "\r\n"));
+        const std::string block =
+            chunked ? "10000\r\n" + std::string(0x10000, 'x') + "\r\n" : std::string(0x10000, 'x');
+        std::uint64_t sent = 0;
+        // Until the server closes, or reads nothing for a second; four times what a server of 64 MiB would take.
+        while (sent < 4 * (std::uint64_t{64} << 20)) {
+            pollfd watched{.fd = connection, .events = POLLOUT, .revents = 0};
+            if (poll(&watched, 1, 1000) <= 0 || (watched.revents & (POLLERR | POLLHUP)) != 0)
+                break;
+            const std::size_t at = sent % block.size();
+            const ssize_t count = send(connection, block.data() + at, block.size() - at, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (count <= 0 && errno != EAGAIN)
+                break;
+            sent += static_cast<std::uint64_t>(std::max<ssize_t>(count, 0));
+        }
+        close(connection);
+        EXPECT_GE(sent, kMostBodyBytes) << chunked;
+        EXPECT_LT(sent, kMostBodyBytes + kBufferedBytes) << chunked;
+    }
 }
 
 /// Announced longer than any route takes, it is refused before a byte of it is sent.
