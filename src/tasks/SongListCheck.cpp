@@ -81,8 +81,8 @@ bool isPowerOfTwoIn(std::uint32_t value, std::uint32_t least, std::uint32_t most
     return value >= least && value <= most && (value & (value - 1)) == 0;
 }
 
-/// Whether SQLite would play every page that the rollback journal holds. It stops without a word at the first page
-/// whose checksum fails or that the file ends within, and leaves the list half rolled back.
+} // namespace
+
 bool isWholeJournal(const QByteArray& journal) {
     static const QByteArray kMagic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
     constexpr qint64 kHeaderBytes = 28;
@@ -114,6 +114,8 @@ bool isWholeJournal(const QByteArray& journal) {
     }
     return true;
 }
+
+namespace {
 
 /// The files that SQLite keeps beside the list, by suffix, with what people call them.
 constexpr std::array<std::pair<const char*, const char*>, 3> kCompanions{

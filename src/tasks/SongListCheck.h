@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 /// What the start finds of the song list before anything else opens it.
@@ -22,6 +23,10 @@ struct SongListCheck {
 /// opened in a way that waits. A missing file is sound: it is a new list. The copies are made in a private folder of
 /// their own beside the list, which the check empties first, of what a killed start left too, and removes after.
 SongListCheck checkSongList(const QString& file);
+
+/// Whether SQLite would play every page that the rollback journal holds. It stops without a word at the first page
+/// whose checksum fails or that the file ends within, and leaves the list half rolled back.
+bool isWholeJournal(const QByteArray& journal);
 
 /// Whether SQLite's error says that the file cannot be used: damaged, no database, or out of reach for good (no read
 /// right, an I/O error). A lock or a full disk is none of these.

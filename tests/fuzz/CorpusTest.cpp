@@ -8,10 +8,15 @@ namespace {
 
 TEST(FuzzCorpus, EveryKeptInputIsHandledSoundly) {
     using namespace fuzz;
-    for (const auto& [name, target] : {std::pair{"ModelContainer", &ModelContainer},
+    for (const auto& [name, target] : {std::pair{"ContentRange", &ContentRange},
+                                       {"ModelContainer", &ModelContainer},
                                        {"PipeLines", &PipeLines},
                                        {"RemoteConfig", &RemoteConfig},
+                                       {"ReplyHead", &ReplyHead},
+                                       {"RequestHead", &RequestHead},
                                        {"ResumeState", &ResumeState},
+                                       {"SongJournal", &SongJournal},
+                                       {"WholeWav", &WholeWav},
                                        {"ZipEntries", &ZipEntries}}) {
         const auto folder = platform::ExecutableFolder() / "../fuzz-corpus" / name;
         const auto inputs = test::NamesIn(folder);

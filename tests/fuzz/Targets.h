@@ -6,10 +6,15 @@
 /// They need a PrivateHome.
 namespace fuzz {
 
+void ContentRange(const std::string& bytes);
 void ModelContainer(const std::string& bytes);
 void PipeLines(const std::string& bytes);
 void RemoteConfig(const std::string& bytes);
+void ReplyHead(const std::string& bytes);
+void RequestHead(const std::string& bytes);
 void ResumeState(const std::string& bytes);
+void SongJournal(const std::string& bytes);
+void WholeWav(const std::string& bytes);
 void ZipEntries(const std::string& bytes);
 
 } // namespace fuzz
