@@ -193,8 +193,8 @@ HttpTransfer::Outcome HttpTransfer::exchange(Exchange& exchange, std::string& fa
         return Outcome::TimedOut;
     if (m_stop || !result)
         return Outcome::Failed;
-    if (*result == CURLE_OK)
-        return Outcome::Finished;
+    if (*result == CURLE_OK) // libcurl takes a connection that ends within the head for a reply without a body.
+        return exchange.inBody ? Outcome::Finished : Outcome::CutShort;
     if (*result == CURLE_PARTIAL_FILE)
         return Outcome::CutShort;
     // libcurl refuses a header line that passes its own bound before it hands the line over.
