@@ -99,6 +99,7 @@ struct HttpTransfer::Exchange {
     qint64 bodyBytes = 0;
     bool tooLarge = false;
     bool unaskedEncoding = false; ///< Of the head being read.
+    bool badStatus = false;       ///< A final reply's status outside 200 to 599, which libcurl reads from any digits.
 
     Clock::time_point lastMove = Clock::now();
     qint64 movedBytes = 0;
@@ -189,6 +190,10 @@ HttpTransfer::Outcome HttpTransfer::exchange(Exchange& exchange, std::string& fa
         return Outcome::TooLarge;
     if (exchange.unaskedEncoding && exchange.inBody)
         return Outcome::UnaskedEncoding;
+    if (exchange.badStatus) {
+        failure = "The server's reply has no valid status.";
+        return Outcome::Failed;
+    }
     if (timedOut)
         return Outcome::TimedOut;
     if (m_stop || !result)
@@ -316,6 +321,10 @@ bool HttpTransfer::onHeader(Exchange& exchange, std::string_view line) {
     // the reply's own head follows.
     if (status / 100 == 1 || status == 0)
         return true;
+    if (status < 200 || status > 599) {
+        exchange.badStatus = true;
+        return false;
+    }
     exchange.inBody = true;
     if (exchange.unaskedEncoding) // Before a byte of it is inflated.
         return false;

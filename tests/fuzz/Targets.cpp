@@ -237,7 +237,8 @@ void ReplyHead(const std::string& bytes) {
         if (arrivals.outcome == HttpTransfer::Outcome::Running)
             continue;
         Promise(arrivals.outcome != HttpTransfer::Outcome::TimedOut, "a reply that ends is read to its end at once");
-        Promise(arrivals.outcome != HttpTransfer::Outcome::Finished || arrivals.status >= 200,
+        Promise(arrivals.outcome != HttpTransfer::Outcome::Finished ||
+                    (arrivals.status >= 200 && arrivals.status <= 599),
                 "a finished exchange has the status of a final reply");
         return;
     }
