@@ -204,6 +204,42 @@ TEST(Decoder, SilencesEveryDamagedFrameThatPassesPlusSixDbfs) {
     }
 }
 
+/// A frame silenced as damage counts as refused: a song most of whose frames are damage fails, as one most of whose
+/// packets fail does, where it would otherwise come out as silence with a green tick. One damaged frame among a few
+/// more still plays.
+TEST(Decoder, RefusesASongMostOfWhoseFramesAreSilencedAsDamage) {
+    struct Case {
+        const char* extension;
+        int frames; ///< Of the song before it is encoded.
+        unsigned seed;
+        bool refused;
+    };
+    // Found by trying the first 60 seeds of 40 bit flips in the middle frame of songs of a few frames: these decode far
+    // above full scale, and are refused only because their silenced frames count.
+    const Case cases[] = {
+        {".mp3", 2048, 10, true}, {".mp3", 2048, 30, true},  {".mp3", 4096, 46, true},  {".aac", 8192, 42, true},
+        {".ac3", 8192, 15, true}, {".mp3", 4096, 10, false}, {".ac3", 8192, 28, false},
+    };
+    const auto song = Music(1);
+    for (const auto& [extension, frames, seed, refused] : cases) {
+        SCOPED_TRACE(std::string(extension) + ", " + std::to_string(frames) + " frames, seed " + std::to_string(seed));
+        const auto lossy = std::ranges::find(kLossy, std::string_view(extension),
+                                             [](const auto& entry) { return std::string_view(entry.first); });
+        ASSERT_NE(lossy, std::end(kLossy));
+        const fs::path clean = Encoded(std::span(song).first(2 * static_cast<std::size_t>(frames)),
+                                       std::string("short") + extension, lossy->second);
+        const fs::path damaged = WriteWithADamagedFrame(clean, std::string("damaged") + extension, seed);
+        ASSERT_GT(Db(PeakThatFfmpegDecodes(damaged)), 6) << "the fixture changed";
+        if (refused) {
+            EXPECT_THROW(Decoder(damaged).ReadToEnd(), Error);
+        } else {
+            Decoder decoder(damaged);
+            EXPECT_EQ(decoder.ReadToEnd().size(), ReadAudio(clean).size());
+            EXPECT_GE(decoder.SilencedFrames(), 1);
+        }
+    }
+}
+
 /// A song that is loud throughout is as loud in every frame, and a clipped master's overshoot is no louder in energy.
 TEST(Decoder, LosesNoFrameOfALoudSong) {
     const auto song = Music(30);
