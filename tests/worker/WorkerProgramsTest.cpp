@@ -136,6 +136,55 @@ protected:
             EXPECT_EQ(test::ReadAudio(output_ / file).size(), 2U * package_.sample_rate) << file;
     }
 
+    /// A file in the folder of its own, named as the other songs are, since the reverb remover's tracks carry the
+    /// song's name.
+    fs::path Named(const std::string& folder, const char* extension) const {
+        return folder_ / folder / fs::path(song_.filename()).replace_extension(extension);
+    }
+
+    /// 30 s of music encoded with `options`, and a copy in which the frame halfway through is damaged by `seed`.
+    std::pair<fs::path, fs::path> MusicWithADamagedFrame(const char* extension, const char* options,
+                                                         unsigned seed) const {
+        const fs::path clean = test::Encoded(test::Music(30), Named("clean music", extension), options);
+        return {clean, test::WriteWithADamagedFrame(clean, Named("damaged music", extension), seed)};
+    }
+
+    /// Separates the clean song and the damaged one, whose decode must silence `silenced` frames and say so, on every
+    /// path: each track of the damaged song keeps the clean one's level within 3 dB, and none passes +6 dBFS.
+    void ExpectEveryTrackKeepsItsLevel(const fs::path& clean, const fs::path& damaged, int silenced) const {
+        const auto tracks = [&](const fs::path& song, int silenced_frames) {
+            const std::vector<std::string> log = Separate(song);
+            EXPECT_EQ(
+                std::ranges::count_if(log, [](const std::string& line) { return line.starts_with("Silenced "); }) > 0,
+                silenced_frames > 0);
+            if (silenced_frames > 0) {
+                EXPECT_THAT(log, Contains(StartsWith("Silenced " + std::to_string(silenced_frames) + " damaged")));
+            }
+            std::map<std::string, std::vector<float>> read;
+            for (const std::string& file : package_.files)
+                read[file] = test::ReadAudio(output_ / file);
+            return read;
+        };
+        const auto level_db = [](const std::vector<float>& samples) { return 20 * std::log10(test::Rms(samples)); };
+
+        for (const std::string& memory_mb : MemoriesMb()) {
+            const test::ScopedEnvironment memory("SONARO_AVAILABLE_RAM_MB", memory_mb);
+            const auto expected = tracks(clean, 0);
+            for (const auto& [file, samples] : tracks(damaged, silenced)) {
+                SCOPED_TRACE(file + " with " + memory_mb + " MB");
+                ASSERT_EQ(samples.size(), expected.at(file).size());
+                // A track that holds next to nothing of the song takes on what of the damage stays within the song's
+                // level, as the frames around the silenced ones carry it: it stays inaudible.
+                if (level_db(expected.at(file)) > -50)
+                    EXPECT_NEAR(level_db(samples), level_db(expected.at(file)), 3);
+                else
+                    EXPECT_LT(level_db(samples), -50);
+                EXPECT_LE(std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); })),
+                          2.0f); // +6 dBFS
+            }
+        }
+    }
+
     const Package& package_ = GetParam().package;
 };
 
@@ -176,71 +225,23 @@ TEST_P(EveryJob, WritesNothingThroughALinkAtANameBesideItsFiles) {
     EXPECT_EQ(test::NamesIn(output_), names);
 }
 
-/// A damaged frame that decodes far above full scale would set the level of every track that is scaled by its peak;
-/// so would one that stays below +20 dBFS, or one that the damage reaches after a burst.
+/// A damaged frame that decodes far above full scale would set the level of every track that is scaled by its peak.
 TEST_P(EveryJob, KeepsEveryTracksLevelWhenOneFrameDecodesToABurst) {
-    struct Damage {
-        const char* what;
-        fs::path clean;
-        fs::path damaged;
-        int silenced;
-    };
-    // Named as the other songs are, since the reverb remover's tracks carry the song's name.
-    const auto named = [&](const std::string& folder, const char* extension) {
-        return folder_ / folder / fs::path(song_.filename()).replace_extension(extension);
-    };
-    std::vector<Damage> damages{{"a burst of +76 dBFS in an MP3", named("clean", ".mp3"), named("burst", ".mp3"), 2}};
-    test::WriteMp3WithABurst(damages[0].damaged, damages[0].clean);
-    const auto music = test::Music(30);
-    const struct {
-        const char* what;
-        const char* extension;
-        const char* options;
-        unsigned seed;
-        int silenced;
-    } small_bursts[] = {
-        {"a frame of +11 dBFS in an MP3", ".mp3", "-c:a libmp3lame -b:a 128k", 1, 1},
-        {"a frame of +17 dBFS in an Opus, and the next that it reaches", ".opus", "-c:a libopus -b:a 96k", 57, 2},
-    };
-    for (const auto& burst : small_bursts) {
-        const fs::path clean = test::Encoded(music, named("clean music", burst.extension), burst.options);
-        damages.push_back({burst.what, clean,
-                           test::WriteWithADamagedFrame(clean, named("damaged music", burst.extension), burst.seed),
-                           burst.silenced});
-    }
+    const fs::path clean = Named("clean", ".mp3");
+    const fs::path damaged = test::WriteMp3WithABurst(Named("burst", ".mp3"), clean);
+    ExpectEveryTrackKeepsItsLevel(clean, damaged, 2);
+}
 
-    const auto tracks = [&](const fs::path& song, int silenced) {
-        const std::vector<std::string> log = Separate(song);
-        EXPECT_EQ(std::ranges::count_if(log, [](const std::string& line) { return line.starts_with("Silenced "); }) > 0,
-                  silenced > 0);
-        if (silenced > 0) {
-            EXPECT_THAT(log, Contains(StartsWith("Silenced " + std::to_string(silenced) + " damaged")));
-        }
-        std::map<std::string, std::vector<float>> read;
-        for (const std::string& file : package_.files)
-            read[file] = test::ReadAudio(output_ / file);
-        return read;
-    };
-    const auto level_db = [](const std::vector<float>& samples) { return 20 * std::log10(test::Rms(samples)); };
+/// So would a damaged frame that stays below +20 dBFS.
+TEST_P(EveryJob, KeepsEveryTracksLevelWhenOneFrameOfAnMp3DecodesToPlusElevenDbfs) {
+    const auto [clean, damaged] = MusicWithADamagedFrame(".mp3", "-c:a libmp3lame -b:a 128k", 1);
+    ExpectEveryTrackKeepsItsLevel(clean, damaged, 1);
+}
 
-    for (const std::string& memory_mb : MemoriesMb()) {
-        const test::ScopedEnvironment memory("SONARO_AVAILABLE_RAM_MB", memory_mb);
-        for (const Damage& damage : damages) {
-            const auto expected = tracks(damage.clean, 0);
-            for (const auto& [file, samples] : tracks(damage.damaged, damage.silenced)) {
-                SCOPED_TRACE(file + " with " + memory_mb + " MB, " + damage.what);
-                ASSERT_EQ(samples.size(), expected.at(file).size());
-                // A track that holds next to nothing of the song takes on what of the damage stays within the song's
-                // level, as the frames around the silenced ones carry it: it stays inaudible.
-                if (level_db(expected.at(file)) > -50)
-                    EXPECT_NEAR(level_db(samples), level_db(expected.at(file)), 3);
-                else
-                    EXPECT_LT(level_db(samples), -50);
-                EXPECT_LE(std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); })),
-                          2.0f); // +6 dBFS
-            }
-        }
-    }
+/// And so would the frame that the damage reaches after a burst, through the codec's overlap.
+TEST_P(EveryJob, KeepsEveryTracksLevelWhenAnOpusFrameAndTheNextThatItReachesDecodeAboveFullScale) {
+    const auto [clean, damaged] = MusicWithADamagedFrame(".opus", "-c:a libopus -b:a 96k", 57);
+    ExpectEveryTrackKeepsItsLevel(clean, damaged, 2);
 }
 
 /// An interrupted download or a preview ends early: every track has the length of what it holds.
