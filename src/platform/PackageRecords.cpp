@@ -80,11 +80,12 @@ std::u16string withoutIgnorables(const std::u16string& text) {
     return kept;
 }
 
-/// The canonical caseless form, NFD(fold(NFD(name))), as the kernel's tables hold it.
+/// NFD(fold(name)), as the kernel folds a name: each code point is mapped to the decomposition of its folding, and the
+/// result put in canonical order. Unicode's canonical caseless form decomposes first as well, which puts a
+/// ypogegrammeni (U+0345) after the accents that follow it before it folds to an iota; the kernel does not, and so
+/// takes "a\u0345\u0301" and "a\u0301\u0345" for two names.
 std::optional<std::string> folded(std::string_view name) {
     std::optional<std::u16string> text = fromUtf8(name);
-    if (text)
-        text = decomposed(*text);
     if (text)
         text = caseFolded(*text);
     if (text)

@@ -20,7 +20,7 @@ inline constexpr std::string_view kFlatteningAside = ".flattening";
 
 /// The one spelling of a path element that stands for every spelling which a local file system that the data folder
 /// may lie on takes for the same name. FAT, exFAT and NTFS drop trailing dots and blanks and ignore ASCII case. An
-/// ext4 folder that ignores case compares names after canonical decomposition and full case folding, and kernels
+/// ext4 folder that ignores case compares names after full case folding and canonical decomposition, and kernels
 /// before 6.12 also skip the default-ignorable code points, such as a zero-width space. A name that is not UTF-8 has
 /// its ASCII letters lowered only.
 std::string FileSystemSpelling(std::string_view name);

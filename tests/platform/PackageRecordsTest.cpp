@@ -36,8 +36,10 @@ TEST(PackageRecords, SpellsANameAsTheFileSystemsCompareIt) {
         {"\u2126", "\u03C9"},  // the Ohm sign, which decomposes to an omega
         {"caf\u00E9", "cafe\u0301"},
         {"CAF\u00C9", "cafe\u0301"},
-        {"a\u200Bb", "ab"}, // a zero-width space, which older kernels ignore
-        {"a\u00ADb", "AB"}, // a soft hyphen, likewise
+        {"a\u200Bb", "ab"},                 // a zero-width space, which older kernels ignore
+        {"a\u00ADb", "AB"},                 // a soft hyphen, likewise
+        {"\u1FB4", "\u03B1\u0301\u0345"},   // alpha with oxia and ypogegrammeni, and its decomposition
+        {"a\u0301\u0323", "a\u0323\u0301"}, // canonical order
     };
     for (const auto& [a, b] : same)
         EXPECT_TRUE(AreOneName(a, b)) << a << " and " << b;
@@ -50,6 +52,10 @@ TEST(PackageRecords, SpellsANameAsTheFileSystemsCompareIt) {
         {"a.b", "ab"},              // a dot within stays
         {" stem", "stem"},          // only trailing blanks go
         {"Lat\xE9", "lat\xC3\xA9"}, // not UTF-8: its bytes as they are, ASCII letters lowered
+        // Canonically equivalent, but the ypogegrammeni folds to an iota, a letter that no accent moves past, before
+        // the kernel orders the marks.
+        {"a\u0345\u0301", "a\u0301\u0345"},
+        {"\u1FB4", "\u03B1\u0345\u0301"},
     };
     for (const auto& [a, b] : other)
         EXPECT_FALSE(AreOneName(a, b)) << a << " and " << b;
@@ -140,6 +146,13 @@ TEST(PackageRecords, FoldsAsTheCheckerOfACaseFoldingExt4Does) {
         {"stem-splitter.zip", "\uFF53tem-splitter.zip"},
         {"stem-splitter.zip", "st\u00E9m-splitter.zip"},
         {"cafe", "caf\u00E9"},
+        {"a\u0301\u0345", "a\u0345\u0301"},
+        {"\u1FB4", "\u03B1\u0345\u0301"},
+        {"\u1FB4", "\u03B1\u0301\u0345"},
+        {"a\u0301\u0323", "a\u0323\u0301"},
+        {"\u1E0D\u0301", "d\u0301\u0323"},
+        {"\u1FB3", "\u03B1\u03B9"},
+        {"\u1FB3", "\u03B1\u0345"},
     };
     const std::filesystem::path commands = folder / "commands";
     const std::filesystem::path empty = test::WriteFile(folder / "empty", "x");
