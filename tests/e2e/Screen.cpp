@@ -19,9 +19,26 @@ void xdotool(const QStringList& arguments) {
     Program::output("xdotool", arguments);
 }
 
-void waitOrThrow(const QStringList& path, const char* expectation, const std::function<bool()>& condition) {
-    if (!waitUntil(condition))
-        throw std::runtime_error(path.join(" > ").toStdString() + " never " + expectation);
+/// `seen` tells how the item was when the wait gave up.
+void waitOrThrow(const QStringList& path, const char* expectation, const std::function<bool()>& condition,
+                 const std::function<QString()>& seen = {}) {
+    if (!waitUntil(condition)) {
+        throw std::runtime_error(path.join(" > ").toStdString() + " never " + expectation +
+                                 (seen ? " (" + seen().toStdString() + ")" : ""));
+    }
+}
+
+QString describe(const std::optional<ScreenItem>& item) {
+    if (!item)
+        return "gone";
+    const QRect& area = item->area;
+    return QString("last seen at %1,%2 %3x%4, %5, %6")
+        .arg(area.x())
+        .arg(area.y())
+        .arg(area.width())
+        .arg(area.height())
+        .arg(item->enabled ? "enabled" : "disabled")
+        .arg(item->hovered ? "under the pointer" : "not under the pointer");
 }
 
 ScreenItem toItem(const QJsonValue& node) {
@@ -68,15 +85,26 @@ void Screen::awaitGone(const QStringList& path) const {
     waitOrThrow(path, "went away", [&] { return !find(path); });
 }
 
+// Each wait below first awaits the item, so that the time which a loaded machine takes to show it is not taken from
+// the time that the item has to become as wanted, and then only looks, never waits within the wait.
+
 void Screen::hover(const QStringList& path, QPoint offset) const {
-    waitOrThrow(path, "became clickable", [&] {
-        const QRect area = await(path).area;
-        // In two steps, so that the program hears of a move even when the pointer was there already.
-        movePointer(area.center() + offset + QPoint(1, 0));
-        movePointer(area.center() + offset);
-        const std::optional<ScreenItem> item = find(path);
-        return item && item->area == area && item->enabled && item->hovered;
-    });
+    std::optional<ScreenItem> item = await(path);
+    QRect area = item->area;
+    waitOrThrow(
+        path, "became clickable",
+        [&] {
+            // In two steps, so that the program hears of a move even when the pointer was there already.
+            movePointer(area.center() + offset + QPoint(1, 0));
+            movePointer(area.center() + offset);
+            item = find(path);
+            if (!item)
+                return false;
+            const bool still = item->area == area;
+            area = item->area;
+            return still && item->enabled && item->hovered;
+        },
+        [&] { return describe(item); });
 }
 
 void Screen::click(const QStringList& path, QPoint offset) const {
@@ -96,9 +124,15 @@ void Screen::doubleClick(const QStringList& path) const {
 
 void Screen::type(const QStringList& path, const QString& text) const {
     click(path);
-    waitOrThrow(path, "got the focus", [&] { return await(path).focused; });
+    waitOrThrow(path, "got the focus", [&] {
+        const std::optional<ScreenItem> item = find(path);
+        return item && item->focused;
+    });
     xdotool({"type", "--delay", "2", "--", text});
-    waitOrThrow(path, "showed the typed text", [&] { return await(path).text.endsWith(text); });
+    waitOrThrow(path, "showed the typed text", [&] {
+        const std::optional<ScreenItem> item = find(path);
+        return item && item->text.endsWith(text);
+    });
 }
 
 void Screen::pressKey(const QString& key) {

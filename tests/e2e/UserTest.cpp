@@ -42,9 +42,11 @@ QString UserTest::writeSong(const QString& name, std::span<const float> samples)
 void UserTest::separate(const QString& song, int modelType) {
     addSongs({song});
     startMode(modelType);
+    screen.await(cell(0, ModelColumn));
     ASSERT_TRUE(waitUntil([&] {
-        return screen.await(cell(0, TitleColumn)).text == song &&
-               screen.await(cell(0, ModelColumn)).text == MusicTableWidget::modelTypeName(modelType);
+        const std::optional<ScreenItem> title = screen.find(cell(0, TitleColumn));
+        const std::optional<ScreenItem> model = screen.find(cell(0, ModelColumn));
+        return title && title->text == song && model && model->text == MusicTableWidget::modelTypeName(modelType);
     }));
     ASSERT_TRUE(rowBecomes(0, TaskDone));
 }
