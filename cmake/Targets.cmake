@@ -37,17 +37,24 @@ function(sonaro_tests name)
 
     # The programs that a test starts share its error stream, so their findings fail it even where it sees no effect.
     gtest_discover_tests(${target} TEST_LIST ${target}_list DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        NO_PRETTY_VALUES PROPERTIES TIMEOUT 300 FAIL_REGULAR_EXPRESSION "(Address|Leak)Sanitizer: |: runtime error: ")
+        NO_PRETTY_VALUES PROPERTIES FAIL_REGULAR_EXPRESSION "(Address|Leak)Sanitizer: |: runtime error: ")
     set(labels ${name})
     if(arg_THREADED)
         list(APPEND labels threaded)
         add_dependencies(threaded_tests ${target})
     endif()
-    # gtest_discover_tests cannot pass on a property whose value is a list.
+    # gtest_discover_tests cannot pass on a property whose value is a list. This runs when ctest reads the tests, so the
+    # limit of 300 s, which only stops a test that hangs, is widened by the factor that the run sets for every time
+    # bound of the tests.
     set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_labels.cmake)
     file(CONFIGURE OUTPUT ${script} @ONLY CONTENT [[
+set(time_factor 1)
+if("$ENV{SONARO_TEST_TIME_FACTOR}" MATCHES "^[1-9][0-9]*$")
+    set(time_factor "$ENV{SONARO_TEST_TIME_FACTOR}")
+endif()
+math(EXPR timeout_s "300 * ${time_factor}")
 if(@target@_list)
-    set_tests_properties(${@target@_list} PROPERTIES LABELS "@labels@")
+    set_tests_properties(${@target@_list} PROPERTIES LABELS "@labels@" TIMEOUT ${timeout_s})
 endif()
 ]])
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
