@@ -66,8 +66,11 @@ protected:
     const test::ScopedEnvironment memory_{"SONARO_AVAILABLE_RAM_MB", "16000"};
     /// A worker ends too suddenly for a race to show in its exit code. The runtime's own locks are not instrumented; a
     /// report against its threads is matched by their stacks, so the longest history keeps those stacks restorable.
+    /// What the runtime itself copies through the sanitizer's interceptors is not checked: each such copy raced with
+    /// its own threads and was suppressed, and weighing every one against all the addresses already found made a job
+    /// ten times slower than the rest of the sanitizer's work.
     const test::ScopedEnvironment sanitizer_{
-        "TSAN_OPTIONS", "halt_on_error=1 history_size=7 suppressions=" +
+        "TSAN_OPTIONS", "halt_on_error=1 history_size=7 ignore_noninstrumented_modules=1 suppressions=" +
                             test::WriteFile(test::NewFolder() / "races", "race:libonnxruntime.so.1\n").string()};
     const test::ScopedEnvironment deployment_{
         "SONARO_DEPLOYMENT", test::WriteFile(folder_ / "deployment.json", platform::ToJson({.model_key = "key"}))};
