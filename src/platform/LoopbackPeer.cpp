@@ -66,6 +66,10 @@ std::optional<uid_t> LoopbackPeerUser(std::string_view peer_address, int peer_po
         return std::nullopt;
     inet_diag_msg found{};
     std::memcpy(&found, NLMSG_DATA(answer), sizeof found);
+    // A socket that its owner has closed, and one that waits out the end of its connection, belongs to no file: the
+    // kernel names user 0 for it, whoever made it.
+    if (found.idiag_inode == 0)
+        return std::nullopt;
     return found.idiag_uid;
 }
 

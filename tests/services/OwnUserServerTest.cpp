@@ -19,6 +19,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <regex>
 #include <span>
 #include <sstream>
@@ -406,45 +407,86 @@ TEST_F(OwnUserServerTest, AnswersItsUserWithinASecondWhileAnotherUserReconnectsA
     EXPECT_EQ(CountAnsweredWithin(80, test::Widened(1000ms)), 80);
 }
 
-/// However often she connects, the user's log gets at most a line a second from her, and the lines count every one
-/// of her connections.
-TEST(OwnUserServerLog, AnotherUsersChurnAddsAtMostALineASecond) {
+/// Her other work: connections made and closed at once, one after the other, for the time; she reports how many.
+void ConnectAndClose(int port, std::chrono::milliseconds time, int report) {
+    long made = 0;
+    (void)!write(report, "churning\n", 9);
+    for (const auto until = Clock::now() + time; Clock::now() < until; ++made)
+        close(Connect(port));
+    std::array<char, 24> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size() - 1, made).ptr;
+    *end = '\n';
+    (void)!write(report, digits.data(), static_cast<std::size_t>(end - digits.data() + 1));
+}
+
+/// However often she connects, the user's log gets at most a line a second from her, the lines count every one of
+/// her connections, and a connection that she closed before it was taken, whose owner the kernel no longer knows, is
+/// never blamed on anyone.
+TEST(OwnUserServerLog, AnotherUsersChurnAddsAtMostALineASecondNamingHerOrNobody) {
     SKIP_UNLESS_ROOT();
     constexpr auto kChurn = 2500ms;
-    std::ostringstream log;
-    std::string made;
-    {
-        OwnUserServer server(2, log);
-        server.Get("/json", [](auto&, auto& response) { response.set_content("{}", "application/json"); });
-        const int port = server.Bind("127.0.0.1", 0);
-        ASSERT_GT(port, 0);
-        std::thread listening([&server] { server.listen_after_bind(); });
+    struct Case {
+        const char* name;
+        std::function<void(int port, int report)> work;
+        int processes;
+        bool every_one_is_taken; ///< Else some may wait in the queue when the server stops.
+    };
+    for (const auto& [name, work, processes, every_one_is_taken] : {
+             Case{"waiting for the answer", [](int port, int report) { Churn(port, 200, kChurn, report); }, 1, true},
+             Case{"closing at once", [](int port, int report) { ConnectAndClose(port, kChurn, report); }, 6, false},
+         }) {
+        std::ostringstream log;
+        long made = 0;
+        const auto start = Clock::now();
         {
-            const AnotherUser her([port](int report) { Churn(port, 200, kChurn, report); });
-            EXPECT_EQ(her.Line(), "churning");
-            made = her.Line();
+            OwnUserServer server(2, log);
+            server.Get("/json", [](auto&, auto& response) { response.set_content("{}", "application/json"); });
+            const int port = server.Bind("127.0.0.1", 0);
+            ASSERT_GT(port, 0);
+            std::thread listening([&server] { server.listen_after_bind(); });
+            {
+                std::vector<std::unique_ptr<AnotherUser>> churning;
+                for (int process = 0; process < processes; ++process) {
+                    churning.push_back(
+                        std::make_unique<AnotherUser>([&work, port](int report) { work(port, report); }));
+                    EXPECT_EQ(churning.back()->Line(), "churning");
+                }
+                for (const auto& her : churning) {
+                    const std::string count = her->Line();
+                    ASSERT_FALSE(count.empty()) << name;
+                    made += std::stol(count);
+                }
+            }
+            server.stop();
+            listening.join();
         }
-        server.stop();
-        listening.join();
-    }
+        const auto logged = Clock::now() - start;
 
-    std::istringstream lines(log.str());
-    long lines_written = 0;
-    long refused = 0;
-    for (std::string line; std::getline(lines, line); ++lines_written) {
-        std::smatch counted;
-        if (std::regex_search(line, counted, std::regex(R"(refused (\d+) more connections? since the line before$)")))
-            refused += std::stol(counted[1]);
-        else if (std::regex_search(line, counted, std::regex(R"(from user 65534, and (\d+) more since)")))
-            refused += 1 + std::stol(counted[1]);
+        std::istringstream lines(log.str());
+        long lines_written = 0;
+        long refused = 0;
+        const std::regex first(
+            R"(^sonaro-services: refused a connection from (user 65534|an unknown user)(, and (\d+) more since the line before)?$)");
+        for (std::string line; std::getline(lines, line); ++lines_written) {
+            std::smatch counted;
+            if (std::regex_search(
+                    line, counted,
+                    std::regex(R"(^sonaro-services: refused (\d+) more connections? since the line before$)")))
+                refused += std::stol(counted[1]);
+            else if (std::regex_match(line, counted, first))
+                refused += 1 + (counted[3].matched ? std::stol(counted[3]) : 0);
+            else
+                ADD_FAILURE() << name << ": " << line;
+        }
+        EXPECT_GT(made, 1000) << name << ": she did not churn";
+        if (every_one_is_taken)
+            EXPECT_EQ(refused, made) << name << "\n" << log.str();
         else
-            refused += line == "sonaro-services: refused a connection from user 65534" ? 1 : 0;
+            EXPECT_GT(refused, 0) << name;
+        // A line in each second that the server refused her, and one for what the last of them left out.
+        EXPECT_LE(lines_written, std::chrono::ceil<std::chrono::seconds>(logged).count() + 1) << name << "\n"
+                                                                                              << log.str();
     }
-    ASSERT_FALSE(made.empty());
-    EXPECT_GT(std::stol(made), 1000) << "she did not churn";
-    EXPECT_EQ(refused, std::stol(made)) << log.str();
-    // A line in each second that she churned, and one for what the last of them left out.
-    EXPECT_LE(lines_written, std::chrono::ceil<std::chrono::seconds>(kChurn).count() + 1) << log.str();
 }
 
 } // namespace
