@@ -75,8 +75,13 @@ void InstallerDownload::onDownloadDone(const HttpResponse& response) {
 
 void InstallerDownload::onDownloadFinished() {
     setState(State::Install);
-    Config::instance()->setUpgradeSuccessDialog(true, AppInfo::instance()->versionForWeb().toInt());
-    launchInstaller();
+    // The write waits for the disk, which may still be writing the installer back: seconds for a large one.
+    offTheWindow(
+        [version = AppInfo::instance()->versionForWeb().toInt()] {
+            Config::instance()->setUpgradeSuccessDialog(true, version);
+            return true;
+        },
+        [this](bool) { launchInstaller(); });
 }
 
 void InstallerDownload::launchInstaller() {

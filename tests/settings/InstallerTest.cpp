@@ -15,10 +15,14 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTextBrowser>
 #include <QWidget>
 
+#include <future>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -174,15 +178,69 @@ TEST_F(Installer, ALargeInstallerIsCheckedAndStartedWithoutStillingTheWindow) {
     EXPECT_EQ(test::NamesIn(folder), std::vector<std::string>{});
     EXPECT_LT(gap->ms(), test::Widened(100ms).count());
 
-    // The genuine one is checked after its download and at each start. Only a second start is timed, since the
-    // settings that are written before the first may wait for the disk.
+    // The genuine one is checked after its download and at each start.
     server().Script(kInstallerPath, {.reply = Reply::File(genuine)});
+    gap.emplace();
     test::click(window, "retryBtnLabel");
     ASSERT_TRUE(test::waitUntil([this] { return !starts().empty(); }));
+    EXPECT_LT(gap->ms(), test::Widened(100ms).count());
     gap.emplace();
     test::click(window, "retryBtnLabel");
     ASSERT_TRUE(test::waitUntil([this] { return starts() == "started\nstarted\n"; }));
     EXPECT_LT(gap->ms(), test::Widened(100ms).count());
+}
+
+/// Another program's write lock on the settings, as a disk that is busy writing the installer back delays a write:
+/// taken at once, and held until it is let go or for ten seconds at most.
+class SettingsHeld {
+public:
+    SettingsHeld()
+        : m_holder([this] {
+              {
+                  QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "held settings");
+                  other.setDatabaseName(StoragePath::databaseFile());
+                  const bool held = other.open() && QSqlQuery(other).exec("BEGIN EXCLUSIVE");
+                  m_held.set_value(held);
+                  m_letGo.get_future().wait_for(10s);
+                  QSqlQuery(other).exec("ROLLBACK");
+                  other.close();
+              }
+              QSqlDatabase::removeDatabase("held settings");
+          }) {}
+    ~SettingsHeld() { letGo(); }
+    SettingsHeld(const SettingsHeld&) = delete;
+    SettingsHeld& operator=(const SettingsHeld&) = delete;
+
+    bool held() { return m_heldFuture.get(); }
+    void letGo() {
+        if (m_holder.joinable()) {
+            m_letGo.set_value();
+            m_holder.join();
+        }
+    }
+
+private:
+    std::promise<bool> m_held;
+    std::future<bool> m_heldFuture = m_held.get_future();
+    std::promise<void> m_letGo;
+    std::thread m_holder;
+};
+
+TEST_F(Installer, TheSettingsWrittenBeforeTheStartWaitOffTheWindow) {
+    Config::instance()->setUpgradeSuccessDialog(false, 0); // The settings exist before they are held.
+    UpgradeProgress10Dlg window;
+    window.show();
+    SettingsHeld settings;
+    ASSERT_TRUE(settings.held());
+    const test::LongestLoopGap gap;
+    ASSERT_TRUE(test::waitUntil([&] { return buttonText(window) == "Install"; }));
+    test::letPass(1000ms);
+    EXPECT_LT(gap.ms(), test::Widened(100ms).count());
+    EXPECT_EQ(starts(), "");
+
+    settings.letGo();
+    ASSERT_TRUE(test::waitUntil([this] { return !starts().empty(); }));
+    EXPECT_EQ(Config::instance()->value("version_before_upgrade"), "2100");
 }
 
 TEST_F(Installer, AFileThatIsSwappedAfterItsDownloadIsNotStarted) {
