@@ -15,7 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace platform {
-namespace {
 
 bool WriteAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -27,8 +26,6 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     }
     return true;
 }
-
-} // namespace
 
 std::optional<std::string> ReadWholeFile(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);

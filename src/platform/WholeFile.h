@@ -10,6 +10,9 @@ namespace platform {
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 
+/// Every byte, through as many writes as it takes; false, with errno saying why, when one fails.
+bool WriteAll(int descriptor, std::string_view bytes);
+
 struct FileStart {
     /// As many of the first bytes as were asked for, or all of a shorter file.
     std::string bytes;

@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
 namespace {
 
 class InstallerLaunch : public testing::Test {
@@ -49,6 +53,35 @@ TEST_F(InstallerLaunch, ChecksAndStartsALargeInstallerWithoutHoldingIt) {
     ASSERT_TRUE(platform::LaunchInstaller(genuine, public_key_));
     EXPECT_LT(memory.risenBytes(), kMostRisenBytes);
     EXPECT_EQ(test::ReadFile(folder_ / "report"), "started\n");
+}
+
+/// Whether a descriptor of this process is open on the file.
+bool IsOpenHere(const std::filesystem::path& file) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        std::error_code unreadable;
+        if (std::filesystem::read_symlink(entry.path(), unreadable) == file)
+            return true;
+    }
+    return false;
+}
+
+/// A file that is cut short while it is checked, as a process of the user's might cut it, fails the check: it never
+/// ends the program, as a read of a map past the file's end would.
+TEST_F(InstallerLaunch, AnInstallerThatIsCutShortDuringItsCheckFailsIt) {
+    const std::string program = "#!/bin/sh\nexit\n" + test::SeededBytes(std::size_t{128} << 20);
+    const auto file = Signed(program);
+    std::atomic<bool> checked = false;
+    std::thread cutting([&] {
+        while (!checked && !IsOpenHere(file)) {
+        }
+        std::filesystem::resize_file(file, program.size() / 2);
+    });
+    const bool verified = platform::IsSignedInstaller(file, public_key_);
+    checked = true;
+    cutting.join();
+    EXPECT_FALSE(verified);
+    EXPECT_EQ(std::filesystem::file_size(file), program.size() / 2);
 }
 
 TEST_F(InstallerLaunch, RefusesAnotherKeyAndAMissingFile) {
