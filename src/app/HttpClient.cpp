@@ -1,7 +1,7 @@
 #include "app/HttpClient.h"
 
-#include "app/HttpProxy.h"
 #include "app/HttpTransfer.h"
+#include "platform/HttpProxy.h"
 
 #include <QEventLoop>
 #include <QHostAddress>
@@ -31,10 +31,8 @@ HttpTransfer::Plan toPlan(const HttpRequest& request) {
                             .idleLimit = request.idleLimit,
                             .followRedirects = request.followRedirects,
                             .allowsRedirect = HttpClient::allowsRedirect,
-                            .proxyFor =
-                                [environment = HttpProxy::Environment::current()](const std::string& url) {
-                                    return HttpProxy::forAddress(QUrl(QString::fromStdString(url)), environment);
-                                },
+                            .proxyFor = [environment = platform::ProxyEnvironment::Current()](
+                                            const std::string& url) { return platform::ProxyFor(url, environment); },
                             // A body that goes into a file is kept as it was sent: there is nothing to inflate.
                             .asksForEncodings = request.sink == nullptr,
                             .hasSink = request.sink != nullptr,

@@ -1,6 +1,5 @@
 #include "app/HttpClient.h"
 
-#include "app/HttpProxy.h"
 #include "services/Server.h"
 #include "support/Files.h"
 #include "support/PrivateHome.h"
@@ -72,45 +71,6 @@ TEST_F(Http, AllowsHttpsAndPlainHttpOnlyToThisMachine) {
     for (const char* address : {"http://a.example/", "http://127.0.0.1.example/", "http://localhost@a.example/",
                                 "/gu/login", "file:///etc/passwd", "ftp://localhost/", ""})
         EXPECT_FALSE(HttpClient::isAllowed(QUrl(address))) << address;
-}
-
-TEST_F(Http, TakesTheProxyThatTheEnvironmentNamesButNeverForThisMachine) {
-    const HttpProxy::Environment both{"http://secure.example:3128", "http://plain.example:3128", ""};
-    const HttpProxy::Environment plainOnly{"", "http://plain.example", ""};
-    const auto only = [](const char* proxy) { return HttpProxy::Environment{proxy, "", ""}; };
-    struct Case {
-        const char* address;
-        HttpProxy::Environment environment;
-        std::string proxy;
-    };
-    const Case cases[] = {
-        {"https://a.example/x", both, "http://secure.example:3128"},
-        {"https://a.example/x", plainOnly, "http://plain.example:8080"},
-        {"http://a.example/x", both, "http://plain.example:3128"},
-        {"https://a.example/x", only("http://user:secret@p.example:3128"), "http://user:secret@p.example:3128"},
-        {"https://a.example/x", only("socks5h://p.example:1080"), "socks5h://p.example:1080"},
-        {"https://a.example/x", only("socks5://p.example"), "socks5://p.example"},
-        {"https://a.example/x", only("https://p.example:3128"), ""}, // Not a kind that was taken.
-        {"https://a.example/x", only("p.example:3128"), ""},         // Read as a scheme and a path.
-        {"https://a.example/x", {}, ""},
-        {"https://127.0.0.1:9/x", both, ""},
-        {"https://127.0.0.2/x", both, ""},
-        {"http://localhost:9/x", both, ""},
-        {"https://[::1]:9/x", both, ""},
-    };
-    for (const auto& [address, environment, proxy] : cases)
-        EXPECT_EQ(HttpProxy::forAddress(QUrl(address), environment), proxy) << address;
-}
-
-TEST_F(Http, NoProxyNamesAHostAndEveryHostBelowIt) {
-    for (const char* noProxy : {"a.example", ".a.example", "*.a.example", "x.example, A.EXAMPLE ", "a.example."}) {
-        EXPECT_TRUE(HttpProxy::isExempt("a.example", noProxy)) << noProxy;
-        EXPECT_TRUE(HttpProxy::isExempt("b.a.example", noProxy)) << noProxy;
-        EXPECT_FALSE(HttpProxy::isExempt("ba.example", noProxy)) << noProxy;
-        EXPECT_FALSE(HttpProxy::isExempt("example", noProxy)) << noProxy;
-    }
-    for (const char* noProxy : {"", "*", ",", "a.example:443"})
-        EXPECT_FALSE(HttpProxy::isExempt("a.example", noProxy)) << noProxy;
 }
 
 TEST_F(Http, ReachesAnHttpsServiceThroughTheProxyUnlessNoProxyNamesItAndThisMachineDirectly) {

@@ -1,6 +1,7 @@
 #include "models/downloader/CurlHandles.h"
 
 #include "models/downloader/DownloadOptions.h"
+#include "platform/HttpProxy.h"
 
 namespace curl_downloader {
 namespace {
@@ -19,6 +20,11 @@ void ApplyCommonCurlOptions(CURL* handle, const RequestOptions& options) {
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, options.verify_peer ? 1L : 0L);
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, options.verify_host ? 2L : 0L);
     curl_easy_setopt(handle, CURLOPT_USERAGENT, options.user_agent.c_str());
+    // The program's one rule for a proxy, for the address asked for, which libcurl keeps through the redirects that it
+    // follows. An empty list of exemptions keeps libcurl from reading its own.
+    const std::string proxy = platform::ProxyFor(options.url, platform::ProxyEnvironment::Current());
+    curl_easy_setopt(handle, CURLOPT_PROXY, proxy.c_str());
+    curl_easy_setopt(handle, CURLOPT_NOPROXY, "");
     if (options.timeout_seconds > 0)
         curl_easy_setopt(handle, CURLOPT_TIMEOUT, long{options.timeout_seconds});
     if (options.low_speed_limit > 0 && options.low_speed_time_seconds > 0) {

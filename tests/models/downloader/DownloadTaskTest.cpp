@@ -3,10 +3,21 @@
 #include "models/downloader/DownloadFixture.h"
 #include "models/downloader/StateFile.h"
 #include "platform/Folders.h"
+#include "platform/Handle.h"
 #include "platform/Process.h"
 #include "services/ZipWriter.h"
+#include "support/PrivateHome.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+
+#include <array>
+#include <mutex>
+#include <stop_token>
+#include <thread>
 
 namespace curl_downloader {
 namespace {
@@ -17,6 +28,7 @@ using services::Fault;
 using services::Fields;
 using services::Reply;
 using services::Request;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::HasSubstr;
@@ -410,6 +422,82 @@ TEST_F(Download, OnlyHttpIsFollowed) {
     }
     url = server.Url("/moved?to=/file");
     ExpectCompletion();
+}
+
+/// A proxy that refuses every request, and keeps the first line of each.
+class RefusingProxy {
+public:
+    RefusingProxy() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t length = sizeof address;
+        if (bind(listener_.get(), reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            listen(listener_.get(), 8) != 0 ||
+            getsockname(listener_.get(), reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            ADD_FAILURE() << "no proxy";
+        port_ = ntohs(address.sin_port);
+        serving_ = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
+    }
+
+    std::string Address() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+    std::vector<std::string> RequestLines() const {
+        const std::scoped_lock lock(mutex_);
+        return lines_;
+    }
+
+private:
+    void Serve(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            pollfd waiting{.fd = listener_.get(), .events = POLLIN, .revents = 0};
+            if (poll(&waiting, 1, 10) != 1)
+                continue;
+            const platform::Descriptor connection(accept4(listener_.get(), nullptr, nullptr, SOCK_CLOEXEC));
+            std::string head;
+            std::array<char, 4096> bytes{};
+            for (int reads = 0; reads < 100 && head.find("\r\n\r\n") == std::string::npos; ++reads) {
+                pollfd reading{.fd = connection.get(), .events = POLLIN, .revents = 0};
+                const ssize_t count =
+                    poll(&reading, 1, 50) == 1 ? recv(connection.get(), bytes.data(), bytes.size(), 0) : 0;
+                if (count <= 0)
+                    break;
+                head.append(bytes.data(), static_cast<std::size_t>(count));
+            }
+            {
+                const std::scoped_lock lock(mutex_);
+                lines_.push_back(head.substr(0, head.find("\r\n")));
+            }
+            constexpr std::string_view kRefusal = "HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n";
+            (void)!send(connection.get(), kRefusal.data(), kRefusal.size(), MSG_NOSIGNAL);
+        }
+    }
+
+    platform::Descriptor listener_{socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)};
+    int port_ = 0;
+    mutable std::mutex mutex_;
+    std::vector<std::string> lines_;
+    std::jthread serving_;
+};
+
+/// The task takes its proxy by the program's one rule, and libcurl reads none of the environment: this machine
+/// directly, another host through the lower-case proxy unless `no_proxy` names it.
+TEST_F(Download, ReachesThisMachineDirectlyAndAnotherHostThroughTheProxyUnlessNoProxyNamesIt) {
+    const RefusingProxy proxy;
+    const test::ScopedEnvironment secure("https_proxy", proxy.Address());
+    const test::ScopedEnvironment plain("http_proxy", proxy.Address());
+    const test::ScopedEnvironment upper_case("NO_PROXY", "services.example");
+    ExpectCompletion();
+    EXPECT_THAT(proxy.RequestLines(), ElementsAre());
+
+    StartAfresh();
+    url = "https://services.example/file";
+    ExpectFailure("Remote probe failed");
+    EXPECT_THAT(proxy.RequestLines(), Contains("CONNECT services.example:443 HTTP/1.1"));
+
+    const std::size_t proxied = proxy.RequestLines().size();
+    const test::ScopedEnvironment exempt("no_proxy", "other.example,services.example");
+    StartAfresh();
+    ExpectFailure("Remote probe failed");
+    EXPECT_EQ(proxy.RequestLines().size(), proxied);
 }
 
 TEST_F(Download, AnArchiveIsUnpackedAndDeletedEvenWhenABrokenOneWasInTheWay) {
