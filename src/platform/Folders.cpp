@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -159,19 +160,44 @@ struct AclEntry {
     std::uint32_t id;
 };
 
+/// An extended attribute, and so an access list, is never longer than this (XATTR_SIZE_MAX).
+constexpr std::size_t kMostAttributeBytes = 64 << 10;
+
+/// The bytes of the folder's access list in the kernel's form; none where it has no list or its file system keeps
+/// none. Read whatever its length: the buffer grows while the list does not fit. Nothing when it cannot be read.
+std::optional<std::vector<char>> ReadAccessList(const fs::path& folder) {
+    std::vector<char> bytes(4096);
+    for (;;) {
+        const ssize_t size = getxattr(folder.c_str(), "system.posix_acl_access", bytes.data(), bytes.size());
+        if (size >= 0) {
+            bytes.resize(static_cast<std::size_t>(size));
+            return bytes;
+        }
+        if (errno == ENODATA || errno == EOPNOTSUPP)
+            return std::vector<char>();
+        if (errno != ERANGE || bytes.size() >= kMostAttributeBytes)
+            return std::nullopt;
+        bytes.resize(std::min(2 * bytes.size(), kMostAttributeBytes));
+    }
+}
+
 /// True when the folder's access list grants the right (kAclWrite, kAclSearch) to a named user or group: one who is
-/// neither its owner, the effective user nor root, or a group that is not the user's own.
+/// neither its owner, the effective user nor root, or a group that is not the user's own. A list that cannot be read,
+/// or is not of the kernel's form, may grant anyone anything.
 bool AccessListGrantsOthers(const fs::path& folder, uid_t owner, std::uint16_t right) {
-    std::array<char, 4096> bytes{};
-    const ssize_t size = getxattr(folder.c_str(), "system.posix_acl_access", bytes.data(), bytes.size());
-    if (size < 0) // No list, or a file system without them; a list too long to read, or one that cannot be, is unsafe.
-        return errno != ENODATA && errno != EOPNOTSUPP;
+    const std::optional<std::vector<char>> bytes = ReadAccessList(folder);
+    if (!bytes)
+        return true;
+    if (bytes->empty())
+        return false;
     std::uint32_t version = 0;
-    std::memcpy(&version, bytes.data(), std::min<std::size_t>(sizeof version, static_cast<std::size_t>(size)));
+    if (bytes->size() < sizeof version)
+        return true;
+    std::memcpy(&version, bytes->data(), sizeof version);
     if (version != kAclVersion)
         return true;
-    std::vector<AclEntry> entries((static_cast<std::size_t>(size) - sizeof version) / sizeof(AclEntry));
-    std::memcpy(entries.data(), bytes.data() + sizeof version, entries.size() * sizeof(AclEntry));
+    std::vector<AclEntry> entries((bytes->size() - sizeof version) / sizeof(AclEntry));
+    std::memcpy(entries.data(), bytes->data() + sizeof version, entries.size() * sizeof(AclEntry));
     const auto mask = std::ranges::find(entries, kAclMask, &AclEntry::tag);
     if (mask != entries.end() && (mask->rights & right) == 0)
         return false;

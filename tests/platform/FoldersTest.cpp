@@ -3,19 +3,43 @@
 #include "support/Files.h"
 #include "support/PrivateHome.h"
 
+#include <dlfcn.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
+
+namespace {
+
+/// The error that the reading of an access list meets while it is not 0, as on a failing disk.
+std::atomic<int> access_list_error = 0;
+
+} // namespace
+
+// This binary's own definition comes first, also for the calls of the libraries that it links statically.
+extern "C" ssize_t getxattr(const char* path, const char* name, void* value, size_t size) noexcept {
+    if (const int error = access_list_error.load(); error != 0 && std::string_view(name) == "system.posix_acl_access") {
+        errno = error;
+        return -1;
+    }
+    using Function = ssize_t(const char*, const char*, void*, size_t);
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, "getxattr"))(path, name, value, size);
+}
 
 namespace {
 
@@ -365,6 +389,42 @@ TEST(Folders, AnEntryOfAnyLengthIsRead) {
         if (!seen)
             GTEST_SKIP() << "only root can show a process lists of users and groups of its own";
         EXPECT_EQ(*seen, accepted) << name;
+    }
+}
+
+/// An access list is read whatever its length, up to the longest that the system keeps; one that cannot be read may
+/// let anybody write, but a folder or a file system without one lets nobody.
+TEST(Folders, AnAccessListIsReadWhateverItsLengthAndOneThatCannotBeReadMayLetAnybodyWrite) {
+    std::vector<test::Grant> readers;
+    for (std::uint32_t id = 100000; id < 100600; ++id)
+        readers.push_back({test::Named::kUser, id, 5});
+    std::vector<test::Grant> readers_and_a_writer = readers;
+    readers_and_a_writer.push_back({test::Named::kUser, 65534});
+    for (const auto& [name, grants, accepted] : {std::tuple{"600 readers", readers, true},
+                                                 std::tuple{"600 readers and a writer", readers_and_a_writer, false}}) {
+        const std::optional<bool> seen = AcceptedForAnn("", [&](const fs::path& parent) {
+            return chown(parent.c_str(), kAnn, kAnnsGroup) == 0 &&
+                   test::SetAccessList(parent, grants, test::AccessList::kOwn);
+        });
+        if (!seen)
+            GTEST_SKIP() << "only root can show a process lists of users and groups of its own";
+        EXPECT_EQ(*seen, accepted) << name;
+    }
+
+    using enum fs::perms;
+    if (!IsPrivateGroup(getegid()))
+        GTEST_SKIP() << "the user's group is not hers alone here";
+    for (const auto& [error, accepted] :
+         {std::pair{0, true}, {ENODATA, true}, {EOPNOTSUPP, true}, {EIO, false}, {ENOMEM, false}}) {
+        const fs::path parent = test::NewFolder("listed");
+        const test::Grant user{test::Named::kUser, geteuid()};
+        if (!test::SetAccessList(parent, std::span(&user, 1), test::AccessList::kOwn))
+            GTEST_SKIP() << "this file system keeps no access lists";
+        ASSERT_NE(ModeOf(parent) & group_write, none);
+        access_list_error = error;
+        const bool made = platform::MakePrivateFolder(parent / "state");
+        access_list_error = 0;
+        EXPECT_EQ(made, accepted) << std::strerror(error);
     }
 }
 

@@ -84,7 +84,7 @@ bool SetAccessList(const fs::path& folder, std::span<const Grant> grants, Access
     std::vector<Entry> entries{Entry{0x01, 7, kNoId}, Entry{0x04, 5, kNoId}, Entry{0x10, 7, kNoId},
                                Entry{0x20, 5, kNoId}};
     for (const Grant& grant : grants)
-        entries.push_back({static_cast<std::uint16_t>(grant.named), 7, grant.id});
+        entries.push_back({static_cast<std::uint16_t>(grant.named), grant.rights, grant.id});
     // The kernel takes the entries in the order of their tags, and those of a tag in the order of their ids.
     std::ranges::sort(entries, {}, [](const Entry& entry) { return std::pair(entry.tag, entry.id); });
     std::vector<char> bytes(sizeof kVersion + entries.size() * sizeof(Entry));

@@ -39,12 +39,13 @@ bool GrantThroughAccessList(const std::filesystem::path& folder, std::uint32_t i
 struct Grant {
     Named named;
     std::uint32_t id;
+    std::uint16_t rights = 7; ///< Read 4, write 2, search 1.
 };
 
 /// The folder's own access list, or the default one that what is made in it inherits.
 enum class AccessList { kOwn, kDefault };
 
-/// Sets the list to give each user or group of `grants` all rights, the owner too, and the owning group and others
+/// Sets the list to give each user or group of `grants` its rights, the owner all, and the owning group and others
 /// read and search, as setfacl -m u:<id>:rwx,... does on a 0755 folder (with "d:" before each for the default list).
 /// False where the file system keeps no access lists.
 bool SetAccessList(const std::filesystem::path& folder, std::span<const Grant> grants, AccessList list);
