@@ -324,6 +324,19 @@ void RememberChecked(const fs::path& folder) {
     checked_folders->insert(folder);
 }
 
+bool Refuse(std::string* refusal, std::string why) {
+    if (refusal)
+        *refusal = std::move(why);
+    return false;
+}
+
+/// The rule for a folder of the user's: nobody else may write it, or nobody else can reach it.
+bool IsClosedToOthers(const HeldFolder& folder, const struct stat& status, std::string* refusal) {
+    if (OthersMayWrite(EntryOf(folder.Descriptor()), status) && !IsOutOfOthersReach(folder.Descriptor()))
+        return Refuse(refusal, "other users may write it, and no folder above it keeps them out");
+    return true;
+}
+
 } // namespace
 
 fs::path ExecutableFolder() {
@@ -353,23 +366,18 @@ bool MakeFolder(const fs::path& folder, unsigned rights) {
 }
 
 bool IsUsersOwnFolder(const HeldFolder& folder, std::string* refusal) {
-    const auto refuse = [refusal](std::string why) {
-        if (refusal)
-            *refusal = std::move(why);
-        return false;
-    };
     struct stat status {};
     if (fstat(folder.Descriptor(), &status) != 0 || !S_ISDIR(status.st_mode))
-        return refuse("it is not a folder");
+        return Refuse(refusal, "it is not a folder");
     if (status.st_uid != geteuid())
-        return refuse("it is the folder of user " + std::to_string(status.st_uid));
-    if (OthersMayWrite(EntryOf(folder.Descriptor()), status) && !IsOutOfOthersReach(folder.Descriptor()))
-        return refuse("other users may write it, and no folder above it keeps them out");
-    return true;
+        return Refuse(refusal, "it is the folder of user " + std::to_string(status.st_uid));
+    return IsClosedToOthers(folder, status, refusal);
 }
 
 OwnFolder OpenOwnFolderIn(const HeldFolder& parent, const fs::path& name, unsigned rights) {
     const bool made = mkdirat(parent.Descriptor(), name.c_str(), static_cast<mode_t>(rights)) == 0;
+    if (!made && errno == EINVAL)
+        return {OwnFolder::kNameRefused, std::nullopt, std::strerror(errno)};
     if (!made && errno != EEXIST)
         return {OwnFolder::kFailed, std::nullopt, std::strerror(errno)};
     std::optional<HeldFolder> held;
@@ -380,15 +388,22 @@ OwnFolder OpenOwnFolderIn(const HeldFolder& parent, const fs::path& name, unsign
             return {OwnFolder::kNotUsers, std::nullopt, "something else than a folder is at its name"};
         return {OwnFolder::kFailed, std::nullopt, failure.code().message()};
     }
-    std::string refusal;
-    if (IsUsersOwnFolder(*held, &refusal))
-        return {OwnFolder::kOwn, std::move(held), {}};
     struct stat status {};
-    struct stat there {};
-    const bool ours = made && fstat(held->Descriptor(), &status) == 0 && status.st_uid == geteuid();
-    if (!ours)
+    struct stat above {};
+    if (fstat(held->Descriptor(), &status) != 0 || !S_ISDIR(status.st_mode) || fstat(parent.Descriptor(), &above) != 0)
+        return {OwnFolder::kNotUsers, std::nullopt, "it is not a folder"};
+    // A drive without owners of its own (FAT, exFAT, NTFS mounted without uid=) shows what the user makes on it as
+    // root's. One that is another user's is hers, also where she swapped it in after the mkdirat.
+    const bool users = status.st_uid == geteuid() || (made && status.st_uid == 0 && status.st_dev == above.st_dev);
+    if (!users)
+        return {OwnFolder::kNotUsers, std::nullopt, "it is the folder of user " + std::to_string(status.st_uid)};
+    std::string refusal;
+    if (IsClosedToOthers(*held, status, &refusal))
+        return {OwnFolder::kOwn, std::move(held), {}};
+    if (!made)
         return {OwnFolder::kNotUsers, std::nullopt, refusal};
     // Empty, unless someone who may write it has put something in it meanwhile, which stays.
+    struct stat there {};
     if (fstatat(parent.Descriptor(), name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 && status.st_dev == there.st_dev &&
         status.st_ino == there.st_ino)
         unlinkat(parent.Descriptor(), name.c_str(), AT_REMOVEDIR);

@@ -46,10 +46,11 @@ std::filesystem::path TemporaryRoot(std::string_view app_name);
 /// What OpenOwnFolderIn found.
 struct OwnFolder {
     enum Outcome {
-        kOwn,      ///< `folder` holds the user's own folder, by IsUsersOwnFolder.
-        kNotUsers, ///< What is at the name is another user's, open to others, or no folder: it stays as it is.
-        kOpenHere, ///< The folder that the call made is open to other users, as any made there would be; it is gone.
-        kFailed,   ///< Nothing could be made or opened there.
+        kOwn,         ///< `folder` holds the user's own folder, by IsUsersOwnFolder.
+        kNotUsers,    ///< What is at the name is another user's, open to others, or no folder: it stays as it is.
+        kOpenHere,    ///< The folder that the call made is open to other users, as any made there would be; it is gone.
+        kNameRefused, ///< The file system takes no folder of that name (EINVAL), as NTFS does for a device's name.
+        kFailed,      ///< Nothing could be made or opened there.
     };
     Outcome outcome = kFailed;
     std::optional<HeldFolder> folder;
@@ -57,8 +58,12 @@ struct OwnFolder {
 };
 
 /// Makes the folder of the plain name `name` in `parent` where nothing is at that name, with the rights that the umask
-/// leaves of `rights` and never more, and holds it open where it is the user's own. A folder that the call made and
-/// then found open to others is removed again, unless someone has put something in it meanwhile.
+/// leaves of `rights` and never more, and holds it open where it is the user's own. A folder that the call made counts
+/// as the user's also where it shows root as its owner on the parent's drive, as every entry of a drive without owners
+/// of its own does (FAT, exFAT, NTFS mounted without uid=); whether it is hers is then judged by IsUsersOwnFolder's
+/// rule for who else may write it or reach it. One that another user owns is hers, also where it was swapped in after
+/// it was made. A folder that the call made and then found open to others is removed again, unless someone has put
+/// something in it meanwhile.
 [[nodiscard]] OwnFolder OpenOwnFolderIn(const HeldFolder& parent, const std::filesystem::path& name, unsigned rights);
 
 } // namespace platform

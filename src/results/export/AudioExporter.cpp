@@ -144,7 +144,7 @@ bool AudioExporter::openSongFolder() const {
     }
     // A folder of someone else's, or one that others may reach and write, stays as it is: she could take or read what
     // is written there, or have the sweep below remove files of hers. The song takes the next free name instead, as a
-    // file does.
+    // file does, and so it does where the drive takes no folder of its name (NTFS refuses "AUX" and its kin).
     for (int number = 0; number <= kLastFileNumber; ++number) {
         const QString name = numberedName(songName(), number);
         platform::OwnFolder found = platform::OpenOwnFolderIn(*saveFolder, name.toStdString(), kSongFolderRights);
@@ -155,7 +155,8 @@ bool AudioExporter::openSongFolder() const {
             m_songFolder = std::move(found.folder);
             return true;
         }
-        const bool passed = found.outcome == platform::OwnFolder::kNotUsers;
+        const bool passed =
+            found.outcome == platform::OwnFolder::kNotUsers || found.outcome == platform::OwnFolder::kNameRefused;
         // She may have taken every name: one line for the first, and one for the last.
         if (!passed || number == 0 || number == kLastFileNumber)
             qWarning("Export: not into \"%s\": %s", qUtf8Printable(folder), found.reason.c_str());

@@ -8,6 +8,7 @@
 #include "support/DraftRival.h"
 #include "support/Files.h"
 #include "support/FolderSwap.h"
+#include "support/ForeignDrive.h"
 #include "support/Processes.h"
 #include "support/Qt.h"
 #include "support/Signals.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <future>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -267,6 +269,75 @@ TEST_F(AudioExporterTest, GivesUpWhenEverySongFolderNameIsAnotherUsers) {
     std::filesystem::remove(saveFolder / "a%20b (9999)");
     EXPECT_TRUE(exporter().exportTrack(&path, &error)) << error;
     EXPECT_EQ(toPath(path), saveFolder / "a%20b (9999)" / "a%20b_Vocals_ Lead_.wav");
+}
+
+/// A drive without owners of its own shows every folder as root's, with every right to everybody. The folder that the
+/// export makes there is the user's all the same where nobody else can reach the drive; where others can, it is
+/// removed at once and the export stops, with no other folder made. A folder that was there before, or one that
+/// another user swaps in after its making, is passed over as ever.
+TEST_F(AudioExporterTest, TakesADriveThatShowsEveryFolderAsRootsOnlyWhereNobodyElseCanReachIt) {
+    constexpr uid_t kUser = 4242;
+    constexpr uid_t kRival = 65534;
+    using enum std::filesystem::perms;
+    request.sampleRate = kRate; // So that no thread starts that would keep the user's identity.
+    exportBitDepthSetting();    // And the settings are open before the user's identity has no right on them.
+    std::filesystem::permissions(saveFolder, all);
+    if (!OpenToEveryoneAbove(saveFolder))
+        GTEST_SKIP() << "the test's folders lie where other users cannot reach them";
+    const auto exportAsTheUser = [&](std::optional<uid_t> rival = std::nullopt) {
+        DriveOfRoots drive(kUser);
+        if (!drive.Active())
+            return std::optional<bool>();
+        if (rival)
+            drive.SwapNextFolderFor(*rival);
+        error.clear();
+        path.clear();
+        return std::optional<bool>(exporter().exportTrack(&path, &error));
+    };
+    const std::optional<bool> reached = exportAsTheUser();
+    if (!reached)
+        GTEST_SKIP() << "only root can show a thread a drive of root's";
+    EXPECT_FALSE(*reached);
+    EXPECT_EQ(error, "Failed to create the download folder.");
+    EXPECT_THAT(NamesIn(saveFolder), IsEmpty());
+
+    std::filesystem::create_directory(songFolder);
+    std::filesystem::permissions(songFolder, all);
+    EXPECT_EQ(exportAsTheUser(), false) << "a folder there before, and the next one open to others";
+    EXPECT_THAT(NamesIn(saveFolder), ElementsAre("a%20b"));
+    std::filesystem::remove(songFolder);
+
+    std::filesystem::permissions(saveFolder.parent_path(), owner_all);
+    EXPECT_EQ(exportAsTheUser(), true) << error;
+    EXPECT_EQ(toPath(path), songFolder / "a%20b_Vocals_ Lead_.wav");
+    EXPECT_EQ(ReadAudio(toPath(path)).size(), stemTone(0).size());
+    EXPECT_EQ(std::filesystem::status(songFolder).permissions(), all);
+
+    EXPECT_EQ(exportAsTheUser(kRival), true) << error;
+    EXPECT_EQ(toPath(path), saveFolder / "a%20b (2)" / "a%20b_Vocals_ Lead_.wav");
+    EXPECT_THAT(NamesIn(saveFolder), ElementsAre("a%20b", "a%20b (1)", "a%20b (1).made", "a%20b (2)"));
+    EXPECT_THAT(NamesIn(saveFolder / "a%20b (1)"), IsEmpty()) << "hers";
+    EXPECT_THAT(NamesIn(songFolder), ElementsAre("a%20b_Vocals_ Lead_.wav"));
+}
+
+/// NTFS mounted with the names of Windows refuses a folder named as a device, "AUX (1)" not.
+TEST_F(AudioExporterTest, ASongWhoseNameTheDriveRefusesGoesIntoTheNextName) {
+    request.record->file_path = "/music/AUX.flac";
+    {
+        const RefusedFolderNames windowsNames({"AUX"});
+        ASSERT_TRUE(exporter().exportTrack(&path, &error)) << error;
+    }
+    EXPECT_EQ(toPath(path), saveFolder / "AUX (1)" / "AUX_Vocals_ Lead_.wav");
+    EXPECT_THAT(NamesIn(saveFolder), ElementsAre("AUX (1)"));
+
+    std::set<std::string> everyName{"AUX"};
+    for (int number = 1; number <= 9999; ++number)
+        everyName.insert("AUX (" + std::to_string(number) + ")");
+    std::filesystem::remove_all(saveFolder / "AUX (1)");
+    const RefusedFolderNames none(everyName);
+    EXPECT_FALSE(exporter().exportTrack(&path, &error));
+    EXPECT_EQ(error, "Failed to create the download folder.");
+    EXPECT_THAT(NamesIn(saveFolder), IsEmpty());
 }
 
 /// The error of another user's opening of the file for writing, 0 when she can: asked in a child that holds the folder
