@@ -199,23 +199,6 @@ int OpenUnderPassingName(const HeldFolder& folder) {
     return descriptor;
 }
 
-/// A file system that keeps no rights of a file's own, such as FAT, refuses a mode that its mount does not give.
-bool KeepsNoRightsOfItsOwn(int error) {
-    return error == EPERM || error == ENOSYS || error == EOPNOTSUPP;
-}
-
-/// Takes from the file what `rights` does not grant. Where a file has an access list, the mode's group rights are the
-/// most that any entry of it grants, so this caps the entries that it inherited from its folder too.
-std::error_code KeepWithin(int descriptor, mode_t rights) {
-    struct stat status {};
-    if (fstat(descriptor, &status) != 0)
-        return LastError();
-    const mode_t mode = status.st_mode & 07777;
-    if ((mode & ~rights) == 0 || fchmod(descriptor, mode & rights) == 0 || KeepsNoRightsOfItsOwn(errno))
-        return {};
-    return LastError();
-}
-
 } // namespace
 
 DraftFile::DraftFile(const fs::path& folder) : DraftFile(HeldFolder(folder)) {}
@@ -235,12 +218,6 @@ DraftFile::DraftFile(HeldFolder folder, unsigned rights) : folder_(std::move(fol
         OwnDrafts& own = ownDrafts();
         const std::lock_guard lock(own.mutex);
         own.unnamed.emplace(descriptor_, folder_.Descriptor());
-    }
-    if (const std::error_code error = KeepWithin(descriptor_, mode)) {
-        if (!name_.empty())
-            unlinkat(folder_.Descriptor(), name_.c_str(), 0);
-        Close();
-        throw std::system_error(error, folder_.Path().string());
     }
     // Waits only while a sweep in another process looks at the file under a name.
     while (flock(descriptor_, LOCK_EX) != 0 && errno == EINTR) {

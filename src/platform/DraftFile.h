@@ -28,9 +28,10 @@ public:
 
     /// Throws std::system_error; a link in the folder's place is refused (ENOTDIR).
     explicit DraftFile(const std::filesystem::path& folder);
-    /// The file gets no more than `rights`, whatever the umask or the folder's default access list would give: its
-    /// mode is set again through the descriptor once it is made, which caps every entry that it inherited. Where the
-    /// file system keeps no rights of a file's own, it has those that its mount gives every file. Throws
+    /// The file gets no more than `rights`, whatever the umask or the folder's default access list would give: the
+    /// system makes it with the rights that both allow, and the group's rights of that mode cap every entry that it
+    /// inherits. Where the file system keeps no rights of a file's own (FAT, exFAT, NTFS without `permissions`), it
+    /// has those that its mount gives every file, which no later change of its mode would take away. Throws
     /// std::system_error.
     explicit DraftFile(HeldFolder folder, unsigned rights = kAnyonesRights);
     DraftFile(const DraftFile&) = delete;
