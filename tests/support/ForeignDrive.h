@@ -26,9 +26,16 @@ public:
     /// Someone who may write the folder swaps the next folder that the thread makes for one of `rival`'s, right after
     /// its making and before it is opened; the folder that was made goes to "<name>.made".
     void SwapNextFolderFor(uid_t rival);
+    /// Someone mounts a drive of hers on the next folder that the thread makes, right after its making. Its top folder
+    /// shows root as its owner and lets nobody else write it (0755), as her own FUSE drive may show it. The mount is
+    /// the thread's own and goes with the drive. False where the thread cannot have mounts of its own.
+    [[nodiscard]] bool MountOnNextFolder();
+    /// The folders that the thread has made while the drive lives.
+    int FoldersMade() const;
 
 private:
     bool active_ = false;
+    int own_mounts_ = -1; ///< The thread's mounts before it had its own, where it has.
     std::optional<OrdinaryFileRights> rights_;
 };
 

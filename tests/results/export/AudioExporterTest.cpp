@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <future>
 #include <optional>
 #include <set>
@@ -273,8 +274,8 @@ TEST_F(AudioExporterTest, GivesUpWhenEverySongFolderNameIsAnotherUsers) {
 
 /// A drive without owners of its own shows every folder as root's, with every right to everybody. The folder that the
 /// export makes there is the user's all the same where nobody else can reach the drive; where others can, it is
-/// removed at once and the export stops, with no other folder made. A folder that was there before, or one that
-/// another user swaps in after its making, is passed over as ever.
+/// removed at once and the export stops, with no other folder made. A folder that was there before, one that another
+/// user swaps in after its making, or one of root's on another drive that she mounts on it, is passed over as ever.
 TEST_F(AudioExporterTest, TakesADriveThatShowsEveryFolderAsRootsOnlyWhereNobodyElseCanReachIt) {
     constexpr uid_t kUser = 4242;
     constexpr uid_t kRival = 65534;
@@ -284,15 +285,16 @@ TEST_F(AudioExporterTest, TakesADriveThatShowsEveryFolderAsRootsOnlyWhereNobodyE
     std::filesystem::permissions(saveFolder, all);
     if (!OpenToEveryoneAbove(saveFolder))
         GTEST_SKIP() << "the test's folders lie where other users cannot reach them";
-    const auto exportAsTheUser = [&](std::optional<uid_t> rival = std::nullopt) {
+    int made = 0; // The folders that the last export made.
+    const auto exportAsTheUser = [&](const std::function<bool(DriveOfRoots&)>& meddle = {}) {
         DriveOfRoots drive(kUser);
-        if (!drive.Active())
+        if (!drive.Active() || (meddle && !meddle(drive)))
             return std::optional<bool>();
-        if (rival)
-            drive.SwapNextFolderFor(*rival);
         error.clear();
         path.clear();
-        return std::optional<bool>(exporter().exportTrack(&path, &error));
+        const bool exported = exporter().exportTrack(&path, &error);
+        made = drive.FoldersMade();
+        return std::optional<bool>(exported);
     };
     const std::optional<bool> reached = exportAsTheUser();
     if (!reached)
@@ -300,11 +302,13 @@ TEST_F(AudioExporterTest, TakesADriveThatShowsEveryFolderAsRootsOnlyWhereNobodyE
     EXPECT_FALSE(*reached);
     EXPECT_EQ(error, "Failed to create the download folder.");
     EXPECT_THAT(NamesIn(saveFolder), IsEmpty());
+    EXPECT_EQ(made, 1) << "no other name is tried";
 
     std::filesystem::create_directory(songFolder);
     std::filesystem::permissions(songFolder, all);
     EXPECT_EQ(exportAsTheUser(), false) << "a folder there before, and the next one open to others";
     EXPECT_THAT(NamesIn(saveFolder), ElementsAre("a%20b"));
+    EXPECT_EQ(made, 1);
     std::filesystem::remove(songFolder);
 
     std::filesystem::permissions(saveFolder.parent_path(), owner_all);
@@ -313,11 +317,27 @@ TEST_F(AudioExporterTest, TakesADriveThatShowsEveryFolderAsRootsOnlyWhereNobodyE
     EXPECT_EQ(ReadAudio(toPath(path)).size(), stemTone(0).size());
     EXPECT_EQ(std::filesystem::status(songFolder).permissions(), all);
 
-    EXPECT_EQ(exportAsTheUser(kRival), true) << error;
+    const auto swap = [](DriveOfRoots& drive) {
+        drive.SwapNextFolderFor(kRival);
+        return true;
+    };
+    EXPECT_EQ(exportAsTheUser(swap), true) << error;
     EXPECT_EQ(toPath(path), saveFolder / "a%20b (2)" / "a%20b_Vocals_ Lead_.wav");
     EXPECT_THAT(NamesIn(saveFolder), ElementsAre("a%20b", "a%20b (1)", "a%20b (1).made", "a%20b (2)"));
     EXPECT_THAT(NamesIn(saveFolder / "a%20b (1)"), IsEmpty()) << "hers";
     EXPECT_THAT(NamesIn(songFolder), ElementsAre("a%20b_Vocals_ Lead_.wav"));
+
+    // A drive of hers on the folder that the export has just made shows its top folder as root's, which nobody else
+    // may write; it lies on another drive than the save folder, so it is hers, and the next name, open to her, is not.
+    std::filesystem::permissions(saveFolder.parent_path(), all);
+    for (const std::string& name : NamesIn(saveFolder))
+        std::filesystem::remove_all(saveFolder / name);
+    const std::optional<bool> mounted = exportAsTheUser(&DriveOfRoots::MountOnNextFolder);
+    if (!mounted)
+        GTEST_SKIP() << "the thread cannot have mounts of its own here";
+    EXPECT_EQ(mounted, false) << toPath(path);
+    EXPECT_THAT(NamesIn(saveFolder), ElementsAre("a%20b")) << "hers, with the next one removed";
+    EXPECT_EQ(made, 2);
 }
 
 /// NTFS mounted with the names of Windows refuses a folder named as a device, "AUX (1)" not.
