@@ -76,6 +76,22 @@ QJsonObject describe(const QWidget& widget, const QWidget* target) {
     return entry;
 }
 
+QString nameOf(const QWidget* widget) {
+    return widget ? QString("%1 \"%2\"").arg(widget->metaObject()->className(), widget->objectName()) : "nothing";
+}
+
+/// What a click would reach, and what holds the clicks of the program for itself, for a test that waits in vain.
+QJsonObject pointerEntry(const QWidget* target) {
+    QString holder;
+    if (const QWidget* popup = QApplication::activePopupWidget())
+        holder = ", the popup " + nameOf(popup);
+    else if (const QWidget* modal = QApplication::activeModalWidget())
+        holder = ", the modal " + nameOf(modal);
+    return {{"type", "Pointer"},
+            {"text", "a click reaches " + nameOf(target) + " below " + nameOf(QApplication::widgetAt(QCursor::pos())) +
+                         holder}};
+}
+
 QByteArray describeScreen() {
     const QWidget* target = clickTarget();
     QJsonArray windows;
@@ -83,6 +99,7 @@ QByteArray describeScreen() {
         if (window->isVisible() && window->windowHandle()->isExposed())
             windows << describe(*window, target);
     }
+    windows << pointerEntry(target);
     return QJsonDocument(windows).toJson(QJsonDocument::Compact);
 }
 

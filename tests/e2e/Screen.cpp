@@ -104,7 +104,16 @@ void Screen::hover(const QStringList& path, QPoint offset) const {
             area = item->area;
             return still && item->enabled && item->hovered;
         },
-        [&] { return describe(item); });
+        [&] { return describe(item) + "; " + whatIsUnderThePointer(); });
+}
+
+QString Screen::whatIsUnderThePointer() const {
+    const std::optional<ScreenItem> pointer = find({"Pointer"});
+    const QString location = Program::output("xdotool", {"getmouselocation"}).trimmed();
+    const QString window = location.section("window:", 1).trimmed();
+    const QStringList tree = Program::output("xwininfo", {"-tree", "-id", window}).split('\n');
+    return (pointer ? pointer->text : "no answer from the program") + "; the X pointer: " + location + ", " +
+           tree.filter("Window id:").join("").simplified() + ", holding " + tree.filter("\": (").join(",").simplified();
 }
 
 void Screen::click(const QStringList& path, QPoint offset) const {

@@ -48,6 +48,9 @@ public:
     static void setLeftButtonDown(bool down);
 
 private:
+    /// For a wait that gave up: the widget that a click would reach, and the X window under the pointer.
+    QString whatIsUnderThePointer() const;
+
     QString m_socketPath;
     ScopedEnvironment m_plugin;
 };
