@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 #include <ranges>
-#include <vector>
 
 namespace media {
 namespace {
@@ -20,18 +18,27 @@ constexpr double kFullScale = 1;
 /// The frames before whose energy a frame is weighed against.
 constexpr std::size_t kFramesBehindForEnergy = 4;
 
+/// The most frames of which a rank is taken.
+constexpr std::size_t kLargestRank = DamageRule::kFramesAhead / 2;
+
 /// The `rank`-th largest of the values (1 for the largest), so that a few frames that the damage reached too do not
-/// shelter it; the smallest where there are fewer, and 0 where there are none.
+/// shelter it; the smallest where there are fewer, and 0 where there are none. Asked for every frame, so it keeps only
+/// the `rank` largest, in order, and allocates nothing.
 template <class Frames> double Ranked(const Frames& frames, double FrameLevel::*value, std::size_t rank) {
-    std::vector<double> values;
-    values.reserve(frames.size());
-    for (const FrameLevel& frame : frames)
-        values.push_back(frame.*value);
-    if (values.empty())
-        return 0;
-    const auto nth = values.begin() + static_cast<std::ptrdiff_t>(std::min(rank, values.size()) - 1);
-    std::ranges::nth_element(values, nth, std::greater{});
-    return *nth;
+    std::array<double, kLargestRank> largest{};
+    std::size_t kept = 0;
+    for (const FrameLevel& frame : frames) {
+        const double candidate = frame.*value;
+        if (kept < rank)
+            ++kept;
+        else if (!(candidate > largest[kept - 1]))
+            continue;
+        std::size_t place = kept - 1;
+        for (; place > 0 && largest[place - 1] < candidate; --place)
+            largest[place] = largest[place - 1];
+        largest[place] = candidate;
+    }
+    return kept == 0 ? 0 : largest[kept - 1];
 }
 
 } // namespace

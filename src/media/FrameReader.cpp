@@ -95,8 +95,8 @@ FrameReader::FrameReader(const std::filesystem::path& file)
       codec_(OpenDecoder(*stream_)) {
     // The other streams are read too, so that their bytes are told apart from those in which nothing was found.
     Fill();
-    if (!ahead_.empty()) {
-        format_ = {ahead_.front().frame->sample_rate, ahead_.front().frame->ch_layout.nb_channels};
+    if (held_ > 0) {
+        format_ = {Ahead(0).frame->sample_rate, Ahead(0).frame->ch_layout.nb_channels};
         first_timestamp_ = Timestamp();
     } else {
         Check(last_damage_); // Nothing but damage is not a song.
@@ -109,12 +109,15 @@ FrameReader::FrameReader(const std::filesystem::path& file)
 }
 
 const AVFrame* FrameReader::Current() const {
-    return ahead_.empty() ? nullptr : ahead_.front().frame.get();
+    return held_ > 0 ? Ahead(0).frame.get() : nullptr;
 }
 
 void FrameReader::Advance() {
-    position_ += av_rescale(ahead_.front().frame->nb_samples, format_.sample_rate, ahead_.front().frame->sample_rate);
-    ahead_.pop_front();
+    AVFrame& current = *Ahead(0).frame;
+    position_ += av_rescale(current.nb_samples, format_.sample_rate, current.sample_rate);
+    av_frame_unref(&current);
+    first_ = (first_ + 1) % ahead_.size();
+    --held_;
     Fill();
     Arrive();
 }
@@ -130,7 +133,7 @@ bool FrameReader::JumpBefore(std::int64_t position) {
     if (av_seek_frame(input_.get(), stream_->index, target, AVSEEK_FLAG_BACKWARD) < 0)
         return false;
     avcodec_flush_buffers(codec_.get());
-    ahead_.clear();
+    Drop();
     decoder_ended_ = false;
     // The bytes are weighed from the new place on.
     first_packet_place_ = -1;
@@ -139,7 +142,7 @@ bool FrameReader::JumpBefore(std::int64_t position) {
     damage_rule_.Restart();
     Fill();
 
-    const auto timestamp = ahead_.empty() ? std::nullopt : Timestamp();
+    const auto timestamp = held_ > 0 ? Timestamp() : std::nullopt;
     if (!timestamp)
         return false;
     Arrive();
@@ -147,29 +150,40 @@ bool FrameReader::JumpBefore(std::int64_t position) {
     return position_ <= position - settling / 2;
 }
 
+void FrameReader::Drop() {
+    for (; held_ > 0; --held_, first_ = (first_ + 1) % ahead_.size())
+        av_frame_unref(Ahead(0).frame.get());
+}
+
 void FrameReader::Fill() {
-    while (!decoder_ended_ && ahead_.size() <= DamageRule::kFramesAhead) {
-        if (!Receive()) {
+    // The rule judges only what a lossy codec made; any other frame is delivered as soon as it is decoded.
+    const bool lossy = IsLossy(*codec_);
+    const std::size_t wanted = lossy ? ahead_.size() : 1;
+    while (!decoder_ended_ && held_ < wanted) {
+        Decoded& next = Ahead(held_);
+        if (!Receive(*next.frame)) {
             decoder_ended_ = true;
             break;
         }
-        FramePtr frame = NewFrame();
-        av_frame_move_ref(frame.get(), frame_.get());
-        const FrameLevel level = IsLossy(*codec_) ? Measure(*frame) : FrameLevel{.samples = frame->nb_samples};
-        ahead_.push_back({std::move(frame), level});
+        next.level = lossy ? Measure(*next.frame) : FrameLevel{};
+        ++held_;
     }
 }
 
 void FrameReader::Arrive() {
-    if (ahead_.empty()) {
+    if (held_ == 0) {
         CheckWhole();
         return;
     }
+    if (!IsLossy(*codec_)) {
+        ++frames_decoded_;
+        return;
+    }
     std::array<FrameLevel, DamageRule::kFramesAhead> after{};
-    const std::size_t count = std::min(after.size(), ahead_.size() - 1);
+    const std::size_t count = held_ - 1;
     for (std::size_t i = 0; i < count; ++i)
-        after[i] = ahead_[i + 1].level;
-    Decoded& current = ahead_.front();
+        after[i] = Ahead(i + 1).level;
+    Decoded& current = Ahead(0);
     const bool damaged = damage_rule_.IsDamage(current.level, std::span(after).first(count));
     damage_rule_.Delivered(current.level, damaged);
     if (!damaged) {
@@ -194,9 +208,9 @@ void FrameReader::CheckWhole() {
         Check(last_damage_ < 0 ? last_damage_ : AVERROR_INVALIDDATA);
 }
 
-bool FrameReader::Receive() {
+bool FrameReader::Receive(AVFrame& frame) {
     for (;;) {
-        const int result = avcodec_receive_frame(codec_.get(), frame_.get());
+        const int result = avcodec_receive_frame(codec_.get(), &frame);
         if (result >= 0)
             return true;
         if (result == AVERROR_EOF)
@@ -275,7 +289,7 @@ void FrameReader::RefuseFailedPages(std::int64_t pages, std::int64_t place_befor
 }
 
 std::optional<std::int64_t> FrameReader::Timestamp() const {
-    const AVFrame& frame = *ahead_.front().frame;
+    const AVFrame& frame = *Ahead(0).frame;
     if (frame.pts == AV_NOPTS_VALUE)
         return std::nullopt;
     return av_rescale_q(frame.pts, stream_->time_base, {1, format_.sample_rate});

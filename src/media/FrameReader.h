@@ -3,8 +3,8 @@
 #include "media/DamageRule.h"
 #include "media/Ffmpeg.h"
 
+#include <array>
 #include <cstdint>
-#include <deque>
 #include <optional>
 
 namespace media {
@@ -35,9 +35,15 @@ public:
 
 private:
     struct Decoded {
-        FramePtr frame;
+        FramePtr frame = NewFrame();
         FrameLevel level;
     };
+
+    /// The frame `i` places after the current one.
+    Decoded& Ahead(std::size_t i) { return ahead_[(first_ + i) % ahead_.size()]; }
+    const Decoded& Ahead(std::size_t i) const { return ahead_[(first_ + i) % ahead_.size()]; }
+    /// Lets go of every frame held.
+    void Drop();
 
     /// Decodes until the current frame has the frames after it that its judgement needs, or the stream ends.
     void Fill();
@@ -45,7 +51,8 @@ private:
     /// the end of the stream, judges the stream as a whole.
     void Arrive();
     void CheckWhole();
-    bool Receive();
+    /// Into `frame`.
+    bool Receive(AVFrame& frame);
     void Refuse(int damage, std::int64_t count = 1);
     void SendNextPacket();
     bool ReadPacket();
@@ -58,8 +65,10 @@ private:
     AVStream* stream_;
     CodecPtr codec_;
     PacketPtr packet_ = NewPacket();
-    FramePtr frame_ = NewFrame(); ///< Where the codec puts a frame.
-    std::deque<Decoded> ahead_;   ///< The current frame first, then the frames after it.
+    /// The current frame first, then the frames after it: a ring whose frames are made once, for every stream.
+    std::array<Decoded, DamageRule::kFramesAhead + 1> ahead_;
+    std::size_t first_ = 0; ///< Where the current frame is in `ahead_`.
+    std::size_t held_ = 0;  ///< How many frames `ahead_` holds.
     bool decoder_ended_ = false;
     DamageRule damage_rule_;
     AudioFormat format_;
