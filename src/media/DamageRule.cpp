@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <numbers>
+#include <numeric>
 #include <ranges>
 
 namespace media {
@@ -41,9 +44,170 @@ template <class Frames> double Ranked(const Frames& frames, double FrameLevel::*
     return kept == 0 ? 0 : largest[kept - 1];
 }
 
+/// The octaves' upper edges, in Hz; the last octave takes the rest.
+constexpr std::array<double, FrameContent::kOctaves - 1> kOctaveTops{250, 500, 1000, 2000, 4000, 8000, 16000};
+constexpr int kLeastTransform = 256;
+constexpr int kLargestTransform = 8192;
+
+// What a frame that stands out holds. Margins measured on notes after silence and a mix, both raised in float by +6 to
+// +24 dB (MP3, AAC, Vorbis, Opus, WMA), against 40-bit-flip damage of every lossy codec.
+
+/// +40 dBFS: no master reaches it (one raised by 24 dB peaks at +24.5 dBFS in AAC); damage does, by far.
+constexpr double kLoudestSound = 100;
+/// 20 dB. A frame this far above each of the frames before it, whose note carries on above them (its second loudest
+/// frame after it 6 dB above them), is an attack after silence, or after the tail of a note.
+constexpr double kOnsetRise = 100;
+constexpr double kCarriedOnRise = 4;
+/// 20 dB. An attack's octaves stand above those of the frames after it by at most 19.8 dB more than their median does
+/// (Vorbis); a burst that the next frame carries too, by 20 dB and more, as a rule by 22 dB.
+constexpr double kOnsetSpread = 20;
+/// 10 dB. Amid the song, an honest frame's loudest octave rises by at most 9.7 dB more than the median octave (WMA); a
+/// damaged frame's, as a rule by 10.2 dB and more.
+constexpr double kSpread = 10;
+/// 30 dB. The same music louder, at most by 26.9 dB (a drum hit in WMA's long frames); beyond, a burst.
+constexpr double kMostRise = 30;
+/// 13.5 dB between peak and energy. Honest frames that stand out reach 12.9 dB; a damaged frame whose octaves hold the
+/// song, but a few samples of which stand far above it, 13.6 dB and more.
+constexpr double kMostCrest = 13.5;
+
 } // namespace
 
-bool DamageRule::IsDamage(const FrameLevel& frame, std::span<const FrameLevel> ahead) const {
+struct ContentMeter::Transform {
+    struct Free {
+        void operator()(AVTXContext* context) const { av_tx_uninit(&context); }
+    };
+    int size;
+    std::unique_ptr<AVTXContext, Free> context;
+    av_tx_fn run;
+};
+
+ContentMeter::ContentMeter() = default;
+ContentMeter::ContentMeter(ContentMeter&&) noexcept = default;
+ContentMeter& ContentMeter::operator=(ContentMeter&&) noexcept = default;
+ContentMeter::~ContentMeter() = default;
+
+FrameContent ContentMeter::Measure(const AVFrame& frame) {
+    FrameContent content;
+    const auto encoding = static_cast<AVSampleFormat>(frame.format);
+    const auto packed = av_get_packed_sample_fmt(encoding);
+    if ((packed != AV_SAMPLE_FMT_FLT && packed != AV_SAMPLE_FMT_DBL) || frame.nb_samples < 1 || frame.sample_rate < 1)
+        return content;
+    const int length = std::min(frame.nb_samples, kLargestTransform);
+    const int size = std::max(kLeastTransform, static_cast<int>(std::bit_ceil(static_cast<unsigned>(length))));
+    auto transform = std::ranges::find(transforms_, size, &Transform::size);
+    if (transform == transforms_.end()) {
+        AVTXContext* context = nullptr;
+        av_tx_fn run = nullptr;
+        const float scale = 1;
+        Check(av_tx_init(&context, &run, AV_TX_FLOAT_RDFT, 0, size, &scale, AV_TX_UNALIGNED));
+        transforms_.push_back({size, std::unique_ptr<AVTXContext, Transform::Free>(context), run});
+        transform = transforms_.end() - 1;
+    }
+    if (std::ssize(window_) != length) {
+        window_.resize(length);
+        for (int i = 0; i < length; ++i)
+            window_[i] = static_cast<float>(0.5 - 0.5 * std::cos(2 * std::numbers::pi * (i + 0.5) / length));
+    }
+    samples_.assign(size, 0);
+    bins_.resize(size / 2 + 1);
+
+    const int channels = frame.ch_layout.nb_channels;
+    const bool planar = av_sample_fmt_is_planar(encoding);
+    for (int channel = 0; channel < channels; ++channel) {
+        const auto sample = [&](int i) -> float {
+            const int plane = planar ? channel : 0;
+            const int at = planar ? i : i * channels + channel;
+            if (packed == AV_SAMPLE_FMT_FLT)
+                return reinterpret_cast<const float*>(frame.extended_data[plane])[at];
+            return static_cast<float>(reinterpret_cast<const double*>(frame.extended_data[plane])[at]);
+        };
+        for (int i = 0; i < length; ++i)
+            samples_[i] = sample(i) * window_[i];
+        transform->run(transform->context.get(), bins_.data(), samples_.data(), sizeof(AVComplexFloat));
+        std::size_t octave = 0;
+        for (std::size_t bin = 0; bin < bins_.size(); ++bin) {
+            const double hz = static_cast<double>(bin) * frame.sample_rate / size;
+            while (octave < kOctaveTops.size() && hz >= kOctaveTops[octave])
+                ++octave;
+            content.energy[octave] += double{bins_[bin].re} * bins_[bin].re + double{bins_[bin].im} * bins_[bin].im;
+        }
+    }
+    // Per sample, so that the short blocks that codecs switch to at an attack weigh as the long ones around.
+    for (double& energy : content.energy)
+        energy /= static_cast<double>(size) * length;
+    return content;
+}
+
+namespace {
+
+double Total(const FrameContent& content) {
+    return std::accumulate(content.energy.begin(), content.energy.end(), 0.0);
+}
+
+/// How far each octave of the frame rises above the song's, in dB, sorted. An octave that the song leaves nearly empty
+/// counts as holding a thousandth of its energy.
+std::array<double, FrameContent::kOctaves> Rises(const FrameContent& frame, const FrameContent& song) {
+    constexpr double kTiny = 1e-30;
+    const double floor = std::max(kTiny, Total(song) / 1000);
+    std::array<double, FrameContent::kOctaves> rises{};
+    for (std::size_t octave = 0; octave < FrameContent::kOctaves; ++octave)
+        rises[octave] = 10 * std::log10((frame.energy[octave] + floor) / (song.energy[octave] + floor));
+    std::ranges::sort(rises);
+    return rises;
+}
+
+double Median(const std::array<double, FrameContent::kOctaves>& sorted) {
+    constexpr std::size_t kMiddle = FrameContent::kOctaves / 2;
+    return (sorted[kMiddle - 1] + sorted[kMiddle]) / 2;
+}
+
+/// In each octave, the `rank`-th largest energy (1 or 2) of the frames of both lists; the smallest where there are
+/// fewer.
+FrameContent RankedContent(std::span<const FrameContent> some, std::span<const FrameContent> others, std::size_t rank) {
+    FrameContent ranked;
+    const std::size_t frames = some.size() + others.size();
+    for (std::size_t octave = 0; octave < FrameContent::kOctaves; ++octave) {
+        std::array<double, 2> largest{};
+        for (const std::span<const FrameContent> list : {some, others}) {
+            for (const FrameContent& other : list) {
+                const double energy = other.energy[octave];
+                if (energy > largest[0])
+                    largest = {energy, largest[0]};
+                else if (energy > largest[1])
+                    largest[1] = energy;
+            }
+        }
+        ranked.energy[octave] = largest[std::min(rank, std::max<std::size_t>(frames, 1)) - 1];
+    }
+    return ranked;
+}
+
+} // namespace
+
+bool DamageRule::HoldsOtherThanTheSong(const FrameLevel& level, const FrameContent& frame,
+                                       std::span<const FrameContent> behind, std::span<const FrameContent> ahead) {
+    if (!std::isfinite(level.peak) || !std::isfinite(level.rms) || level.peak > kLoudestSound)
+        return true;
+    // A note after silence carries on into the frames after it, above what came before, and fades in every octave
+    // alike; a burst is over at once. A frame that was silenced held damage, not silence.
+    const FrameContent carried_on = RankedContent(ahead, {}, 2);
+    const bool onset = std::ranges::all_of(behind, [&](const FrameContent& before) {
+        return !before.silenced && Total(before) * kOnsetRise < Total(frame) &&
+               Total(before) * kCarriedOnRise < Total(carried_on);
+    });
+    if (onset) {
+        const auto rises = Rises(frame, carried_on);
+        return !(rises.back() - Median(rises) <= kOnsetSpread);
+    }
+    // Amid the song, the same music louder rises in every octave alike, by less than a burst, and its peak stands as
+    // far above its energy as music's does.
+    const auto rises = Rises(frame, RankedContent(behind, ahead, 2));
+    const double crest_db = 20 * std::log10(level.peak / level.rms);
+    const bool music = rises.back() - Median(rises) <= kSpread && Median(rises) <= kMostRise && crest_db <= kMostCrest;
+    return !music; // Also where a measure is no number.
+}
+
+bool DamageRule::StandsOut(const FrameLevel& frame, std::span<const FrameLevel> ahead) const {
     // Damage reaches a frame or two after the one that it hit, and at times one frame before that passes full scale
     // too little to be taken for damage: the second loudest frames before, and half of those after, are the song's.
     // With nothing before it, the song's first frame has only those after it, of which a codec may leave some far

@@ -1,8 +1,16 @@
 #pragma once
 
+#include "media/Ffmpeg.h"
+
+extern "C" {
+#include <libavutil/tx.h>
+}
+
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <span>
+#include <vector>
 
 namespace media {
 
@@ -13,9 +21,40 @@ struct FrameLevel {
     std::int64_t samples = 0; ///< Of each channel.
 };
 
+/// What one decoded frame holds: its energy in each octave, over all its channels. Its shape is the music's, whatever
+/// its level.
+struct FrameContent {
+    static constexpr std::size_t kOctaves = 8;
+    std::array<double, kOctaves> energy{}; ///< The lowest octave first; the last reaches to half the sample rate.
+    bool silenced = false;                 ///< As damage: it held no silence.
+};
+
+/// Measures what frames of float samples hold, by FFmpeg's real transform. One thread at a time.
+class ContentMeter {
+public:
+    ContentMeter();
+    ContentMeter(ContentMeter&&) noexcept;
+    ContentMeter& operator=(ContentMeter&&) noexcept;
+    ~ContentMeter();
+
+    /// A frame of integer samples holds nothing that the rule judges.
+    FrameContent Measure(const AVFrame& frame);
+
+private:
+    struct Transform;
+    std::vector<Transform> transforms_; ///< One for each size that was needed.
+    std::vector<float> samples_;
+    std::vector<float> window_;
+    std::vector<AVComplexFloat> bins_;
+};
+
 /// Tells a decoded frame of a lossy codec that damage made from the frames around it. Private to this folder.
 ///
-/// A damaged frame stands far above its neighbours, in its peak and in its energy both. Its peak is more than twice
+/// A damaged frame stands out from its neighbours by its level, and holds something other than the song around it.
+/// Only a frame that stands out is looked into, so that what the rule costs is its level's measure alone.
+///
+/// By its level, a damaged frame stands far above its neighbours, in its peak and in its energy both. Its peak is more
+/// than twice
 /// (+6 dB) the loudest of full scale, the second loudest peak delivered in the second before it, and the peak that
 /// half of the frames just after it reach. Its root mean square is more than 1.5 dB above the louder of the second
 /// loudest of the few frames before it and what half of those after it reach. A song that is loud throughout is as
@@ -30,8 +69,20 @@ public:
 
     explicit DamageRule(int sample_rate = 0) : sample_rate_(sample_rate) {}
 
-    /// `ahead` are the frames that follow it in the stream, at most kFramesAhead of them; fewer only at its end.
-    bool IsDamage(const FrameLevel& frame, std::span<const FrameLevel> ahead) const;
+    /// `ahead` are the frames that follow it in the stream, at most kFramesAhead of them; fewer only at its end. True
+    /// too for a frame that holds no number.
+    bool StandsOut(const FrameLevel& frame, std::span<const FrameLevel> ahead) const;
+
+    /// Whether a frame that stands out, of `level`, holds something other than the song in the frames around it, as
+    /// damage does, and not the same music louder. `behind` are the few frames before it, the latest first, and
+    /// `ahead` those after it, as StandsOut takes them. A frame above +40 dBFS, or with no number, always does.
+    ///
+    /// A frame far above each of those before it, whose note carries on above them, is an attack: its octaves rise
+    /// above those of the second loudest frame after it alike, within 20 dB of their median. Any other frame is
+    /// weighed, octave by octave, against the second loudest of all the frames around: its octaves rise alike, within
+    /// 10 dB of their median, which is at most 30 dB, and its peak stands at most 13.5 dB above its energy.
+    static bool HoldsOtherThanTheSong(const FrameLevel& level, const FrameContent& frame,
+                                      std::span<const FrameContent> behind, std::span<const FrameContent> ahead);
 
     /// Takes the frame as the latest one delivered, as silence where it was silenced.
     void Delivered(const FrameLevel& frame, bool silenced);

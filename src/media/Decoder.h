@@ -13,10 +13,11 @@ namespace media {
 
 /// Streams the best audio stream of any file that FFmpeg reads. Only the end of the file ends the stream: a read error
 /// throws, a damaged packet is skipped. A frame of a lossy codec that stands far above the frames around it, in peak
-/// and in energy, beyond full scale (DamageRule), is damage too: it is delivered as silence of its length and counts
-/// as refused. A stream of which more packets were refused than frames decoded (a failed Ogg page counts for the
-/// packets that it held), or whose packets fill less than a tenth of the bytes that it spans, throws at its end; one
-/// that was cut short plays to where its bytes end. One thread at a time.
+/// and in energy, beyond full scale, and holds something other than the music around them (DamageRule), is damage
+/// too: it is delivered as silence of its length and counts as refused. A stream of which more packets were refused
+/// than frames decoded (a failed Ogg page counts for the packets that it held), or whose packets fill less than a tenth
+/// of the bytes that it spans, throws at its end; one that was cut short plays to where its bytes end. One thread at a
+/// time.
 class Decoder {
 public:
     /// A field of `wanted` that is 0 takes the source's value.

@@ -115,8 +115,12 @@ const AVFrame* FrameReader::Current() const {
 void FrameReader::Advance() {
     AVFrame& current = *Ahead(0).frame;
     position_ += av_rescale(current.nb_samples, format_.sample_rate, current.sample_rate);
-    av_frame_unref(&current);
-    first_ = (first_ + 1) % ahead_.size();
+    // The decoder lets go of what a frame held when it fills it anew: the oldest frame behind, or for a lossless codec,
+    // which is not judged, the current one again.
+    if (IsLossy(*codec_)) {
+        held_behind_ = std::min(held_behind_ + 1, kFramesBehind);
+        first_ = (first_ + 1) % ring_.size();
+    }
     --held_;
     Fill();
     Arrive();
@@ -151,21 +155,23 @@ bool FrameReader::JumpBefore(std::int64_t position) {
 }
 
 void FrameReader::Drop() {
-    for (; held_ > 0; --held_, first_ = (first_ + 1) % ahead_.size())
-        av_frame_unref(Ahead(0).frame.get());
+    for (Decoded& decoded : ring_)
+        av_frame_unref(decoded.frame.get());
+    held_ = held_behind_ = 0;
 }
 
 void FrameReader::Fill() {
     // The rule judges only what a lossy codec made; any other frame is delivered as soon as it is decoded.
     const bool lossy = IsLossy(*codec_);
-    const std::size_t wanted = lossy ? ahead_.size() : 1;
+    const std::size_t wanted = lossy ? DamageRule::kFramesAhead + 1 : 1;
     while (!decoder_ended_ && held_ < wanted) {
-        Decoded& next = Ahead(held_);
+        Decoded& next = Ahead(static_cast<std::ptrdiff_t>(held_));
         if (!Receive(*next.frame)) {
             decoder_ended_ = true;
             break;
         }
         next.level = lossy ? Measure(*next.frame) : FrameLevel{};
+        next.content.reset();
         ++held_;
     }
 }
@@ -182,9 +188,10 @@ void FrameReader::Arrive() {
     std::array<FrameLevel, DamageRule::kFramesAhead> after{};
     const std::size_t count = held_ - 1;
     for (std::size_t i = 0; i < count; ++i)
-        after[i] = Ahead(i + 1).level;
+        after[i] = Ahead(static_cast<std::ptrdiff_t>(i) + 1).level;
     Decoded& current = Ahead(0);
-    const bool damaged = damage_rule_.IsDamage(current.level, std::span(after).first(count));
+    const bool damaged =
+        damage_rule_.StandsOut(current.level, std::span(after).first(count)) && HoldsOtherThanTheSong();
     damage_rule_.Delivered(current.level, damaged);
     if (!damaged) {
         ++frames_decoded_;
@@ -195,8 +202,27 @@ void FrameReader::Arrive() {
     Check(av_frame_make_writable(frame));
     Check(av_samples_set_silence(frame->extended_data, 0, frame->nb_samples, frame->ch_layout.nb_channels,
                                  static_cast<AVSampleFormat>(frame->format)));
+    current.content = FrameContent{.silenced = true};
     ++silenced_frames_;
     Refuse(AVERROR_INVALIDDATA);
+}
+
+const FrameContent& FrameReader::ContentOf(Decoded& decoded) {
+    if (!decoded.content)
+        decoded.content = content_meter_.Measure(*decoded.frame);
+    return *decoded.content;
+}
+
+bool FrameReader::HoldsOtherThanTheSong() {
+    const FrameLevel& level = Ahead(0).level;
+    std::array<FrameContent, kFramesBehind> behind;
+    for (std::size_t i = 0; i < held_behind_; ++i)
+        behind[i] = ContentOf(Ahead(-static_cast<std::ptrdiff_t>(i) - 1));
+    std::array<FrameContent, DamageRule::kFramesAhead> ahead;
+    for (std::size_t i = 0; i + 1 < held_; ++i)
+        ahead[i] = ContentOf(Ahead(static_cast<std::ptrdiff_t>(i) + 1));
+    return DamageRule::HoldsOtherThanTheSong(level, ContentOf(Ahead(0)), std::span(behind).first(held_behind_),
+                                             std::span(ahead).first(held_ - 1));
 }
 
 void FrameReader::CheckWhole() {

@@ -37,11 +37,17 @@ private:
     struct Decoded {
         FramePtr frame = NewFrame();
         FrameLevel level;
+        std::optional<FrameContent> content; ///< Measured only where the rule asks.
     };
+    /// The frames before the current one that are held, so that what it holds can be weighed against them.
+    static constexpr std::size_t kFramesBehind = 4;
 
-    /// The frame `i` places after the current one.
-    Decoded& Ahead(std::size_t i) { return ahead_[(first_ + i) % ahead_.size()]; }
-    const Decoded& Ahead(std::size_t i) const { return ahead_[(first_ + i) % ahead_.size()]; }
+    /// The frame `i` places after the current one; a negative `i` is one before it.
+    Decoded& Ahead(std::ptrdiff_t i) { return ring_[(first_ + ring_.size() + i) % ring_.size()]; }
+    const Decoded& Ahead(std::ptrdiff_t i) const { return ring_[(first_ + ring_.size() + i) % ring_.size()]; }
+    const FrameContent& ContentOf(Decoded& decoded);
+    /// Whether the current frame, which stands out, holds something other than the song around it.
+    bool HoldsOtherThanTheSong();
     /// Lets go of every frame held.
     void Drop();
 
@@ -65,10 +71,13 @@ private:
     AVStream* stream_;
     CodecPtr codec_;
     PacketPtr packet_ = NewPacket();
-    /// The current frame first, then the frames after it: a ring whose frames are made once, for every stream.
-    std::array<Decoded, DamageRule::kFramesAhead + 1> ahead_;
-    std::size_t first_ = 0; ///< Where the current frame is in `ahead_`.
-    std::size_t held_ = 0;  ///< How many frames `ahead_` holds.
+    /// The frames before the current one, the current frame, then the frames after it: a ring whose frames are made
+    /// once, for every stream.
+    std::array<Decoded, kFramesBehind + 1 + DamageRule::kFramesAhead> ring_;
+    std::size_t first_ = 0;       ///< Where the current frame is in `ring_`.
+    std::size_t held_ = 0;        ///< How many frames are held from the current one on.
+    std::size_t held_behind_ = 0; ///< How many frames before the current one are held.
+    ContentMeter content_meter_;
     bool decoder_ended_ = false;
     DamageRule damage_rule_;
     AudioFormat format_;

@@ -9,6 +9,7 @@
 namespace {
 
 using media::DamageRule;
+using media::FrameContent;
 using media::FrameLevel;
 
 constexpr int kRate = 44100;
@@ -88,17 +89,94 @@ TEST(DamageRule, TellsAFrameThatStandsFarAboveItsNeighboursInPeakAndEnergy) {
             rule.Delivered(frame, false);
         for (const FrameLevel& frame : c.silenced_before)
             rule.Delivered(frame, true);
-        EXPECT_EQ(rule.IsDamage(c.frame, c.after), c.damage) << c.what;
+        EXPECT_EQ(rule.StandsOut(c.frame, c.after), c.damage) << c.what;
     }
+}
+
+/// What a frame of the song holds, `db` louder: its energy falls by 3 dB an octave. `rises` raise single octaves.
+FrameContent Content(double db, std::vector<std::pair<std::size_t, double>> rises = {}) {
+    FrameContent content;
+    for (std::size_t octave = 0; octave < FrameContent::kOctaves; ++octave)
+        content.energy[octave] = std::pow(10, (db - 3.0 * static_cast<double>(octave)) / 10);
+    for (const auto& [octave, rise_db] : rises)
+        content.energy[octave] *= std::pow(10, rise_db / 10);
+    return content;
+}
+
+std::vector<FrameContent> Contents(int count, double db) {
+    return std::vector<FrameContent>(count, Content(db));
+}
+
+/// A note that fades by `step_db` a frame from `db` on.
+std::vector<FrameContent> Fading(double db, double step_db) {
+    std::vector<FrameContent> frames;
+    for (int frame = 0; frame < 8; ++frame)
+        frames.push_back(Content(db - step_db * frame));
+    return frames;
+}
+
+TEST(DamageRule, TellsAFrameThatHoldsOtherThanTheSongFromTheSameMusicLouder) {
+    struct ContentCase {
+        const char* what;
+        FrameLevel level;
+        std::vector<FrameContent> behind;
+        FrameContent frame;
+        std::vector<FrameContent> ahead;
+        bool damage;
+    };
+    const FrameLevel loud = Level(12, 1);
+    const std::vector<FrameContent> silence(4, FrameContent{});
+    const FrameContent silenced{.silenced = true};
+    std::vector<FrameContent> burst_then_song = Fading(-20, 1);
+    burst_then_song[0] = Content(0, {{6, 30}});
+
+    const ContentCase cases[] = {
+        {"the same music 13 dB louder, as a codec keeps a loud master's frame amid frames that it squashed", loud,
+         Contents(4, 0), Content(13), Contents(8, 0), false},
+        {"the same music 27 dB louder, as a drum hit in long frames", loud, Contents(4, 0), Content(27), Contents(8, 0),
+         false},
+        {"the same music 33 dB louder: a burst", loud, Contents(4, 0), Content(33), Contents(8, 0), true},
+        {"a frame whose octaves rise unevenly by 8 dB", loud, Contents(4, 0), Content(0, {{5, 8}}), Contents(8, 0),
+         false},
+        {"a frame whose octaves rise unevenly by 12 dB", loud, Contents(4, 0), Content(0, {{5, 12}}), Contents(8, 0),
+         true},
+        {"a burst in one octave", loud, Contents(4, 0), Content(0, {{6, 30}}), Contents(8, 0), true},
+        {"a few samples far above a frame that holds the song", Level(8, -9), Contents(4, 0), Content(0),
+         Contents(8, 0), true},
+        {"an attack after silence that fades alike in every octave", loud, silence, Content(0), Fading(-8, 8), false},
+        {"an attack after silence whose octaves fade unevenly, as a codec's short blocks leave them", loud, silence,
+         Content(0, {{1, 15}}), Fading(-8, 8), false},
+        {"an attack 25 dB above the tail of the last note, whose octaves fade unevenly", loud, Contents(4, -25),
+         Content(0, {{1, 15}}), Fading(-8, 8), false},
+        {"a burst after silence that the next frame carries, and then the song", loud, silence, Content(0, {{6, 30}}),
+         burst_then_song, true},
+        {"a note 10 dB above the song before it, which is no attack", loud, Contents(4, 0), Content(10, {{6, 15}}),
+         Contents(8, 10), true},
+        {"the frame after one that was silenced as damage, which is no attack",
+         loud,
+         {silenced},
+         Content(0, {{6, 15}}),
+         Contents(8, 0),
+         true},
+        {"an attack after silence beyond +40 dBFS", Level(45, 35), silence, Content(0), Fading(-8, 8), true},
+        {"a frame that holds no number",
+         {std::numeric_limits<double>::quiet_NaN(), 0, kFrameSamples},
+         Contents(4, 0),
+         Content(0),
+         Contents(8, 0),
+         true},
+    };
+    for (const ContentCase& c : cases)
+        EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
 }
 
 TEST(DamageRule, ARestartForgetsWhatWasDelivered) {
     DamageRule rule(kRate);
     for (const FrameLevel& frame : Frames(60, 20, 10))
         rule.Delivered(frame, false);
-    EXPECT_FALSE(rule.IsDamage(Level(24, 14), kAfter));
+    EXPECT_FALSE(rule.StandsOut(Level(24, 14), kAfter));
     rule.Restart();
-    EXPECT_TRUE(rule.IsDamage(Level(24, 14), kAfter));
+    EXPECT_TRUE(rule.StandsOut(Level(24, 14), kAfter));
 }
 
 } // namespace

@@ -170,6 +170,41 @@ std::vector<float> Music(int seconds, float peak) {
     return song;
 }
 
+std::vector<float> AttacksAfterSilence(int seconds) {
+    constexpr int kRate = 44100;
+    constexpr double kTau = 2 * std::numbers::pi;
+    constexpr double kAttackSeconds = 0.002;
+    std::vector<float> song(std::size_t{2} * seconds * kRate);
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> gap(0.3, 3.0);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    int note = 0;
+    for (double start = 0.5; start < seconds - 1; start += 0.3 + gap(random), ++note) {
+        const auto first = static_cast<std::int64_t>(start * kRate);
+        const double pitch = 110 * std::pow(2, ((note + 1) * 5 % 12) / 12.0);
+        for (std::int64_t i = 0; i < kRate && first + i < std::int64_t{seconds} * kRate; ++i) {
+            const double t = static_cast<double>(i) / kRate;
+            double sample = 0;
+            if (note % 3 == 0) {
+                for (int harmonic = 1; harmonic <= 8; ++harmonic)
+                    sample += std::exp(-t * (3 + 2 * harmonic)) * std::sin(kTau * pitch * harmonic * t) / harmonic;
+                sample *= std::min(1.0, t / kAttackSeconds);
+            } else if (note % 3 == 1) {
+                sample = std::exp(-t * 25) * std::sin(kTau * (50 + 100 * std::exp(-t * 30)) * t) +
+                         0.5 * std::exp(-t * 40) * unit(random);
+            } else {
+                sample = 0.8 * std::exp(-t * 35) * unit(random);
+            }
+            song[2 * (first + i)] += static_cast<float>(sample);
+            song[2 * (first + i) + 1] += static_cast<float>(0.9 * sample);
+        }
+    }
+    const float loudest = std::ranges::max(song, {}, [](float sample) { return std::abs(sample); });
+    for (float& sample : song)
+        sample *= 0.89f / loudest;
+    return song;
+}
+
 fs::path Encoded(std::span<const float> song, const fs::path& file, const std::string& options) {
     const fs::path source = fs::absolute(file).parent_path() / "song source.wav";
     WriteAudio(source, song);

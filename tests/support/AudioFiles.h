@@ -40,6 +40,10 @@ std::filesystem::path WriteWmaHeaderOverNoise(const std::filesystem::path& file)
 /// with a quiet passage of only the voice from 10 to 13 s. Its frames vary as a song's do.
 std::vector<float> Music(int seconds, float peak = 0.89f);
 
+/// `seconds` of stereo notes at 44.1 kHz that peak at 0.89, each after 0.3 to 3.3 s of silence or of the last one's
+/// tail: a plucked string, a kick with a rattle, a snare. Each attack is far louder than the frames before it.
+std::vector<float> AttacksAfterSilence(int seconds);
+
 /// The song as ffmpeg encodes it with `options` into `file`, from a float source.
 std::filesystem::path Encoded(std::span<const float> song, const std::filesystem::path& file,
                               const std::string& options = "");
