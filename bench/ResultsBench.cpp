@@ -129,6 +129,17 @@ void Mp3Decode(benchmark::State& state) {
         [] { return Ffmpeg("-i 0.wav -b:a 192k song.mp3"); });
 }
 
+/// A float WAV, as the workers write their tracks, read through the decoder; lossless frames are not judged for damage.
+void WavDecode(benchmark::State& state) {
+    Compare(state, "-i 0.wav -f null -", [] {
+        media::Decoder decoder("0.wav");
+        std::vector<float> block(2 * 4096);
+        while (decoder.Read(block) > 0) {
+        }
+        return true;
+    });
+}
+
 void CachedWaveform(benchmark::State& state) {
     int argc = 0;
     const QCoreApplication application(argc, nullptr);
@@ -196,6 +207,7 @@ BENCHMARK(Mp3Export)->Apply(ShortAndLong);
 BENCHMARK(SixStemMix)->Apply(ShortAndLong);
 BENCHMARK(Waveform)->Apply(ShortAndLong);
 BENCHMARK(Mp3Decode)->Apply(ShortAndLong);
+BENCHMARK(WavDecode)->Apply(ShortAndLong);
 BENCHMARK(ResampledExport)
     ->ArgNames({"minutes", "songs_length"})
     ->ArgsProduct({{4, 16}, {0, 1}})
