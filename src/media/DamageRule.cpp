@@ -55,12 +55,17 @@ constexpr int kLargestTransform = 8192;
 /// +40 dBFS: no master reaches it (one raised by 24 dB peaks at +24.5 dBFS in AAC); damage does, by far.
 constexpr double kLoudestSound = 100;
 /// 20 dB. A frame this far above each of the frames before it, whose note carries on above them (its second loudest
-/// frame after it 6 dB above them), is an attack after silence, or after the tail of a note.
+/// frame after it 6 dB above them), is an attack after silence, or after the tail of a note. At 15 dB, a damaged AAC
+/// frame amid drums passes for one.
 constexpr double kOnsetRise = 100;
 constexpr double kCarriedOnRise = 4;
 /// 20 dB. An attack's octaves stand above those of the frames after it by at most 19.8 dB more than their median does
-/// (Vorbis); a burst that the next frame carries too, by 20 dB and more, as a rule by 22 dB.
+/// (Vorbis at its default quality; at -q:a 2 and in AAC at 256 kbit/s up to 21.2 dB, and such an attack is lost); a
+/// burst that the next frame carries too, by 20 dB and more (one of +27 dBFS by 21.6 dB).
 constexpr double kOnsetSpread = 20;
+/// 3 dB. The frame after an attack's first, which was delivered, continues it: none of its octaves rises above it by
+/// more.
+constexpr double kContinuedRise = 3;
 /// 10 dB. Amid the song, an honest frame's loudest octave rises by at most 9.7 dB more than the median octave (WMA); a
 /// damaged frame's, as a rule by 10.2 dB and more.
 constexpr double kSpread = 10;
@@ -199,11 +204,17 @@ bool DamageRule::HoldsOtherThanTheSong(const FrameLevel& level, const FrameConte
         const auto rises = Rises(frame, carried_on);
         return !(rises.back() - Median(rises) <= kOnsetSpread);
     }
+    // An attack reaches into the next frame, which continues what was delivered; damage is louder than what of it
+    // passed.
+    const double crest_db = 20 * std::log10(level.peak / level.rms);
+    const bool spike = !(crest_db <= kMostCrest);
+    // A frame that was silenced holds nothing that another continues.
+    if (!spike && !behind.empty() && Rises(frame, behind.front()).back() <= kContinuedRise)
+        return false;
     // Amid the song, the same music louder rises in every octave alike, by less than a burst, and its peak stands as
     // far above its energy as music's does.
     const auto rises = Rises(frame, RankedContent(behind, ahead, 2));
-    const double crest_db = 20 * std::log10(level.peak / level.rms);
-    const bool music = rises.back() - Median(rises) <= kSpread && Median(rises) <= kMostRise && crest_db <= kMostCrest;
+    const bool music = rises.back() - Median(rises) <= kSpread && Median(rises) <= kMostRise && !spike;
     return !music; // Also where a measure is no number.
 }
 
