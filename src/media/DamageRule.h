@@ -54,14 +54,13 @@ private:
 /// Only a frame that stands out is looked into, so that what the rule costs is its level's measure alone.
 ///
 /// By its level, a damaged frame stands far above its neighbours, in its peak and in its energy both. Its peak is more
-/// than twice
-/// (+6 dB) the loudest of full scale, the second loudest peak delivered in the second before it, and the peak that
-/// half of the frames just after it reach. Its root mean square is more than 1.5 dB above the louder of the second
-/// loudest of the few frames before it and what half of those after it reach. A song that is loud throughout is as
-/// loud in the frames around, a hit after silence carries on into the frames after it, and a codec's overshoot on a
-/// clipped master raises the peak and not the energy: all three pass. Damage that reaches a few frames, and one frame
-/// of it that passed, shelter none of the others. A frame that holds no number is always damage. Frames that were
-/// silenced count as silence, so that the frames that the damage reaches after it are judged against the song.
+/// than twice (+6 dB) the loudest of full scale, the second loudest peak delivered in the second before it, and the
+/// peak that half of the frames just after it reach. Its root mean square is more than 1.5 dB above the louder of the
+/// second loudest of the few frames before it and what half of those after it reach. A song that is loud throughout
+/// is as loud in the frames around, a hit after silence carries on into the frames after it, and a codec's overshoot
+/// on a clipped master raises the peak and not the energy: all three pass. Damage that reaches a few frames, and one
+/// frame of it that passed, shelter none of the others. A frame that holds no number is always damage. Frames that
+/// were silenced count as silence, so that the frames that the damage reaches after it are judged against the song.
 class DamageRule {
 public:
     /// The frames after a frame that its judgement takes into account.
