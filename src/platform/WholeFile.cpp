@@ -27,6 +27,17 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
+Descriptor DetachFile(const fs::path& file) {
+    // Without following a link in its place, and without waiting for a writer of a FIFO put there.
+    Descriptor held(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+    struct stat status {};
+    if (held && (fstat(held.get(), &status) != 0 || !S_ISREG(status.st_mode)))
+        held = Descriptor();
+    if (unlink(file.c_str()) != 0)
+        return Descriptor();
+    return held;
+}
+
 std::optional<std::string> ReadWholeFile(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);
     std::string bytes;

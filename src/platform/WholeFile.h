@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Handle.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -23,6 +25,12 @@ struct FileStart {
 /// waiting for a writer, so that a FIFO or a device put there is refused at once instead of blocking. Nothing for any
 /// other entry, or for one that cannot be opened or read through; errno then says why.
 std::optional<FileStart> ReadOwnFileStart(const std::filesystem::path& file, std::size_t max_bytes);
+
+/// Removes the file's name at once and returns a descriptor that keeps its data, so that the slow part of a removal,
+/// the freeing of a large file's blocks and pages (a few hundred milliseconds for a gigabyte), happens where and when
+/// that descriptor is closed. A link or anything else that is no regular file loses its name alone. None when there was
+/// nothing left to keep; errno then says why, ENOENT when there was no such name.
+Descriptor DetachFile(const std::filesystem::path& file);
 
 /// Replaces the file in one step by one that only the user can read, in a folder that only the user can enter (see
 /// MakePrivateFolder).

@@ -8,12 +8,15 @@
 #include "app/StoragePath.h"
 #include "platform/Deployment.h"
 #include "platform/Installer.h"
+#include "platform/WholeFile.h"
 #include "settings/UpdateRules.h"
 #include "settings/Upgrade.h"
 
 #include <QDebug>
 #include <QFutureWatcher>
 #include <QtConcurrentRun>
+
+#include <memory>
 
 using namespace std::chrono_literals;
 
@@ -24,6 +27,13 @@ constexpr auto kLaunchDelay = 500ms;
 
 std::string publicKey() {
     return platform::ReadDeployment().installer_public_key;
+}
+
+/// Freeing the blocks of an installer of the limit takes the file system a few hundred milliseconds, so the name goes
+/// at once, and the data with the last descriptor of it, which is closed on a thread of the pool.
+void removeBesideTheWindow(const QString& file) {
+    auto held = std::make_shared<platform::Descriptor>(platform::DetachFile(file.toStdString()));
+    QtConcurrent::run([held] { *held = platform::Descriptor(); });
 }
 
 } // namespace
@@ -41,7 +51,7 @@ void InstallerDownload::startDownload() {
     abortDownload();
     setState(State::Downloading);
     m_installer.setFileName(pathIn(StoragePath::downloadingDir(), AppInfo::instance()->appFileName() + "-win.exe"));
-    m_installer.remove();
+    removeBesideTheWindow(m_installer.fileName());
     if (!m_installer.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(m_installer.errorString());
 
@@ -102,8 +112,10 @@ void InstallerDownload::abortDownload() {
     if (m_request)
         m_request->abort();
     delete m_offTheWindow; // What it runs goes on, with nobody to hear of it.
-    if (m_installer.isOpen())
-        m_installer.remove();
+    if (m_installer.isOpen()) {
+        removeBesideTheWindow(m_installer.fileName());
+        m_installer.close();
+    }
 }
 
 void InstallerDownload::offTheWindow(std::function<bool()> work, std::function<void(bool)> then) {

@@ -3,6 +3,8 @@
 #include "support/Files.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -23,6 +25,35 @@ TEST(ReplacePrivateFile, WritesNothingIntoAFolderThatIsRefused) {
     const fs::path mine = test::NewFolder("mine") / "state" / "key";
     ASSERT_TRUE(platform::ReplacePrivateFile(mine, "secret"));
     EXPECT_EQ(test::ReadFile(mine), "secret");
+}
+
+/// The name goes at once; a regular file's data stays with the descriptor until it is closed, and nothing else is
+/// opened or followed.
+TEST(DetachFile, TakesTheNameAtOnceAndKeepsARegularFilesDataWithTheDescriptor) {
+    const fs::path folder = test::NewFolder();
+    const fs::path file = test::WriteFile(folder / "installer", "program");
+    const platform::Descriptor held = platform::DetachFile(file);
+    ASSERT_TRUE(held);
+    EXPECT_THAT(test::NamesIn(folder), testing::IsEmpty());
+    struct stat status {};
+    ASSERT_EQ(fstat(held.get(), &status), 0);
+    EXPECT_EQ(status.st_nlink, 0U);
+    std::string bytes(7, '\0');
+    EXPECT_EQ(pread(held.get(), bytes.data(), bytes.size(), 0), 7);
+    EXPECT_EQ(bytes, "program");
+
+    const fs::path target = test::WriteFile(test::NewFolder() / "target", "kept");
+    fs::create_symlink(target, folder / "link");
+    ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+    for (const char* name : {"link", "fifo"}) {
+        EXPECT_FALSE(platform::DetachFile(folder / name)) << name;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder / name))) << name;
+    }
+    EXPECT_EQ(test::ReadFile(target), "kept");
+
+    errno = 0;
+    EXPECT_FALSE(platform::DetachFile(folder / "missing"));
+    EXPECT_EQ(errno, ENOENT);
 }
 
 } // namespace

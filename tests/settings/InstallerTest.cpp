@@ -18,7 +18,10 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTextBrowser>
+#include <QThreadPool>
 #include <QWidget>
+
+#include <sys/stat.h>
 
 #include <future>
 #include <optional>
@@ -241,6 +244,70 @@ TEST_F(Installer, TheSettingsWrittenBeforeTheStartWaitOffTheWindow) {
     settings.letGo();
     ASSERT_TRUE(test::waitUntil([this] { return !starts().empty(); }));
     EXPECT_EQ(Config::instance()->value("version_before_upgrade"), "2100");
+}
+
+/// Every thread of the pool kept busy until the end of the scope, or for ten seconds at most, so that what is handed to
+/// the pool waits there to be seen.
+class PoolHeld {
+public:
+    PoolHeld() {
+        for (int thread = 0; thread < QThreadPool::globalInstance()->maxThreadCount(); ++thread)
+            QThreadPool::globalInstance()->start([heldBy = m_heldBy] { heldBy.wait_for(10s); });
+    }
+    ~PoolHeld() { m_letGo.set_value(); }
+    PoolHeld(const PoolHeld&) = delete;
+    PoolHeld& operator=(const PoolHeld&) = delete;
+
+private:
+    std::promise<void> m_letGo;
+    std::shared_future<void> m_heldBy = m_letGo.get_future().share();
+};
+
+/// Whether a descriptor of this process still holds the file, whose name is gone.
+bool holdsRemoved(const struct stat& file) {
+    for (const auto& link : std::filesystem::directory_iterator("/proc/self/fd")) {
+        struct stat held {};
+        if (stat(link.path().c_str(), &held) == 0 && held.st_dev == file.st_dev && held.st_ino == file.st_ino &&
+            held.st_nlink == 0)
+            return true;
+    }
+    return false;
+}
+
+/// Freeing a large file takes the file system a few hundred milliseconds: the name of one left from an earlier start,
+/// or of a download that is given up, goes at once, and its data on a thread of the pool.
+TEST_F(Installer, AnInstallerLeftFromBeforeOrGivenUpIsFreedBesideTheWindow) {
+    server().Script(kInstallerPath, {.reply = Reply{}});
+    UpgradeProgressForce10Dlg window;
+    window.show();
+    ASSERT_TRUE(fails(window));
+    test::WriteFile(file, program);
+    struct stat left {};
+    ASSERT_EQ(stat(file.c_str(), &left), 0);
+
+    server().ClearFaults();
+    {
+        const PoolHeld pool;
+        test::click(window, "retryBtnLabel");
+        EXPECT_TRUE(holdsRemoved(left));
+    }
+    EXPECT_TRUE(test::waitUntil([&] { return !holdsRemoved(left); }));
+    ASSERT_TRUE(test::waitUntil([this] { return !starts().empty(); }));
+    EXPECT_EQ(starts(), "started\n");
+
+    stallHalfway();
+    std::optional<UpgradeProgressForce10Dlg> halfway(std::in_place);
+    halfway->show();
+    ASSERT_TRUE(reaches(*halfway, 50));
+    struct stat partial {};
+    ASSERT_EQ(stat(file.c_str(), &partial), 0);
+    {
+        const PoolHeld pool;
+        halfway.reset();
+        EXPECT_FALSE(std::filesystem::exists(file));
+        EXPECT_TRUE(holdsRemoved(partial));
+    }
+    EXPECT_TRUE(test::waitUntil([&] { return !holdsRemoved(partial); }));
 }
 
 TEST_F(Installer, AFileThatIsSwappedAfterItsDownloadIsNotStarted) {
