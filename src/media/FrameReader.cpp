@@ -1,5 +1,7 @@
 #include "media/FrameReader.h"
 
+#include "media/FileBytes.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -64,8 +66,8 @@ FrameLevel Measure(const AVFrame& frame) {
 }
 
 /// A stream whose packets fill less than this share of the bytes from its first packet to where it ends, less those of
-/// the file's other streams, is mostly bytes in which the demuxer found nothing: noise, or the header of a long song
-/// over noise. A song cut short fills all the bytes that are there.
+/// the file's other streams and those that a download never wrote, is mostly bytes in which the demuxer found nothing:
+/// noise, or the header of a long song over noise. A song cut short fills all the bytes that are there.
 constexpr std::int64_t kLeastShareOfTheBytes = 10;
 
 CodecPtr OpenDecoder(const AVStream& stream) {
@@ -228,9 +230,12 @@ bool FrameReader::HoldsOtherThanTheSong() {
 void FrameReader::CheckWhole() {
     // Noise in which the decoder now and then finds a frame decodes to a blip, not to a song.
     const bool mostly_refused = refusals_ > frames_decoded_;
-    const std::int64_t span = last_place_ - first_packet_place_ - other_stream_bytes_;
-    const bool mostly_unread = first_packet_place_ >= 0 && span > kLeastShareOfTheBytes * packet_bytes_;
-    if (mostly_refused || mostly_unread)
+    std::int64_t span = last_place_ - first_packet_place_ - other_stream_bytes_;
+    const auto mostly_unread = [&] { return first_packet_place_ >= 0 && span > kLeastShareOfTheBytes * packet_bytes_; };
+    // Only what would be refused is read again.
+    if (mostly_unread() && input_->pb)
+        span -= UnwrittenBytes(*input_->pb, first_packet_place_, last_place_);
+    if (mostly_refused || mostly_unread())
         Check(last_damage_ < 0 ? last_damage_ : AVERROR_INVALIDDATA);
 }
 
@@ -264,6 +269,7 @@ void FrameReader::SendNextPacket() {
 }
 
 bool FrameReader::ReadPacket() {
+    std::int64_t unwritten_passed = 0;
     for (int damaged_reads = 0;;) {
         av_packet_unref(packet_.get());
         const std::int64_t failed_pages = checksum_failures_.pages;
@@ -292,7 +298,17 @@ bool FrameReader::ReadPacket() {
             Check(input_->pb->error);
         if (result == AVERROR_EOF || (input_->pb && avio_feof(input_->pb)))
             return false;
-        if (result != AVERROR_INVALIDDATA || ++damaged_reads > kMaxDamagedReadsInARow)
+        if (result != AVERROR_INVALIDDATA)
+            Check(result);
+        // A search through the zeros that a download left is no sign of damage, however long they are. Demuxers search
+        // forwards, so that such reads pass over no more than the file holds.
+        if (input_->pb && place_before >= 0) {
+            const std::int64_t unwritten = UnwrittenBytes(*input_->pb, place_before, avio_tell(input_->pb));
+            unwritten_passed += unwritten;
+            if (unwritten > 0 && unwritten_passed <= avio_size(input_->pb))
+                continue;
+        }
+        if (++damaged_reads > kMaxDamagedReadsInARow)
             Check(result);
         Refuse(result);
     }
@@ -307,9 +323,11 @@ void FrameReader::TakeInCount() {
 
 void FrameReader::RefuseFailedPages(std::int64_t pages, std::int64_t place_before) {
     // A page holds as many packets as its bytes do: those between where the last good page ended and where the page of
-    // this packet begins were passed over.
+    // this packet begins were passed over. Where a download stopped, they were never written, and count as the page
+    // that failed: the end of a song cut short counts as nothing.
     std::int64_t packets = pages;
-    if (place_before >= 0 && packet_->pos > place_before && packet_bytes_ > 0)
+    if (place_before >= 0 && packet_->pos > place_before && packet_bytes_ > 0 &&
+        UnwrittenBytes(*input_->pb, place_before, packet_->pos) == 0)
         packets = std::max(packets, (packet_->pos - place_before) * packets_ / packet_bytes_);
     Refuse(AVERROR_INVALIDDATA, packets);
 }

@@ -340,6 +340,104 @@ TEST(Decoder, PlaysASongCutShortToWhereItsBytesEnd) {
     }
 }
 
+/// A download manager lays the file out to its full size first: one that was stopped leaves zeros after what it wrote,
+/// or after what it wrote of each piece that it fetched at once. Those zeros are where the song ends, not damage.
+TEST(Decoder, PlaysADownloadLaidOutToItsFullSizeAsASongCutShort) {
+    struct Case {
+        const char* name;
+        const char* options;
+        double written; ///< Of each piece.
+        int pieces;
+    };
+    const Case cases[] = {
+        {"song.ogg", "-c:a libvorbis", 0.1, 1},
+        {"song.ogg", "-c:a libvorbis", 0.5, 1},
+        {"song.opus", "-c:a libopus", 0.1, 1},
+        {"song.opus", "-c:a libopus", 0.5, 1},
+        {"song.mp3", "-c:a libmp3lame", 0.1, 1},
+        {"song.mp3", "-c:a libmp3lame", 0.5, 1},
+        {"song.flac", "", 0.1, 1},
+        {"song.flac", "", 0.5, 1},
+        {"song.ogg", "-c:a libvorbis", 0.5, 4},
+        {"song.opus", "-c:a libopus", 0.5, 4},
+    };
+    const auto song = Music(30);
+    for (const auto& [name, options, written, pieces] : cases) {
+        SCOPED_TRACE(std::string(name) + ", " + std::to_string(pieces) + " pieces each " +
+                     std::to_string(static_cast<int>(100 * written)) + " % written");
+        std::string bytes = ReadFile(Encoded(song, name, options));
+        const std::size_t piece = bytes.size() / pieces + 1;
+        for (std::size_t start = 0; start < bytes.size(); start += piece) {
+            const std::size_t end = std::min(bytes.size(), start + piece);
+            const auto zeros = start + static_cast<std::size_t>(written * static_cast<double>(end - start));
+            bytes.replace(zeros, end - zeros, end - zeros, '\0');
+        }
+        const fs::path laid_out = WriteFile(std::string("laid out ") + name, bytes);
+        const std::int64_t ffmpeg_frames = FramesThatFfmpegDecodes(laid_out);
+        ASSERT_GT(ffmpeg_frames, kRate);
+
+        Decoder decoder(laid_out);
+        std::vector<float> samples;
+        ASSERT_NO_THROW(samples = decoder.ReadToEnd());
+        const int rate = decoder.Format().sample_rate;
+        const std::int64_t frames = std::ssize(samples) / decoder.Format().channels;
+        if (pieces == 1) {
+            EXPECT_NEAR(frames, ffmpeg_frames, 4096);
+        } else {
+            // FFmpeg stops at a gap that it finds no page after soon enough; all but a page of each piece plays here.
+            EXPECT_GE(frames, ffmpeg_frames - 4096);
+            EXPECT_GT(frames, static_cast<std::int64_t>(written * 30 * rate) / 2);
+            continue; // Its clock jumps at each gap, so that a place in it is not a count of samples.
+        }
+        // From a place near the end, as a song is read in segments.
+        decoder.Seek(frames - rate / 2);
+        ASSERT_NO_THROW(samples = decoder.ReadToEnd());
+        EXPECT_NEAR(std::ssize(samples) / decoder.Format().channels, rate / 2, 4096);
+    }
+}
+
+/// Bytes in which the demuxer finds nothing weigh against the stream that spans them, unless a download never wrote
+/// them: a song followed by noise of nine times its packets' bytes plays, and by a little more is refused; by zeros of
+/// any length, it plays.
+TEST(Decoder, RefusesAStreamWhosePacketsFillUnderATenthOfTheBytesThatItSpans) {
+    const fs::path song = Encoded(Music(5), "song.opus", "-c:a libopus -b:a 64k");
+    const std::vector<PacketPlace> packets = PacketsThatFfprobeLists(song);
+    ASSERT_FALSE(packets.empty());
+    const std::int64_t first = packets.front().place;
+    std::int64_t packet_bytes = 0;
+    for (const PacketPlace& packet : packets)
+        packet_bytes += packet.bytes;
+    const std::string bytes = ReadFile(song);
+    ASSERT_GT(packet_bytes, 0);
+
+    struct Case {
+        double share; ///< Of the bytes from the first packet on that the packets fill.
+        bool noise;
+        bool refused;
+    };
+    for (const auto& [share, noise, refused] :
+         {Case{0.105, true, false}, Case{0.095, true, true}, Case{0.095, false, false}, Case{0.01, false, false}}) {
+        SCOPED_TRACE(std::to_string(share) + (noise ? " over noise" : " over zeros"));
+        const auto after = static_cast<std::size_t>(static_cast<double>(packet_bytes) / share) -
+                           (bytes.size() - static_cast<std::size_t>(first));
+        const std::string more = noise ? SeededBytes(after, 3) : std::string(after, '\0');
+        ASSERT_EQ(more.find("OggS"), std::string::npos);
+        const fs::path file = WriteFile("followed.opus", bytes + more);
+        std::vector<float> samples;
+        if (refused) {
+            EXPECT_THROW(ReadAudio(file), Error);
+        } else {
+            EXPECT_NO_THROW(samples = ReadAudio(file));
+            EXPECT_EQ(samples, ReadAudio(song));
+        }
+    }
+
+    // The demuxer's search through them fails once every 64 KiB: more such failures than the song has frames.
+    const fs::path short_song = Encoded(Music(3), "short.opus", "-c:a libopus -frame_duration 60");
+    const std::string zeros(4 << 20, '\0');
+    EXPECT_EQ(ReadAudio(WriteFile("short over zeros.opus", ReadFile(short_song) + zeros)), ReadAudio(short_song));
+}
+
 /// A page holds many packets: one that fails its check weighs as all those, so that a song most of whose pages fail
 /// is refused as one most of whose packets fail is.
 TEST(Decoder, WeighsAFailedOggPageByThePacketsThatItHeld) {

@@ -304,6 +304,22 @@ Place PacketBody(const fs::path& file, double where) {
 
 } // namespace
 
+std::vector<PacketPlace> PacketsThatFfprobeLists(const fs::path& file) {
+    const std::string listing = OutputOf("ffprobe -v error -select_streams a -show_entries packet=pos,size -of "
+                                         "compact=p=0 '" +
+                                         file.string() + "'");
+    std::vector<PacketPlace> packets;
+    std::istringstream lines(listing);
+    for (std::string line; std::getline(lines, line);) {
+        // "size=<bytes>|pos=<place>", whatever order ffprobe gives them in.
+        const std::size_t size = line.find("size=");
+        const std::size_t place = line.find("pos=");
+        if (size != std::string::npos && place != std::string::npos)
+            packets.push_back({std::stoll(line.substr(place + 4)), std::stoll(line.substr(size + 5))});
+    }
+    return packets;
+}
+
 fs::path WriteWithADamagedFrame(const fs::path& clean, const fs::path& damaged, unsigned seed, int flips,
                                 double where) {
     std::string bytes = ReadFile(clean);

@@ -2,6 +2,7 @@
 
 #include "media/Audio.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -52,6 +53,14 @@ std::filesystem::path Encoded(std::span<const float> song, const std::filesystem
 /// `where` (0 to 1) into the stream. In Ogg the page's checksum is made anew, so that the demuxer passes the damage on.
 std::filesystem::path WriteWithADamagedFrame(const std::filesystem::path& clean, const std::filesystem::path& damaged,
                                              unsigned seed, int flips = 40, double where = 0.5);
+
+struct PacketPlace {
+    std::int64_t place; ///< In the file.
+    std::int64_t bytes;
+};
+
+/// The packets of the file's audio streams, in the order that ffprobe lists them.
+std::vector<PacketPlace> PacketsThatFfprobeLists(const std::filesystem::path& file);
 
 /// How many frames ffmpeg decodes the file to, at its own rate.
 std::int64_t FramesThatFfmpegDecodes(const std::filesystem::path& file);
