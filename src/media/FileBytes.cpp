@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <string_view>
 
 namespace media {
 namespace {
@@ -15,7 +17,95 @@ template <class Read> std::int64_t KeepingThePlace(AVIOContext& bytes, Read read
     return result;
 }
 
+/// The `count` bytes that end at `end`; empty where the file does not hold them.
+std::string BytesBefore(AVIOContext& bytes, std::int64_t end, int count) {
+    std::string read(static_cast<std::size_t>(count), '\0');
+    if (end < count || avio_seek(&bytes, end - count, SEEK_SET) < 0 ||
+        avio_read(&bytes, reinterpret_cast<unsigned char*>(read.data()), count) != count)
+        return {};
+    return read;
+}
+
+std::int64_t LittleEndian(std::string_view four) {
+    std::int64_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = value << 8 | static_cast<unsigned char>(four[i]);
+    return value;
+}
+
+/// ID3v2 writes sizes seven bits to a byte, so that no size looks like the start of an MPEG frame. -1 for another.
+std::int64_t Syncsafe(std::string_view four) {
+    std::int64_t value = 0;
+    for (const char byte : four) {
+        if (static_cast<unsigned char>(byte) > 0x7F)
+            return -1;
+        value = value << 7 | static_cast<unsigned char>(byte);
+    }
+    return value;
+}
+
+std::int64_t Digits(std::string_view text) {
+    std::int64_t value = 0;
+    for (const char digit : text) {
+        if (digit < '0' || digit > '9')
+            return -1;
+        value = 10 * value + (digit - '0');
+    }
+    return value;
+}
+
+/// Where a tag that ends at `end` begins; `end` when none ends there.
+std::int64_t TagBefore(AVIOContext& bytes, std::int64_t end) {
+    constexpr int kId3v1Bytes = 128;
+    if (BytesBefore(bytes, end, kId3v1Bytes).starts_with("TAG"))
+        return end - kId3v1Bytes;
+
+    // "APETAGEX", version, size of the items and this footer, item count, flags, 8 bytes reserved.
+    constexpr int kApeFooterBytes = 32;
+    constexpr std::int64_t kApeHasHeader = 0x80000000;
+    if (const std::string footer = BytesBefore(bytes, end, kApeFooterBytes); footer.starts_with("APETAGEX")) {
+        const std::int64_t size = LittleEndian(footer.substr(12, 4));
+        const bool header = (LittleEndian(footer.substr(20, 4)) & kApeHasHeader) != 0;
+        const std::int64_t start = end - size - (header ? kApeFooterBytes : 0);
+        if (size >= kApeFooterBytes && start >= 0)
+            return start;
+    }
+
+    // "3DI", version, revision, flags and the size of the frames, which lie between the header and this footer.
+    constexpr int kId3v2FooterBytes = 10;
+    if (const std::string footer = BytesBefore(bytes, end, kId3v2FooterBytes); footer.starts_with("3DI")) {
+        const std::int64_t size = Syncsafe(std::string_view(footer).substr(6, 4));
+        const std::int64_t start = end - size - 2 * kId3v2FooterBytes;
+        if (size >= 0 && start >= 0 && BytesBefore(bytes, start + 3, 3) == "ID3")
+            return start;
+    }
+
+    // Lyrics3 v2: "LYRICSBEGIN" and fields, the six digits of their size, "LYRICS200".
+    constexpr int kLyricsFooterBytes = 15;
+    if (const std::string footer = BytesBefore(bytes, end, kLyricsFooterBytes); footer.ends_with("LYRICS200")) {
+        const std::int64_t size = Digits(std::string_view(footer).substr(0, 6));
+        const std::int64_t start = end - size - kLyricsFooterBytes;
+        if (size >= 0 && start >= 0 && BytesBefore(bytes, start + 11, 11) == "LYRICSBEGIN")
+            return start;
+    }
+    return end;
+}
+
 } // namespace
+
+std::int64_t WhereEndTagsBegin(AVIOContext& bytes) {
+    constexpr int kMostTags = 16;
+    return KeepingThePlace(bytes, [&] {
+        std::int64_t end = avio_size(&bytes);
+        for (int tags = 0; end >= 0 && tags < kMostTags; ++tags) {
+            const std::int64_t start = TagBefore(bytes, end);
+            if (start == end)
+                break;
+            end = start;
+        }
+        return std::max<std::int64_t>(-1, end);
+    });
+}
 
 std::int64_t UnwrittenBytes(AVIOContext& bytes, std::int64_t from, std::int64_t to) {
     return KeepingThePlace(bytes, [&]() -> std::int64_t {

@@ -8,6 +8,11 @@
 /// leaves its read place as it found it.
 namespace media {
 
+/// Where the tags at the end of the file begin: ID3v1, Lyrics3, APEv2 and ID3v2 with a footer, in any order and of any
+/// size, as taggers append them to every kind of file. The file's size when it ends in none; -1 when its size is
+/// unknown.
+std::int64_t WhereEndTagsBegin(AVIOContext& bytes);
+
 /// A download that laid the file out to its full size leaves zeros where it never wrote: so many in a run hold no
 /// stream, nor noise.
 constexpr std::int64_t kLeastUnwrittenRun = 4096;

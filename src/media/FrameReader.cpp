@@ -95,6 +95,10 @@ FrameReader::FrameReader(const std::filesystem::path& file)
     : input_(OpenInput(file)),
       stream_(Require(BestAudioStream(*input_), "No audio stream was found.")),
       codec_(OpenDecoder(*stream_)) {
+    if (input_->pb) {
+        if (const std::int64_t end = WhereEndTagsBegin(*input_->pb); end >= 0)
+            stream_end_ = end;
+    }
     // The other streams are read too, so that their bytes are told apart from those in which nothing was found.
     Fill();
     if (held_ > 0) {
@@ -279,8 +283,12 @@ bool FrameReader::ReadPacket() {
             return av_read_frame(input_.get(), packet_.get());
         }();
         if (input_->pb)
-            last_place_ = std::max(last_place_, avio_tell(input_->pb));
+            last_place_ = std::max(last_place_, std::min(avio_tell(input_->pb), stream_end_));
         const bool ours = result >= 0 && packet_->stream_index == stream_->index;
+        // The stream ends where the tags begin. A cover in them comes before the stream's first packet.
+        const bool tagged = result >= 0 && packet_->pos >= stream_end_;
+        if (ours && tagged)
+            return false;
         if (checksum_failures_.pages > failed_pages)
             RefuseFailedPages(checksum_failures_.pages - failed_pages, ours ? place_before : -1);
         if (ours && packet_->size > 0) {

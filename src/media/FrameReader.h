@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace media {
@@ -90,6 +91,7 @@ private:
     std::int64_t silenced_frames_ = 0;
 
     // Where the stream's packets lie in the file, and how many bytes they hold.
+    std::int64_t stream_end_ = std::numeric_limits<std::int64_t>::max(); ///< Where the tags at the end begin.
     std::int64_t first_packet_place_ = -1;
     std::int64_t last_place_ = 0;
     std::int64_t packet_bytes_ = 0;

@@ -1,6 +1,7 @@
 #include "media/Probe.h"
 
 #include "media/Ffmpeg.h"
+#include "media/FileBytes.h"
 
 #include <span>
 
@@ -21,6 +22,15 @@ std::string FirstAttachedPicture(const AVFormatContext& input) {
     return {};
 }
 
+/// A length estimated from the bit rate takes the tags at the end of the file for sound.
+double SecondsOfTags(AVFormatContext& input) {
+    if (input.duration_estimation_method != AVFMT_DURATION_FROM_BITRATE || input.bit_rate <= 0 || !input.pb)
+        return 0;
+    const std::int64_t size = avio_size(input.pb);
+    const std::int64_t tags = WhereEndTagsBegin(*input.pb);
+    return size > 0 && tags >= 0 ? static_cast<double>(8 * (size - tags)) / static_cast<double>(input.bit_rate) : 0;
+}
+
 } // namespace
 
 FileInfo Probe(const std::filesystem::path& file) {
@@ -29,7 +39,7 @@ FileInfo Probe(const std::filesystem::path& file) {
     if (const AVDictionaryEntry* title = av_dict_get(input->metadata, "title", nullptr, 0))
         info.title = title->value;
     if (input->duration != AV_NOPTS_VALUE)
-        info.duration_seconds = static_cast<double>(input->duration) / AV_TIME_BASE;
+        info.duration_seconds = static_cast<double>(input->duration) / AV_TIME_BASE - SecondsOfTags(*input);
     if (const AVStream* stream = BestAudioStream(*input)) {
         const AVCodecParameters& codec = *stream->codecpar;
         info.audio = {{codec.sample_rate, codec.ch_layout.nb_channels},

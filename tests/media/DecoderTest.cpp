@@ -438,6 +438,81 @@ TEST(Decoder, RefusesAStreamWhosePacketsFillUnderATenthOfTheBytesThatItSpans) {
     EXPECT_EQ(ReadAudio(WriteFile("short over zeros.opus", ReadFile(short_song) + zeros)), ReadAudio(short_song));
 }
 
+std::string LittleEndian32(std::uint32_t value) {
+    std::string bytes;
+    for (int i = 0; i < 4; ++i, value >>= 8)
+        bytes += static_cast<char>(value & 0xFF);
+    return bytes;
+}
+
+std::string Syncsafe(std::uint32_t value) {
+    return {static_cast<char>(value >> 21 & 0x7F), static_cast<char>(value >> 14 & 0x7F),
+            static_cast<char>(value >> 7 & 0x7F), static_cast<char>(value & 0x7F)};
+}
+
+/// An APEv2 tag that holds the cover as its one item.
+std::string ApeTag(const std::string& cover, bool with_header) {
+    const std::string item = LittleEndian32(static_cast<std::uint32_t>(cover.size() + 10)) + LittleEndian32(2) +
+                             std::string("Cover Art (Front)\0cover.jpg\0", 28) + cover;
+    const auto frame = [&](std::uint32_t flags) {
+        return "APETAGEX" + LittleEndian32(2000) + LittleEndian32(static_cast<std::uint32_t>(item.size() + 32)) +
+               LittleEndian32(1) + LittleEndian32(flags) + std::string(8, '\0');
+    };
+    constexpr std::uint32_t kHasHeader = 0x80000000;
+    constexpr std::uint32_t kIsHeader = 0x20000000;
+    return (with_header ? frame(kHasHeader | kIsHeader) : "") + item + frame(with_header ? kHasHeader : 0);
+}
+
+/// An ID3v2.4 tag with a footer, as it is appended, that holds the cover.
+std::string AppendedId3v2Tag(const std::string& cover) {
+    const std::string picture = std::string("\0image/jpeg\0\3\0", 15) + cover;
+    const std::string frames =
+        "APIC" + Syncsafe(static_cast<std::uint32_t>(picture.size())) + std::string(2, '\0') + picture;
+    const std::string size = Syncsafe(static_cast<std::uint32_t>(frames.size()));
+    return std::string("ID3\4\0\x10", 6) + size + frames + std::string("3DI\4\0\x10", 6) + size;
+}
+
+/// Lyrics3 v2 with a field of each kind, each as long as a field can be.
+std::string LyricsTag() {
+    std::string tag = "LYRICSBEGIN";
+    for (const char* field : {"LYR", "INF", "AUT", "EAL", "EAR", "ETT", "IMG"})
+        tag += field + std::string("99999") + std::string(99999, 'l');
+    const std::string size = std::to_string(tag.size());
+    return tag + std::string(6 - size.size(), '0') + size + "LYRICS200";
+}
+
+std::string Id3v1Tag() {
+    return "TAG" + std::string("Song title") + std::string(115, '\0');
+}
+
+/// Taggers append their tags to any kind of file, covers and lyrics with them. The song ends where they begin.
+TEST(Decoder, PlaysASongWhateverTagsFollowIt) {
+    const std::string cover = "\xFF\xD8\xFF\xE0" + SeededBytes(5 << 20, 4);
+    struct Case {
+        const char* name;
+        const char* options;
+        std::string tags;
+    };
+    const Case cases[] = {
+        {"song.mp3", "-c:a libmp3lame -b:a 128k", ApeTag(cover, true)},
+        {"song.mp3", "-c:a libmp3lame -b:a 128k", AppendedId3v2Tag(cover)},
+        {"song.mp3", "-c:a libmp3lame -b:a 128k", ApeTag(cover.substr(0, 20000), true) + Id3v1Tag()},
+        {"song.aac", "-c:a aac", ApeTag(cover, true)},
+        {"song.wav", "", ApeTag(cover, true)},
+        {"song.ogg", "-c:a libvorbis", ApeTag(cover, false) + Id3v1Tag()},
+        {"song.opus", "-c:a libopus -b:a 16k", LyricsTag() + Id3v1Tag()},
+    };
+    const auto song = Music(20);
+    for (const auto& [name, options, tags] : cases) {
+        SCOPED_TRACE(std::string(name) + " with " + std::to_string(tags.size()) + " bytes of tags");
+        const fs::path tagged = WriteFile(std::string("tagged ") + name, ReadFile(Encoded(song, name, options)) + tags);
+        std::vector<float> samples;
+        ASSERT_NO_THROW(samples = ReadAudio(tagged));
+        EXPECT_NEAR(std::ssize(samples), 2 * FramesThatFfmpegDecodes(tagged), 2 * 4096);
+        EXPECT_GT(std::ssize(samples), 2 * 19 * kRate);
+    }
+}
+
 /// A page holds many packets: one that fails its check weighs as all those, so that a song most of whose pages fail
 /// is refused as one most of whose packets fail is.
 TEST(Decoder, WeighsAFailedOggPageByThePacketsThatItHeld) {
@@ -475,6 +550,15 @@ TEST(Decoder, TakesEveryNameForAFile) {
     const auto song = SeededNoise(100);
     for (const char* name : {"concat:a|b.wav", "pipe:0.wav", "http:x.wav", "песня 歌 %03d.wav"})
         EXPECT_EQ(ReadAudio(WriteAudio(name, song)), song) << name;
+}
+
+TEST(Probe, EstimatesALengthWithoutTheTagsAtTheEnd) {
+    const fs::path song = Encoded(Music(20), "song.mp3", "-c:a libmp3lame -b:a 128k");
+    const std::string cover = "\xFF\xD8\xFF\xE0" + SeededBytes(5 << 20, 4);
+    for (const std::string& tags : {ApeTag(cover, true), AppendedId3v2Tag(cover), Id3v1Tag()}) {
+        const fs::path tagged = WriteFile("tagged.mp3", ReadFile(song) + tags);
+        EXPECT_NEAR(Probe(tagged).duration_seconds.value(), 20, 0.1) << tags.size() << " bytes of tags";
+    }
 }
 
 TEST(Probe, ReadsTagsCoverAndStream) {
