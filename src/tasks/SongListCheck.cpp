@@ -2,6 +2,7 @@
 
 #include "app/Database.h"
 #include "app/SqliteResult.h"
+#include "platform/ProcessState.h"
 #include "platform/ScratchFolder.h"
 #include "platform/SetAside.h"
 
@@ -19,6 +20,8 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -131,15 +134,23 @@ SongListCheck unchecked(int error) {
     return {SongListCheck::Verdict::Unchecked, QString::fromLocal8Bit(std::strerror(error)), error};
 }
 
+/// How often the list is checked again when it changed while it was checked, before it is left to SQLite's locks.
+constexpr int kMostChecks = 5;
+
+platform::ProcessWide<std::function<void()>> listedHook;
+
 /// Checks a copy of the list and of the files beside it, where SQLite may play a journal or a log into the list and
 /// write the shared memory as it likes: the list itself is changed only once it is known to come out sound, and then
-/// SQLite does the same to it at the next open.
-SongListCheck checkACopy(const QFileInfo& file, const std::vector<std::string>& present) {
+/// SQLite does the same to it at the next open. Nothing when a file that was listed went before it was copied: another
+/// program that was writing the list has finished, and the copy is not what it left.
+std::optional<SongListCheck> checkACopy(const QFileInfo& file, const std::vector<std::string>& present) {
     const std::filesystem::path folder = file.absolutePath().toStdString();
     const std::string name = file.fileName().toStdString();
     platform::ScratchFolder copies(folder, name + kCopyFolderSuffix, kCopyNames);
     if (!copies.isOpen())
         return unchecked(errno);
+    if (*listedHook)
+        (*listedHook)();
     for (const std::string& suffix : present) {
         switch (copies.copyIn(folder, name + suffix, "list" + suffix)) {
         case platform::ScratchFolder::Copy::Made:
@@ -147,6 +158,8 @@ SongListCheck checkACopy(const QFileInfo& file, const std::vector<std::string>& 
         case platform::ScratchFolder::Copy::NoRoom:
             return unchecked(ENOSPC);
         case platform::ScratchFolder::Copy::Failed:
+            if (errno == ENOENT)
+                return std::nullopt;
             return damaged(QString("it or a file beside it cannot be read: ") + errnoText());
         }
     }
@@ -176,11 +189,13 @@ bool isUnusableListError(int nativeErrorCode) {
     }
 }
 
-SongListCheck checkSongList(const QString& file) {
+namespace {
+
+/// Nothing when the list changed while it was checked.
+std::optional<SongListCheck> checkOnce(const QString& file) {
     const QFileInfo info(file);
     const std::filesystem::path folder = info.absolutePath().toStdString();
     const std::string name = info.fileName().toStdString();
-    platform::RemoveOldScratchFolders(folder, name + kOldCopyFolderSuffix, kCopyNames);
     const QString damageMark = file + Database::kDamageMarkSuffix;
     const bool damageWasMet = QFileInfo::exists(damageMark);
     switch (platform::KindOfEntry(folder, name)) {
@@ -188,7 +203,7 @@ SongListCheck checkSongList(const QString& file) {
         // The mark of a list that is gone says nothing of the new one.
         if (damageWasMet)
             QFile::remove(damageMark);
-        return {};
+        return SongListCheck();
     case platform::EntryKind::Other:
         return damaged("its place holds something else");
     case platform::EntryKind::OwnFile:
@@ -211,4 +226,22 @@ SongListCheck checkSongList(const QString& file) {
         }
     }
     return present.size() > 1 ? checkACopy(info, present) : readThrough(file);
+}
+
+} // namespace
+
+SongListCheck checkSongList(const QString& file) {
+    const QFileInfo info(file);
+    platform::RemoveOldScratchFolders(info.absolutePath().toStdString(),
+                                      info.fileName().toStdString() + kOldCopyFolderSuffix, kCopyNames);
+    for (int check = 0; check < kMostChecks; ++check) {
+        if (const std::optional<SongListCheck> found = checkOnce(file))
+            return *found;
+    }
+    // SQLite's own locks keep the start from a list that another program is writing.
+    return {SongListCheck::Verdict::Busy, "it kept changing while it was checked"};
+}
+
+void setSongListCheckHookForTests(std::function<void()> hook) {
+    *listedHook = std::move(hook);
 }

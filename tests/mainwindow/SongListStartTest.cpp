@@ -10,6 +10,7 @@
 #include "support/Qt.h"
 #include "tasks/OutputFolders.h"
 #include "tasks/SonaroDatabase.h"
+#include "tasks/SongListCheck.h"
 #include "widgets/MessageTitleDialog.h"
 
 #include <QDir>
@@ -372,6 +373,62 @@ TEST_F(SongListStart, AListThatAnotherHoldsIsWaitedForAndNotTakenForDamage) {
     rival.join();
     EXPECT_EQ(table().rowCount(), kSongs);
     EXPECT_TRUE(setAsideNames().empty());
+}
+
+/// Another program writes the list while the start checks it, as a tool of the user's may: the journal that the check
+/// found beside the list goes with the other's commit before the check reads it. The list is sound, and is kept.
+TEST_F(SongListStart, AListThatAnotherWritesWhileItIsCheckedIsKeptWhole) {
+    const QString rivalName = "rival";
+    {
+        QSqlDatabase rival = QSqlDatabase::addDatabase("QSQLITE", rivalName);
+        rival.setDatabaseName(StoragePath::databaseFile());
+        ASSERT_TRUE(rival.open());
+        ASSERT_TRUE(QSqlQuery(rival).exec("BEGIN"));
+        ASSERT_TRUE(QSqlQuery(rival).exec(kOtherFlags));
+        ASSERT_TRUE(fs::exists(listFile().string() + "-journal"));
+        int committed = 0;
+        setSongListCheckHookForTests([&] {
+            if (committed++ == 0) {
+                EXPECT_TRUE(QSqlQuery(rival).exec("COMMIT"));
+            }
+        });
+        startAsTheProgramDoes();
+        setSongListCheckHookForTests({});
+        EXPECT_GE(committed, 1);
+    }
+    QSqlDatabase::removeDatabase(rivalName);
+    EXPECT_EQ(table().rowCount(), kSongs);
+    EXPECT_TRUE(setAsideNames().empty());
+    letPass(std::chrono::milliseconds(100));
+    EXPECT_THAT(notices, testing::IsEmpty());
+}
+
+/// A list beside which a file goes before every read is left to SQLite's locks, which the start waits on, and the check
+/// ends.
+TEST(SongListCheck, AListThatKeepsChangingWhileItIsCheckedIsBusy) {
+    const fs::path list = NewFolder() / "list.db";
+    {
+        QSqlDatabase connection = QSqlDatabase::addDatabase("QSQLITE", "list");
+        connection.setDatabaseName(toQString(list));
+        ASSERT_TRUE(connection.open() && QSqlQuery(connection).exec("CREATE TABLE songs (title TEXT)"));
+    }
+    QSqlDatabase::removeDatabase("list");
+    // Each read finds gone the file beside the list that was listed, and another in its place.
+    const std::string journal = list.string() + "-journal";
+    const std::string log = list.string() + "-wal";
+    WriteFile(journal, SeededBytes(512, 6));
+    int checks = 0;
+    setSongListCheckHookForTests([&] {
+        ++checks;
+        const bool journalListed = fs::exists(journal);
+        fs::remove(journalListed ? journal : log);
+        WriteFile(journalListed ? log : journal, SeededBytes(512, 7));
+    });
+    const SongListCheck check = checkSongList(toQString(list));
+    setSongListCheckHookForTests({});
+    EXPECT_EQ(check.verdict, SongListCheck::Verdict::Busy) << check.finding.toStdString();
+    EXPECT_GT(checks, 1);
+    EXPECT_LT(checks, 10);
 }
 
 /// How a killed start is stood in for: the step hook throws this.
