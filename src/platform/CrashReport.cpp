@@ -34,7 +34,7 @@ public:
     }
 
     FixedText& AddDigits(long number, int width) {
-        std::array<char, 4> digits{};
+        std::array<char, 20> digits{};
         for (int place = width - 1; place >= 0; --place, number /= 10)
             digits[place] = static_cast<char>('0' + number % 10);
         return Add({digits.data(), static_cast<std::size_t>(width)});
@@ -102,6 +102,31 @@ void RemoveDump(const FixedText& path, int file) {
         unlink(path.Chars());
 }
 
+/// Frames of each end of the crashed thread's stack that a dump holds: the innermost say where it crashed, the
+/// outermost what of the program was running. Those between are left out of a deeper stack, as one that a recursion
+/// through a library makes.
+constexpr int kEndFrames = 128;
+/// Deeper than any stack but one that overflowed, whose outermost frames are then lost.
+constexpr int kMostFrames = 1 << 16;
+
+void WriteBacktrace(int file) {
+    // Outside the stack, which may be the small spare one; only the one thread that reports uses it.
+    static std::array<void*, kMostFrames> frames{};
+    const int count = backtrace(frames.data(), kMostFrames);
+    if (count <= 2 * kEndFrames) {
+        backtrace_symbols_fd(frames.data(), count, file);
+        return;
+    }
+    backtrace_symbols_fd(frames.data(), kEndFrames, file);
+    const int left_out = count - 2 * kEndFrames;
+    int width = 1;
+    for (int rest = left_out; rest >= 10; rest /= 10)
+        ++width;
+    [[maybe_unused]] const bool told =
+        FixedText().Add("(").AddDigits(left_out, width).Add(" frames left out)\n").WriteTo(file);
+    backtrace_symbols_fd(frames.data() + count - kEndFrames, kEndFrames, file);
+}
+
 /// 0 once the dump holds the signal and the backtrace; otherwise the errno that kept it from being made or written.
 /// A dump that could not be written is removed again: no empty or cut file is left for one.
 int WriteDump(const FixedText& folder, FixedText& path, int signal) {
@@ -111,8 +136,7 @@ int WriteDump(const FixedText& folder, FixedText& path, int signal) {
     const bool written = FixedText().Add("signal SIG").Add(sigabbrev_np(signal)).Add("\n").WriteTo(file);
     const int reason = written ? 0 : errno;
     if (written) {
-        std::array<void*, 128> frames{};
-        backtrace_symbols_fd(frames.data(), backtrace(frames.data(), frames.size()), file);
+        WriteBacktrace(file);
     } else {
         RemoveDump(path, file);
     }

@@ -33,9 +33,17 @@ std::string StampOf(std::time_t moment) {
     return stamp;
 }
 
-/// What a child that crashes in the folder reports on stderr; one that enters it and `removes` it first crashes in a
-/// working folder that is gone.
-std::string CrashIn(const fs::path& folder, bool removes = false) {
+/// Raises the signal `depth` calls down, through a pointer that keeps the calls from being made a loop.
+int RaiseBelow(int depth);
+int (*volatile raise_below)(int) = RaiseBelow;
+
+int RaiseBelow(int depth) {
+    return depth == 0 ? raise(SIGSEGV) : raise_below(depth - 1) + 1;
+}
+
+/// What a child that crashes in the folder, `depth` calls down, reports on stderr; one that enters it and `removes` it
+/// first crashes in a working folder that is gone.
+std::string CrashIn(const fs::path& folder, bool removes = false, int depth = 0) {
     int report[2] = {-1, -1};
     EXPECT_EQ(pipe2(report, O_CLOEXEC), 0);
     const pid_t child = fork();
@@ -43,7 +51,7 @@ std::string CrashIn(const fs::path& folder, bool removes = false) {
         if (dup2(report[1], STDERR_FILENO) < 0 || chdir(folder.c_str()) != 0 || (removes && rmdir(folder.c_str()) != 0))
             _exit(1);
         platform::InstallCrashHandler();
-        raise(SIGSEGV);
+        RaiseBelow(depth);
         _exit(2);
     }
     close(report[1]);
@@ -88,6 +96,28 @@ TEST(CrashReport, ADumpTakesAFreeNameAndNeverAFileThatIsThere) {
     ASSERT_EQ(stat((shared / dumps[0]).c_str(), &dump), 0);
     EXPECT_EQ(dump.st_uid, geteuid());
     EXPECT_EQ(dump.st_mode & 0777, 0600u);
+}
+
+/// However deep the stack, the dump holds where the crash was and what of the program was running: the frames of both
+/// ends, and a line for those left out between.
+TEST(CrashReport, ADumpHoldsBothEndsOfTheStackHoweverDeepItIs) {
+    for (const int depth : {0, 300, 5000}) {
+        const fs::path folder = test::NewFolder("deep");
+        CrashIn(folder, false, depth);
+        const std::vector<std::string> dumps = test::NamesIn(folder);
+        ASSERT_EQ(dumps.size(), 1u) << depth;
+        const std::string dump = test::ReadFile(folder / dumps[0]);
+        EXPECT_THAT(dump, testing::StartsWith("signal SIGSEGV\n")) << depth;
+        EXPECT_THAT(dump, testing::ContainsRegex("\\((raise|gsignal)\\+")) << depth;
+        EXPECT_THAT(dump, testing::HasSubstr("(__libc_start_main+")) << depth;
+        const auto lines = std::count(dump.begin(), dump.end(), '\n');
+        if (depth > 256) {
+            EXPECT_THAT(dump, testing::ContainsRegex("\n\\([0-9]+ frames left out\\)\n")) << depth;
+            EXPECT_EQ(lines, 1 + 128 + 1 + 128) << depth;
+        } else {
+            EXPECT_THAT(dump, testing::Not(testing::HasSubstr("left out"))) << depth;
+        }
+    }
 }
 
 /// Where every name that a dump may take is taken, or the working folder is gone, the report says that there is no
