@@ -109,22 +109,25 @@ constexpr int kEndFrames = 128;
 /// Deeper than any stack but one that overflowed, whose outermost frames are then lost.
 constexpr int kMostFrames = 1 << 16;
 
-void WriteBacktrace(int file) {
+/// True when all of it was written; otherwise errno says why not. The frames are written by a call that tells nothing
+/// of how it went: the line that ends the backtrace is written only where there was room for all before it.
+[[nodiscard]] bool WriteBacktrace(int file) {
     // Outside the stack, which may be the small spare one; only the one thread that reports uses it.
     static std::array<void*, kMostFrames> frames{};
     const int count = backtrace(frames.data(), kMostFrames);
+    bool told = true;
     if (count <= 2 * kEndFrames) {
         backtrace_symbols_fd(frames.data(), count, file);
-        return;
+    } else {
+        backtrace_symbols_fd(frames.data(), kEndFrames, file);
+        const int left_out = count - 2 * kEndFrames;
+        int width = 1;
+        for (int rest = left_out; rest >= 10; rest /= 10)
+            ++width;
+        told = FixedText().Add("(").AddDigits(left_out, width).Add(" frames left out)\n").WriteTo(file);
+        backtrace_symbols_fd(frames.data() + count - kEndFrames, kEndFrames, file);
     }
-    backtrace_symbols_fd(frames.data(), kEndFrames, file);
-    const int left_out = count - 2 * kEndFrames;
-    int width = 1;
-    for (int rest = left_out; rest >= 10; rest /= 10)
-        ++width;
-    [[maybe_unused]] const bool told =
-        FixedText().Add("(").AddDigits(left_out, width).Add(" frames left out)\n").WriteTo(file);
-    backtrace_symbols_fd(frames.data() + count - kEndFrames, kEndFrames, file);
+    return told && FixedText().Add("(end of the backtrace)\n").WriteTo(file);
 }
 
 /// 0 once the dump holds the signal and the backtrace; otherwise the errno that kept it from being made or written.
@@ -133,13 +136,11 @@ int WriteDump(const FixedText& folder, FixedText& path, int signal) {
     const int file = CreateDump(folder, path);
     if (file < 0)
         return errno;
-    const bool written = FixedText().Add("signal SIG").Add(sigabbrev_np(signal)).Add("\n").WriteTo(file);
+    const bool written =
+        FixedText().Add("signal SIG").Add(sigabbrev_np(signal)).Add("\n").WriteTo(file) && WriteBacktrace(file);
     const int reason = written ? 0 : errno;
-    if (written) {
-        WriteBacktrace(file);
-    } else {
+    if (!written)
         RemoveDump(path, file);
-    }
     close(file);
     return reason;
 }

@@ -110,10 +110,11 @@ TEST(CrashReport, ADumpHoldsBothEndsOfTheStackHoweverDeepItIs) {
         EXPECT_THAT(dump, testing::StartsWith("signal SIGSEGV\n")) << depth;
         EXPECT_THAT(dump, testing::ContainsRegex("\\((raise|gsignal)\\+")) << depth;
         EXPECT_THAT(dump, testing::HasSubstr("(__libc_start_main+")) << depth;
+        EXPECT_THAT(dump, testing::EndsWith("\n(end of the backtrace)\n")) << depth;
         const auto lines = std::count(dump.begin(), dump.end(), '\n');
         if (depth > 256) {
             EXPECT_THAT(dump, testing::ContainsRegex("\n\\([0-9]+ frames left out\\)\n")) << depth;
-            EXPECT_EQ(lines, 1 + 128 + 1 + 128) << depth;
+            EXPECT_EQ(lines, 1 + 128 + 1 + 128 + 1) << depth;
         } else {
             EXPECT_THAT(dump, testing::Not(testing::HasSubstr("left out"))) << depth;
         }
@@ -149,7 +150,8 @@ TEST(CrashReport, ADumpThatCannotBeWrittenLeavesNoFile) {
         const char* reason;
     };
     for (const auto& [name, most_file_bytes, reason] : {Case{"no byte may be written", 0, "File too large"},
-                                                        Case{"the first line is cut", 10, "No space left on device"}}) {
+                                                        Case{"the first line is cut", 10, "No space left on device"},
+                                                        Case{"the backtrace is cut", 200, "File too large"}}) {
         const fs::path limited = test::NewFolder("limited");
         {
             const test::FileSizeLimit limit(most_file_bytes);
