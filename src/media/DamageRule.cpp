@@ -11,9 +11,13 @@
 namespace media {
 namespace {
 
-/// +6 dB. Frames of loud songs made louder again by 18 to 26 dB, whose energy stands out too, pass the frames around by
-/// 5.7 dB at most; a damaged frame that decodes to +6 dBFS or more, amid a song that stays within full scale, more.
-constexpr double kPeakMargin = 2;
+/// +3 dB. Frames of loud songs made louder again by 18 to 26 dB pass the frames around by up to 5.7 dB, and what they
+/// hold is the same music; a damaged frame that decodes to +3 dBFS or more, amid a song within full scale, passes it.
+/// Damage reaches the frame after the one that it hit less loudly, so the frame after a silenced one needs no margin.
+constexpr double kPeakMargin = 1.4125;
+/// +6 dB for the song's first frame, which only the frames after it are weighed against: of a song that enters at
+/// full level, a codec (Vorbis, MP3) leaves the first frame more than 3 dB above them.
+constexpr double kFirstPeakMargin = 2;
 /// +1.5 dB. A codec's overshoot on a clipped master raises a frame's peak by up to 10 dB and its energy by 0.2 dB at
 /// most; damage that raises a frame's peak past +6 dBFS raises its energy by more, as a rule by 2.8 dB or more.
 constexpr double kEnergyMargin = 1.1885;
@@ -63,6 +67,10 @@ constexpr double kCarriedOnRise = 4;
 /// (Vorbis at its default quality; at -q:a 2 and in AAC at 256 kbit/s up to 21.2 dB, and such an attack is lost); a
 /// burst that the next frame carries too, by 20 dB and more (one of +27 dBFS by 21.6 dB).
 constexpr double kOnsetSpread = 20;
+/// 20 dB, in the median octave. Of a note that fades by 8 dB a frame, the attack stands 16 dB above the second loudest
+/// frame after it, and the first attacks of loud masters (+6 to +24 dB, every lossy codec) by 1.1 dB at most; damage
+/// after silence that the frame after it carries, by up to 36 dB.
+constexpr double kOnsetMostRise = 20;
 /// 3 dB. The frame after an attack's first, which was delivered, continues it: none of its octaves rises above it by
 /// more.
 constexpr double kContinuedRise = 3;
@@ -202,7 +210,7 @@ bool DamageRule::HoldsOtherThanTheSong(const FrameLevel& level, const FrameConte
     });
     if (onset) {
         const auto rises = Rises(frame, carried_on);
-        return !(rises.back() - Median(rises) <= kOnsetSpread);
+        return !(rises.back() - Median(rises) <= kOnsetSpread && Median(rises) <= kOnsetMostRise);
     }
     // An attack reaches into the next frame, which continues what was delivered; damage is louder than what of it
     // passed.
@@ -222,25 +230,34 @@ bool DamageRule::StandsOut(const FrameLevel& frame, std::span<const FrameLevel> 
     // Damage reaches a frame or two after the one that it hit, and at times one frame before that passes full scale
     // too little to be taken for damage: the second loudest frames before, and half of those after, are the song's.
     // With nothing before it, the song's first frame has only those after it, of which a codec may leave some far
-    // quieter than the song.
+    // quieter than the song. The song before the last second is as loud as its third loudest frame, which two frames
+    // of damage that passed do not reach.
     constexpr std::size_t kBeforeRank = 2;
     const std::size_t ahead_rank = behind_.empty() ? 2 : DamageRule::kFramesAhead / 2;
     if (!std::isfinite(frame.peak) || !std::isfinite(frame.rms))
         return true;
     const auto latest = behind_.end() - static_cast<std::ptrdiff_t>(std::min(behind_.size(), kFramesBehindForEnergy));
     const std::ranges::subrange energy_behind(latest, behind_.end());
-    const double peak_around = std::max(
-        {kFullScale, Ranked(behind_, &FrameLevel::peak, kBeforeRank), Ranked(ahead, &FrameLevel::peak, ahead_rank)});
+    const double peak_around = std::max({kFullScale, Ranked(behind_, &FrameLevel::peak, kBeforeRank),
+                                         Ranked(ahead, &FrameLevel::peak, ahead_rank), song_peaks_.back()});
     const double energy_around =
         std::max(Ranked(energy_behind, &FrameLevel::rms, kBeforeRank), Ranked(ahead, &FrameLevel::rms, ahead_rank));
-    return frame.peak > kPeakMargin * peak_around && frame.rms > kEnergyMargin * energy_around;
+    const double peak_margin = latest_silenced_ ? 1 : behind_.empty() ? kFirstPeakMargin : kPeakMargin;
+    return frame.peak > peak_margin * peak_around && frame.rms > kEnergyMargin * energy_around;
 }
 
 void DamageRule::Delivered(const FrameLevel& frame, bool silenced) {
+    latest_silenced_ = silenced;
     behind_.push_back(silenced ? FrameLevel{.samples = frame.samples} : frame);
     behind_samples_ += frame.samples;
     while (behind_.size() > kFramesBehindForEnergy && behind_samples_ - behind_.front().samples >= sample_rate_) {
         behind_samples_ -= behind_.front().samples;
+        // Kept in order, the quietest last.
+        const double peak = behind_.front().peak;
+        if (peak > song_peaks_.back()) {
+            song_peaks_.back() = peak;
+            std::ranges::sort(song_peaks_, std::ranges::greater{});
+        }
         behind_.pop_front();
     }
 }

@@ -54,13 +54,16 @@ private:
 /// Only a frame that stands out is looked into, so that what the rule costs is its level's measure alone.
 ///
 /// By its level, a damaged frame stands far above its neighbours, in its peak and in its energy both. Its peak is more
-/// than twice (+6 dB) the loudest of full scale, the second loudest peak delivered in the second before it, and the
-/// peak that half of the frames just after it reach. Its root mean square is more than 1.5 dB above the louder of the
-/// second loudest of the few frames before it and what half of those after it reach. A song that is loud throughout
-/// is as loud in the frames around, a hit after silence carries on into the frames after it, and a codec's overshoot
-/// on a clipped master raises the peak and not the energy: all three pass. Damage that reaches a few frames, and one
-/// frame of it that passed, shelter none of the others. A frame that holds no number is always damage. Frames that
-/// were silenced count as silence, so that the frames that the damage reaches after it are judged against the song.
+/// than 1.41 times (+3 dB) the loudest of full scale, the second loudest peak delivered in the second before it, the
+/// third loudest of the song before that, and the peak that half of the frames just after it reach; the song's first
+/// frame, which has nothing before it, more than twice (+6 dB), and the frame just after one that was silenced more
+/// than that loudest itself. Its root mean square is more than 1.5 dB above the louder of the second loudest of the few
+/// frames before it and what half of those after it reach. A song that is loud throughout is as loud in the frames
+/// around and as loud as it was before, a hit after silence carries on into the frames after it, and a codec's
+/// overshoot on a clipped master raises the peak and not the energy: all three pass. Damage that reaches a few frames,
+/// and one frame of it that passed, shelter none of the others. A frame that holds no number is always damage. Frames
+/// that were silenced count as silence, so that the frames that the damage reaches after it are judged against the
+/// song.
 class DamageRule {
 public:
     /// The frames after a frame that its judgement takes into account.
@@ -77,7 +80,8 @@ public:
     /// `ahead` those after it, as StandsOut takes them. A frame above +40 dBFS, or with no number, always does.
     ///
     /// A frame far above each of those before it, whose note carries on above them, is an attack: its octaves rise
-    /// above those of the second loudest frame after it alike, within 20 dB of their median. Any other frame is
+    /// above those of the second loudest frame after it alike, within 20 dB of their median, which is at most 20 dB,
+    /// as the note fades from it. Any other frame is
     /// weighed, octave by octave, against the second loudest of all the frames around: its octaves rise alike, within
     /// 10 dB of their median, which is at most 30 dB, and its peak stands at most 13.5 dB above its energy; or none of
     /// them rises by more than 3 dB above the frame just before it, which was delivered, as an attack's second frame.
@@ -88,12 +92,17 @@ public:
     void Delivered(const FrameLevel& frame, bool silenced);
 
     /// Forgets what was delivered, as before the stream's first frame.
-    void Restart() { behind_.clear(), behind_samples_ = 0; }
+    void Restart() { *this = DamageRule(sample_rate_); }
 
 private:
+    /// The loudest peaks of the song before the frames that `behind_` holds, of which a rank is taken.
+    static constexpr std::size_t kSongPeaks = 3;
+
     int sample_rate_;
     std::deque<FrameLevel> behind_; ///< The frames of the last second or so, the latest last.
     std::int64_t behind_samples_ = 0;
+    std::array<double, kSongPeaks> song_peaks_{}; ///< The loudest first.
+    bool latest_silenced_ = false;
 };
 
 } // namespace media

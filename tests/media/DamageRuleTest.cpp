@@ -48,30 +48,48 @@ TEST(DamageRule, TellsAFrameThatStandsFarAboveItsNeighboursInPeakAndEnergy) {
     std::vector<FrameLevel> passed_before = kSong;
     passed_before.back() = Level(8, -9);
     std::vector<FrameLevel> hit_after = Frames(8, -20, -40);
-    for (int i = 0; i < 4; ++i)
-        hit_after[i] = Level(11 - i, 1 - i);
+    std::vector<FrameLevel> fast_fade_after = hit_after;
+    for (int i = 0; i < 4; ++i) {
+        hit_after[i] = Level(11 - 0.5 * i, 1 - i);
+        fast_fade_after[i] = Level(11 - i, 1 - i);
+    }
     std::vector<FrameLevel> a_second_ago = Frames(44, -6, -16);
     a_second_ago[0] = a_second_ago[1] = Level(14, -2);
     std::vector<FrameLevel> more_than_a_second_ago = Frames(45, -6, -16);
     more_than_a_second_ago[0] = more_than_a_second_ago[1] = Level(14, -2);
+    std::vector<FrameLevel> loud_long_ago = Frames(60, -6, -16);
+    loud_long_ago[0] = loud_long_ago[1] = loud_long_ago[2] = Level(14, -2);
 
     const Case cases[] = {
         {"a burst of +30 dBFS", kSong, Level(30, 20), kAfter, true},
         {"a burst of +60 dBFS", kSong, Level(60, 50), kAfter, true},
         {"a burst of +7 dBFS, 13 dB above the song", kSong, Level(7, -10), kAfter, true},
-        {"a frame of +5 dBFS, which only a codec's overshoot reaches", kSong, Level(5, -4), kAfter, false},
+        {"a frame of +2.5 dBFS, which only a codec's overshoot reaches", kSong, Level(2.5, -4), kAfter, false},
+        {"a burst of +4 dBFS, 12 dB above the song", kSong, Level(4, -4), kAfter, true},
         {"a burst whose energy is only 2.5 dB above the song's", kSong, Level(10, -13.5), kAfter, true},
         {"a clipped master's overshoot, which raises the peak and not the energy", Frames(60, 0, -3), Level(12, -2),
          Frames(8, 0, -3), false},
-        {"a loud song's frame 5 dB above its neighbours", Frames(60, 20, 10), Level(25, 16), Frames(8, 20, 10), false},
+        {"a loud song's frame 2.5 dB above its neighbours", Frames(60, 20, 10), Level(22.5, 16), Frames(8, 20, 10),
+         false},
+        {"a loud song's frame 5 dB above its neighbours, which what it holds tells", Frames(60, 20, 10), Level(25, 16),
+         Frames(8, 20, 10), true},
         {"a burst 7 dB above a loud song", Frames(60, 20, 10), Level(27, 18), Frames(8, 20, 10), true},
         {"a hit after silence that carries on", Frames(60, -40, -60), Level(12, 2), hit_after, false},
+        {"a hit after silence that fades fast, which what it holds tells", Frames(60, -40, -60), Level(12, 2),
+         fast_fade_after, true},
         {"a burst that the damage carries into the next frame", kSong, Level(30, 20), loud_after, true},
         {"a burst that the damage spreads over three of the next frames", kSong, Level(99, 83), spread_after, true},
         {"a burst after a frame of the damage that passed", passed_before, Level(13, 6), kAfter, true},
-        {"a frame 5 dB above a peak less than a second before", a_second_ago, Level(19, 0), kAfter, false},
-        {"a frame 5 dB above a peak more than a second before", more_than_a_second_ago, Level(19, 0), kAfter, true},
+        {"a frame 2.5 dB above a peak less than a second before", a_second_ago, Level(16.5, 0), kAfter, false},
+        {"a frame 5 dB above two peaks more than a second before", more_than_a_second_ago, Level(19, 0), kAfter, true},
+        {"a frame 2.5 dB above the song's third loudest peak, more than a second before", loud_long_ago, Level(16.5, 0),
+         kAfter, false},
+        {"a frame 5 dB above the song's third loudest peak, more than a second before", loud_long_ago, Level(19, 0),
+         kAfter, true},
         {"the frame after a burst that was silenced", kSong, Level(15, 5), kAfter, true, {Level(57, 45)}},
+        {"a frame of +1 dBFS after a burst that was silenced", kSong, Level(1, -8), kAfter, true, {Level(57, 45)}},
+        {"a frame of +1 dBFS amid the song", kSong, Level(1, -8), kAfter, false},
+        {"a frame of -1 dBFS after a burst that was silenced", kSong, Level(-1, -8), kAfter, false, {Level(57, 45)}},
         {"a frame that holds no number",
          kSong,
          {std::numeric_limits<double>::quiet_NaN(), 0, kFrameSamples},
@@ -144,6 +162,8 @@ TEST(DamageRule, TellsAFrameThatHoldsOtherThanTheSongFromTheSameMusicLouder) {
         {"a few samples far above a frame that holds the song", Level(8, -9), Contents(4, 0), Content(0),
          Contents(8, 0), true},
         {"an attack after silence that fades alike in every octave", loud, silence, Content(0), Fading(-8, 8), false},
+        {"a burst after silence that stands alike far above the frames after it", loud, silence, Content(0),
+         Fading(-22, 1), true},
         {"an attack after silence whose octaves fade unevenly, as a codec's short blocks leave them", loud, silence,
          Content(0, {{1, 15}}), Fading(-8, 8), false},
         {"an attack 25 dB above the tail of the last note, whose octaves fade unevenly", loud, Contents(4, -25),
@@ -186,9 +206,16 @@ TEST(DamageRule, ARestartForgetsWhatWasDelivered) {
     DamageRule rule(kRate);
     for (const FrameLevel& frame : Frames(60, 20, 10))
         rule.Delivered(frame, false);
-    EXPECT_FALSE(rule.StandsOut(Level(24, 14), kAfter));
+    EXPECT_FALSE(rule.StandsOut(Level(22, 14), kAfter));
     rule.Restart();
-    EXPECT_TRUE(rule.StandsOut(Level(24, 14), kAfter));
+    EXPECT_TRUE(rule.StandsOut(Level(22, 14), kAfter));
+    // Nor what was delivered more than a second before.
+    for (const FrameLevel& frame : Frames(4, -6, -16))
+        rule.Delivered(frame, false);
+    EXPECT_TRUE(rule.StandsOut(Level(22, 14), kAfter));
+    rule.Delivered(Level(57, 45), true);
+    rule.Restart();
+    EXPECT_FALSE(rule.StandsOut(Level(2, -4), kAfter)) << "a silenced frame before the restart";
 }
 
 } // namespace

@@ -274,14 +274,15 @@ TEST(Decoder, LosesNoFrameOfALoudSong) {
 }
 
 /// A note after silence stands far above the frames before it, and in a master raised in float beyond full scale far
-/// above full scale too; but it is the same music as the frames after it, fading.
+/// above full scale too; but it is the same music as the frames after it, fading, and as loud as the song was before.
 TEST(Decoder, LosesNoAttackAfterSilenceInALoudMaster) {
     const std::pair<const char*, const char*> codecs[] = {
-        {".mp3", "-c:a libmp3lame -b:a 192k"}, {".m4a", "-c:a aac -b:a 192k"},   {".ogg", "-c:a libvorbis"},
+        {".mp3", "-c:a libmp3lame -b:a 128k"}, {".m4a", "-c:a aac -b:a 192k"},   {".ogg", "-c:a libvorbis"},
         {".opus", "-c:a libopus -b:a 128k"},   {".wma", "-c:a wmav2 -b:a 192k"},
     };
-    const auto song = AttacksAfterSilence(30);
-    for (const double gain_db : {9.0, 24.0}) {
+    // At +18 dB in MP3, the second frame of a snare 12 s in stands 9 dB above the one before it.
+    const auto song = AttacksAfterSilence(40);
+    for (const double gain_db : {9.0, 18.0, 24.0}) {
         std::vector<float> louder = song;
         for (float& sample : louder)
             sample *= static_cast<float>(std::pow(10, gain_db / 20));
