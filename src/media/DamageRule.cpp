@@ -210,7 +210,8 @@ bool DamageRule::HoldsOtherThanTheSong(const FrameLevel& level, const FrameConte
     });
     if (onset) {
         const auto rises = Rises(frame, carried_on);
-        return !(rises.back() - Median(rises) <= kOnsetSpread && Median(rises) <= kOnsetMostRise);
+        const bool attack = rises.back() - Median(rises) <= kOnsetSpread && Median(rises) <= kOnsetMostRise;
+        return !attack; // Also where a measure is no number.
     }
     // An attack reaches into the next frame, which continues what was delivered; damage is louder than what of it
     // passed.

@@ -196,8 +196,10 @@ void FrameReader::Arrive() {
     for (std::size_t i = 0; i < count; ++i)
         after[i] = Ahead(static_cast<std::ptrdiff_t>(i) + 1).level;
     Decoded& current = Ahead(0);
-    const bool damaged =
-        damage_rule_.StandsOut(current.level, std::span(after).first(count)) && HoldsOtherThanTheSong();
+    // Damage reaches a frame or two: a first frame of it that passes for an attack or the song louder is told by the
+    // next one.
+    const bool damaged = damage_rule_.StandsOut(current.level, std::span(after).first(count)) &&
+                         (HoldsOtherThanTheSong() || DamageGoesOnInTheNextFrame());
     damage_rule_.Delivered(current.level, damaged);
     if (!damaged) {
         ++frames_decoded_;
@@ -219,16 +221,31 @@ const FrameContent& FrameReader::ContentOf(Decoded& decoded) {
     return *decoded.content;
 }
 
-bool FrameReader::HoldsOtherThanTheSong() {
-    const FrameLevel& level = Ahead(0).level;
+bool FrameReader::HoldsOtherThanTheSong(std::size_t at) {
+    const auto place = static_cast<std::ptrdiff_t>(at);
+    const std::size_t held_behind = std::min(held_behind_ + at, kFramesBehind);
     std::array<FrameContent, kFramesBehind> behind;
-    for (std::size_t i = 0; i < held_behind_; ++i)
-        behind[i] = ContentOf(Ahead(-static_cast<std::ptrdiff_t>(i) - 1));
+    for (std::size_t i = 0; i < held_behind; ++i)
+        behind[i] = ContentOf(Ahead(place - static_cast<std::ptrdiff_t>(i) - 1));
+    const std::size_t held_ahead = held_ - 1 - at;
     std::array<FrameContent, DamageRule::kFramesAhead> ahead;
-    for (std::size_t i = 0; i + 1 < held_; ++i)
-        ahead[i] = ContentOf(Ahead(static_cast<std::ptrdiff_t>(i) + 1));
-    return DamageRule::HoldsOtherThanTheSong(level, ContentOf(Ahead(0)), std::span(behind).first(held_behind_),
-                                             std::span(ahead).first(held_ - 1));
+    for (std::size_t i = 0; i < held_ahead; ++i)
+        ahead[i] = ContentOf(Ahead(place + static_cast<std::ptrdiff_t>(i) + 1));
+    return DamageRule::HoldsOtherThanTheSong(Ahead(place).level, ContentOf(Ahead(place)),
+                                             std::span(behind).first(held_behind), std::span(ahead).first(held_ahead));
+}
+
+bool FrameReader::DamageGoesOnInTheNextFrame() {
+    if (held_ < 2)
+        return false;
+    // Asked only of a frame that stands out, so the copy is rare.
+    DamageRule rule = damage_rule_;
+    rule.Delivered(Ahead(0).level, false);
+    std::array<FrameLevel, DamageRule::kFramesAhead> after{};
+    const std::size_t count = held_ - 2;
+    for (std::size_t i = 0; i < count; ++i)
+        after[i] = Ahead(static_cast<std::ptrdiff_t>(i) + 2).level;
+    return rule.StandsOut(Ahead(1).level, std::span(after).first(count)) && HoldsOtherThanTheSong(1);
 }
 
 void FrameReader::CheckWhole() {

@@ -47,8 +47,12 @@ private:
     Decoded& Ahead(std::ptrdiff_t i) { return ring_[(first_ + ring_.size() + i) % ring_.size()]; }
     const Decoded& Ahead(std::ptrdiff_t i) const { return ring_[(first_ + ring_.size() + i) % ring_.size()]; }
     const FrameContent& ContentOf(Decoded& decoded);
-    /// Whether the current frame, which stands out, holds something other than the song around it.
-    bool HoldsOtherThanTheSong();
+    /// Whether the frame `at` places after the current one, which stands out, holds something other than the song
+    /// around it.
+    bool HoldsOtherThanTheSong(std::size_t at = 0);
+    /// Whether the next frame, weighed as if the current one were delivered, is damage: the current one then holds the
+    /// first of it, however much it looked like the song.
+    bool DamageGoesOnInTheNextFrame();
     /// Lets go of every frame held.
     void Drop();
 

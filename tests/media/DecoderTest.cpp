@@ -177,14 +177,15 @@ TEST(Decoder, SilencesEveryDamagedFrameThatPassesPlusSixDbfs) {
     // Found by trying the first 60 seeds of 40 bit flips in the frame halfway through the song; most others are
     // refused by the decoder or stay within full scale. The MP3 damage of seeds 0, 20, 26 and 38, and the AAC damage
     // of seed 46, reach the frames around the one that they hit at +2.3 to +5.5 dBFS. Of Opus seeds 32 and 42, a
-    // frame that the damage reaches 4.2 and 3.5 dB above the clean song's peak, beside one silenced, still passes.
+    // frame that the damage reaches 4.2 and 3.5 dB above the clean song's peak, beside one silenced, still passes. Of
+    // Opus seed 44 and AC3 seed 17, the first frame of the damage holds the song louder, and the next one tells it.
     const Case cases[] = {
         {".mp3", 1, 11.1},     {".mp3", 19, 7.0},   {".mp3", 13, 17.9},     {".mp3", 12, 12.8}, {".mp3", 31, 56.4},
         {".aac", 4, 12.1},     {".aac", 6, 13.5},   {".aac", 9, 100.9},     {".m4a", 4, 7.6},   {".m4a", 14, 8.2},
         {".m4a", 30, 16.8},    {".ogg", 15, 8.1},   {".ogg", 19, 13.8},     {".ogg", 4, 15.0},  {".opus", 4, 6.6},
         {".opus", 32, 9.2, 7}, {".opus", 17, 12.6}, {".opus", 42, 46.6, 7}, {".ac3", 22, 8.8},  {".ac3", 34, 12.3},
         {".ac3", 7, 14.7},     {".mp3", 0, 84.7},   {".mp3", 20, 6.2},      {".mp3", 26, 22.6}, {".mp3", 38, 10.2},
-        {".aac", 46, 19.0},
+        {".aac", 46, 19.0},    {".opus", 44, 6.6},  {".ac3", 17, 22.3},
     };
     const auto song = Music(30);
     for (const auto& [extension, options] : kLossy) {
@@ -205,6 +206,34 @@ TEST(Decoder, SilencesEveryDamagedFrameThatPassesPlusSixDbfs) {
             EXPECT_LE(Db(Peak(samples)), Db(Peak(expected)) + c.most_above_clean);
             EXPECT_NEAR(Db(Rms(samples)), Db(Rms(expected)), 0.1);
         }
+    }
+}
+
+/// Damage amid silence fades through the frames after it as a note does, and its first frame passes for an attack; the
+/// frame after it is told for damage, and so is the first.
+TEST(Decoder, SilencesDamageAfterSilenceThatPassesForAnAttack) {
+    struct Case {
+        const char* extension;
+        const char* options;
+        unsigned seed;
+        double peak_db; ///< Of the damaged file, as ffmpeg decodes it.
+    };
+    // Found by trying the first 60 seeds of 40 bit flips in the frame halfway through the song.
+    const Case cases[] = {
+        {".opus", "-c:a libopus -b:a 96k", 14, 9.3},  {".opus", "-c:a libopus -b:a 96k", 39, 20.2},
+        {".opus", "-c:a libopus -b:a 96k", 51, 22.8}, {".ogg", "-c:a libvorbis -q:a 4", 7, 21.1},
+        {".ogg", "-c:a libvorbis -q:a 4", 32, 9.7},
+    };
+    const auto song = AttacksAfterSilence(30);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.extension) + " damaged with seed " + std::to_string(c.seed));
+        const fs::path clean = Encoded(song, std::string("clean") + c.extension, c.options);
+        const fs::path damaged = WriteWithADamagedFrame(clean, std::string("damaged") + c.extension, c.seed);
+        ASSERT_NEAR(Db(PeakThatFfmpegDecodes(damaged)), c.peak_db, 0.5) << "the fixture changed";
+        Decoder decoder(damaged);
+        const auto samples = decoder.ReadToEnd();
+        EXPECT_GE(decoder.SilencedFrames(), 2);
+        EXPECT_LE(Db(Peak(samples)), Db(Peak(ReadAudio(clean))) + 3);
     }
 }
 
