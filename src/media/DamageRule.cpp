@@ -22,6 +22,10 @@ constexpr double kFirstPeakMargin = 2;
 /// most; damage that raises a frame's peak past +6 dBFS raises its energy by more, as a rule by 2.8 dB or more.
 constexpr double kEnergyMargin = 1.1885;
 constexpr double kFullScale = 1;
+/// 15 dB between peak and energy: a frame whose few samples stand this far above its own energy stands out by its peak
+/// alone. A codec's overshoot on a clipped master reaches 12.1 dB (AAC; every lossy codec, clipped by 12 to 42 dB);
+/// damage that raises a few samples and not the frame's energy, 15.2 dB and more.
+constexpr double kSpikeCrest = 5.6234;
 /// The frames before whose energy a frame is weighed against.
 constexpr std::size_t kFramesBehindForEnergy = 4;
 
@@ -244,7 +248,8 @@ bool DamageRule::StandsOut(const FrameLevel& frame, std::span<const FrameLevel> 
     const double energy_around =
         std::max(Ranked(energy_behind, &FrameLevel::rms, kBeforeRank), Ranked(ahead, &FrameLevel::rms, ahead_rank));
     const double peak_margin = latest_silenced_ ? 1 : behind_.empty() ? kFirstPeakMargin : kPeakMargin;
-    return frame.peak > peak_margin * peak_around && frame.rms > kEnergyMargin * energy_around;
+    return frame.peak > peak_margin * peak_around &&
+           (frame.rms > kEnergyMargin * energy_around || frame.peak > kSpikeCrest * frame.rms);
 }
 
 void DamageRule::Delivered(const FrameLevel& frame, bool silenced) {

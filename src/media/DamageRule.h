@@ -58,12 +58,12 @@ private:
 /// third loudest of the song before that, and the peak that half of the frames just after it reach; the song's first
 /// frame, which has nothing before it, more than twice (+6 dB), and the frame just after one that was silenced more
 /// than that loudest itself. Its root mean square is more than 1.5 dB above the louder of the second loudest of the few
-/// frames before it and what half of those after it reach. A song that is loud throughout is as loud in the frames
-/// around and as loud as it was before, a hit after silence carries on into the frames after it, and a codec's
-/// overshoot on a clipped master raises the peak and not the energy: all three pass. Damage that reaches a few frames,
-/// and one frame of it that passed, shelter none of the others. A frame that holds no number is always damage. Frames
-/// that were silenced count as silence, so that the frames that the damage reaches after it are judged against the
-/// song.
+/// frames before it and what half of those after it reach, or its peak more than 15 dB above its own root mean square.
+/// A song that is loud throughout is as loud in the frames around and as loud as it was before, a hit after silence
+/// carries on into the frames after it, and a codec's overshoot on a clipped master raises the peak and not the energy:
+/// all three pass. Damage that reaches a few frames, and one frame of it that passed, shelter none of the others. A
+/// frame that holds no number is always damage. Frames that were silenced count as silence, so that the frames that the
+/// damage reaches after it are judged against the song.
 class DamageRule {
 public:
     /// The frames after a frame that its judgement takes into account.

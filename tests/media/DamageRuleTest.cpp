@@ -69,6 +69,7 @@ TEST(DamageRule, TellsAFrameThatStandsFarAboveItsNeighboursInPeakAndEnergy) {
         {"a burst whose energy is only 2.5 dB above the song's", kSong, Level(10, -13.5), kAfter, true},
         {"a clipped master's overshoot, which raises the peak and not the energy", Frames(60, 0, -3), Level(12, -2),
          Frames(8, 0, -3), false},
+        {"a few samples 19 dB above a frame no louder than the song", kSong, Level(4, -15), kAfter, true},
         {"a loud song's frame 2.5 dB above its neighbours", Frames(60, 20, 10), Level(22.5, 16), Frames(8, 20, 10),
          false},
         {"a loud song's frame 5 dB above its neighbours, which what it holds tells", Frames(60, 20, 10), Level(25, 16),

@@ -209,6 +209,28 @@ TEST(Decoder, SilencesEveryDamagedFrameThatPassesPlusSixDbfs) {
     }
 }
 
+/// Damage may raise a few samples of a frame far above full scale and leave its energy that of the song.
+TEST(Decoder, SilencesDamageThatRaisesAFewSamplesAndNotTheEnergy) {
+    struct Case {
+        unsigned seed;
+        double where;
+        double peak_db; ///< Of the damaged file, as ffmpeg decodes it.
+    };
+    // Found by trying the first 60 seeds of 40 bit flips at 0.3, 0.5 and 0.7 of the song.
+    const Case cases[] = {{31, 0.3, 13.2}, {25, 0.7, 17.6}, {32, 0.7, 7.5}, {35, 0.7, 7.5}};
+    const fs::path clean = Encoded(Music(30), "clean.mp3", "-c:a libmp3lame -b:a 128k");
+    const float clean_peak = Peak(ReadAudio(clean));
+    for (const Case& c : cases) {
+        SCOPED_TRACE("seed " + std::to_string(c.seed) + " at " + std::to_string(c.where));
+        const fs::path damaged = WriteWithADamagedFrame(clean, "damaged.mp3", c.seed, 40, c.where);
+        ASSERT_NEAR(Db(PeakThatFfmpegDecodes(damaged)), c.peak_db, 0.5) << "the fixture changed";
+        Decoder decoder(damaged);
+        const auto samples = decoder.ReadToEnd();
+        EXPECT_GE(decoder.SilencedFrames(), 1);
+        EXPECT_LE(Db(Peak(samples)), Db(clean_peak) + 3);
+    }
+}
+
 /// Damage amid silence fades through the frames after it as a note does, and its first frame passes for an attack; the
 /// frame after it is told for damage, and so is the first.
 TEST(Decoder, SilencesDamageAfterSilenceThatPassesForAnAttack) {
