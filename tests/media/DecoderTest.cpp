@@ -332,7 +332,8 @@ TEST(Decoder, LosesNoFrameOfALoudSong) {
 /// above full scale too; but it is the same music as the frames after it, fading, and as loud as the song was before.
 TEST(Decoder, LosesNoAttackAfterSilenceInALoudMaster) {
     const std::pair<const char*, const char*> codecs[] = {
-        {".mp3", "-c:a libmp3lame -b:a 128k"}, {".m4a", "-c:a aac -b:a 192k"},   {".ogg", "-c:a libvorbis"},
+        {".mp3", "-c:a libmp3lame -b:a 128k"}, {".mp3", "-c:a libmp3lame -b:a 192k"},
+        {".m4a", "-c:a aac -b:a 192k"},        {".ogg", "-c:a libvorbis"},
         {".opus", "-c:a libopus -b:a 128k"},   {".wma", "-c:a wmav2 -b:a 192k"},
     };
     // At +18 dB in MP3, the second frame of a snare 12 s in stands 9 dB above the one before it.
