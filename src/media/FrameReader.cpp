@@ -191,15 +191,10 @@ void FrameReader::Arrive() {
         ++frames_decoded_;
         return;
     }
-    std::array<FrameLevel, DamageRule::kFramesAhead> after{};
-    const std::size_t count = held_ - 1;
-    for (std::size_t i = 0; i < count; ++i)
-        after[i] = Ahead(static_cast<std::ptrdiff_t>(i) + 1).level;
     Decoded& current = Ahead(0);
     // Damage reaches a frame or two: a first frame of it that passes for an attack or the song louder is told by the
     // next one.
-    const bool damaged = damage_rule_.StandsOut(current.level, std::span(after).first(count)) &&
-                         (HoldsOtherThanTheSong() || DamageGoesOnInTheNextFrame());
+    const bool damaged = StandsOut(damage_rule_) && (HoldsOtherThanTheSong() || DamageGoesOnInTheNextFrame());
     damage_rule_.Delivered(current.level, damaged);
     if (!damaged) {
         ++frames_decoded_;
@@ -219,6 +214,14 @@ const FrameContent& FrameReader::ContentOf(Decoded& decoded) {
     if (!decoded.content)
         decoded.content = content_meter_.Measure(*decoded.frame);
     return *decoded.content;
+}
+
+bool FrameReader::StandsOut(const DamageRule& rule, std::size_t at) const {
+    const std::size_t held_ahead = held_ - 1 - at;
+    std::array<FrameLevel, DamageRule::kFramesAhead> ahead{};
+    for (std::size_t i = 0; i < held_ahead; ++i)
+        ahead[i] = Ahead(static_cast<std::ptrdiff_t>(at + i) + 1).level;
+    return rule.StandsOut(Ahead(static_cast<std::ptrdiff_t>(at)).level, std::span(ahead).first(held_ahead));
 }
 
 bool FrameReader::HoldsOtherThanTheSong(std::size_t at) {
@@ -241,11 +244,7 @@ bool FrameReader::DamageGoesOnInTheNextFrame() {
     // Asked only of a frame that stands out, so the copy is rare.
     DamageRule rule = damage_rule_;
     rule.Delivered(Ahead(0).level, false);
-    std::array<FrameLevel, DamageRule::kFramesAhead> after{};
-    const std::size_t count = held_ - 2;
-    for (std::size_t i = 0; i < count; ++i)
-        after[i] = Ahead(static_cast<std::ptrdiff_t>(i) + 2).level;
-    return rule.StandsOut(Ahead(1).level, std::span(after).first(count)) && HoldsOtherThanTheSong(1);
+    return StandsOut(rule, 1) && HoldsOtherThanTheSong(1);
 }
 
 void FrameReader::CheckWhole() {

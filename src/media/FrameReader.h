@@ -47,6 +47,9 @@ private:
     Decoded& Ahead(std::ptrdiff_t i) { return ring_[(first_ + ring_.size() + i) % ring_.size()]; }
     const Decoded& Ahead(std::ptrdiff_t i) const { return ring_[(first_ + ring_.size() + i) % ring_.size()]; }
     const FrameContent& ContentOf(Decoded& decoded);
+    /// Whether the frame `at` places after the current one stands out from the frames after it by its level, as `rule`
+    /// weighs it.
+    bool StandsOut(const DamageRule& rule, std::size_t at = 0) const;
     /// Whether the frame `at` places after the current one, which stands out, holds something other than the song
     /// around it.
     bool HoldsOtherThanTheSong(std::size_t at = 0);
