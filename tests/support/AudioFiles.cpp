@@ -288,18 +288,12 @@ void RenewOggChecksum(std::string& ogg, std::size_t page) {
 
 /// The body of the packet `where` into the file, as ffprobe finds the packets, without the frame's header.
 Place PacketBody(const fs::path& file, double where) {
-    const std::string listing =
-        OutputOf("ffprobe -v error -show_entries packet=pos,size -of csv=p=0 '" + file.string() + "'");
-    std::vector<std::pair<std::size_t, std::size_t>> packets;
-    std::istringstream lines(listing);
-    for (std::string line; std::getline(lines, line);) {
-        if (const std::size_t comma = line.find(','); comma != std::string::npos)
-            packets.emplace_back(std::stoull(line.substr(0, comma)), std::stoull(line.substr(comma + 1)));
-    }
-    const auto [begin, size] = packets.at(static_cast<std::size_t>(static_cast<double>(packets.size()) * where));
+    const std::vector<PacketPlace> packets = PacketsThatFfprobeLists(file);
+    const PacketPlace packet = packets.at(static_cast<std::size_t>(static_cast<double>(packets.size()) * where));
     const std::string extension = file.extension().string();
     const std::size_t header = extension == ".mp3" ? 4 : extension == ".aac" ? 7 : extension == ".ac3" ? 5 : 0;
-    return {begin + header, begin + size};
+    const auto begin = static_cast<std::size_t>(packet.place);
+    return {begin + header, begin + static_cast<std::size_t>(packet.bytes)};
 }
 
 } // namespace
@@ -333,6 +327,19 @@ fs::path WriteWithADamagedFrame(const fs::path& clean, const fs::path& damaged, 
         bytes[byte(random)] ^= static_cast<char>(1 << bit(random));
     if (ogg)
         RenewOggChecksum(bytes, packet.page);
+    return WriteFile(damaged, bytes);
+}
+
+fs::path WriteWithDamageSpread(const fs::path& clean, const fs::path& damaged, unsigned seed, int flips, double until) {
+    std::string bytes = ReadFile(clean);
+    const std::vector<PacketPlace> packets = PacketsThatFfprobeLists(clean);
+    const PacketPlace last = packets.at(static_cast<std::size_t>(static_cast<double>(packets.size()) * until));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<std::size_t> byte(static_cast<std::size_t>(packets.front().place),
+                                                    static_cast<std::size_t>(last.place + last.bytes) - 1);
+    std::uniform_int_distribution<int> bit(0, 7);
+    for (int flip = 0; flip < flips; ++flip)
+        bytes[byte(random)] ^= static_cast<char>(1 << bit(random));
     return WriteFile(damaged, bytes);
 }
 

@@ -236,8 +236,8 @@ TEST_P(EveryJob, KeepsEveryTracksLevelWhenOneFrameDecodesToABurst) {
 }
 
 /// So would a damaged frame that stays below +20 dBFS.
-TEST_P(EveryJob, KeepsEveryTracksLevelWhenOneFrameOfAnMp3DecodesToPlusElevenDbfs) {
-    const auto [clean, damaged] = MusicWithADamagedFrame(".mp3", "-c:a libmp3lame -b:a 128k", 1);
+TEST_P(EveryJob, KeepsEveryTracksLevelWhenOneFrameOfAnMp3DecodesToPlusEightDbfs) {
+    const auto [clean, damaged] = MusicWithADamagedFrame(".mp3", "-c:a libmp3lame -b:a 128k", 54);
     ExpectEveryTrackKeepsItsLevel(clean, damaged, 1);
 }
 
