@@ -205,6 +205,10 @@ bool DamageRule::HoldsOtherThanTheSong(const FrameLevel& level, const FrameConte
                                        std::span<const FrameContent> behind, std::span<const FrameContent> ahead) {
     if (!std::isfinite(level.peak) || !std::isfinite(level.rms) || level.peak > kLoudestSound)
         return true;
+    // Damage reaches the frame after the one that it hit, which then stands out beside the silence, however much what
+    // it holds is like the song.
+    if (!behind.empty() && behind.front().silenced)
+        return true;
     // A note after silence carries on into the frames after it, above what came before, and fades in every octave
     // alike; a burst is over at once. A frame that was silenced held damage, not silence.
     const FrameContent carried_on = RankedContent(ahead, {}, 2);

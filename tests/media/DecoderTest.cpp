@@ -171,21 +171,20 @@ TEST(Decoder, SilencesEveryDamagedFrameThatPassesPlusSixDbfs) {
     struct Case {
         const char* extension;
         unsigned seed;
-        double peak_db;              ///< Of the damaged file, as ffmpeg decodes it.
-        double most_above_clean = 3; ///< The decoded peak's, in dB.
+        double peak_db; ///< Of the damaged file, as ffmpeg decodes it.
         double where = 0.5;
     };
     // Found by trying the first 60 seeds of 40 bit flips in the frame halfway through the song, and for AC3 at 0.7 of
     // it too; most others are refused by the decoder or stay within full scale, and no AAC damage passes +6 dBFS. Of
-    // Opus seeds 32 and 42, a frame that the damage reaches 4.2 and 3.5 dB above the clean song's peak, beside one
-    // silenced, still passes. Of Opus seed 44, the first frame of the damage holds the song louder, and the next one
-    // tells it. Left out, since the rule still takes them for the song: the MP3 damage of seed 49, and a frame of seed
-    // 51's 9.8 dB above the clean song's peak.
+    // MP3 seed 51 and Opus seeds 32 and 42, the frame after the one silenced holds the damage 9.8, 4.2 and 3.5 dB
+    // above the clean song's peak, as the song louder. Of Opus seed 44, the first frame of the damage holds the song
+    // louder, and the next one tells it. Left out, since the rule still takes it for the song: the MP3 damage of seed
+    // 49.
     const Case cases[] = {
-        {".mp3", 0, 27.2},  {".mp3", 10, 29.1},    {".mp3", 46, 53.9},         {".mp3", 53, 30.1},
-        {".mp3", 54, 8.1},  {".ogg", 15, 8.1},     {".ogg", 19, 13.8},         {".ogg", 4, 15.0},
-        {".opus", 4, 6.6},  {".opus", 32, 9.2, 7}, {".opus", 17, 12.6},        {".opus", 42, 46.6, 7},
-        {".opus", 44, 6.6}, {".ac3", 38, 6.6},     {".ac3", 12, 11.9, 3, 0.7}, {".ac3", 10, 9.0, 3, 0.7},
+        {".mp3", 0, 27.2},       {".mp3", 10, 29.1},     {".mp3", 46, 53.9},  {".mp3", 53, 30.1}, {".mp3", 54, 8.1},
+        {".mp3", 51, 22.0},      {".ogg", 15, 8.1},      {".ogg", 19, 13.8},  {".ogg", 4, 15.0},  {".opus", 4, 6.6},
+        {".opus", 32, 9.2},      {".opus", 17, 12.6},    {".opus", 42, 46.6}, {".opus", 44, 6.6}, {".ac3", 38, 6.6},
+        {".ac3", 12, 11.9, 0.7}, {".ac3", 10, 9.0, 0.7},
     };
     const auto song = Music(30);
     for (const auto& [extension, options] : kLossy) {
@@ -204,7 +203,7 @@ TEST(Decoder, SilencesEveryDamagedFrameThatPassesPlusSixDbfs) {
             EXPECT_LE(decoder.SilencedFrames(), 5);
             // Frames that the damage made undecodable are passed over.
             ASSERT_NEAR(std::ssize(samples), std::ssize(expected), 2 * 2 * kRate / 2);
-            EXPECT_LE(Db(Peak(samples)), Db(Peak(expected)) + c.most_above_clean);
+            EXPECT_LE(Db(Peak(samples)), Db(Peak(expected)) + 3);
             EXPECT_NEAR(Db(Rms(samples)), Db(Rms(expected)), 0.1);
         }
     }
