@@ -225,7 +225,6 @@ bool DamageRule::HoldsOtherThanTheSong(const FrameLevel& level, const FrameConte
     // passed.
     const double crest_db = 20 * std::log10(level.peak / level.rms);
     const bool spike = !(crest_db <= kMostCrest);
-    // A frame that was silenced holds nothing that another continues.
     if (!spike && !behind.empty() && Rises(frame, behind.front()).back() <= kContinuedRise)
         return false;
     // Amid the song, the same music louder rises in every octave alike, by less than a burst, and its peak stands as

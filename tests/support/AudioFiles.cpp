@@ -331,6 +331,9 @@ fs::path WriteWithADamagedFrame(const fs::path& clean, const fs::path& damaged, 
 }
 
 fs::path WriteWithDamageSpread(const fs::path& clean, const fs::path& damaged, unsigned seed, int flips, double until) {
+    const std::string extension = clean.extension().string();
+    if (extension == ".ogg" || extension == ".opus")
+        throw std::invalid_argument("Ogg pages would fail their checksums: " + clean.string());
     std::string bytes = ReadFile(clean);
     const std::vector<PacketPlace> packets = PacketsThatFfprobeLists(clean);
     const PacketPlace last = packets.at(static_cast<std::size_t>(static_cast<double>(packets.size()) * until));

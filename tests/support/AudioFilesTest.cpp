@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,9 @@ TEST(AudioFiles, ADamagedFrameLiesWithinOnePacketAndSpreadDamageWithinThePartTha
             EXPECT_GT(spread.back() - spread.front(), (last.place - packets.front().place) / 2) << "at " << where;
         }
     }
+    // Its pages' checksums would be wrong, and the demuxer would pass no damage on.
+    const fs::path ogg = test::Encoded(test::Music(1), folder / "clean.ogg", "-c:a libvorbis");
+    EXPECT_THROW(test::WriteWithDamageSpread(ogg, folder / "spread.ogg", 7, 40, 0.5), std::invalid_argument);
 }
 
 } // namespace
