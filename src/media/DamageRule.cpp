@@ -28,6 +28,9 @@ constexpr double kFullScale = 1;
 constexpr double kSpikeCrest = 5.6234;
 /// The frames before whose energy a frame is weighed against.
 constexpr std::size_t kFramesBehindForEnergy = 4;
+/// Damage reaches a frame or two after the one that it hit, and at times one frame before that passes full scale too
+/// little to be taken for damage: the second loudest frames before are the song's.
+constexpr std::size_t kBeforeRank = 2;
 
 /// The most frames of which a rank is taken.
 constexpr std::size_t kLargestRank = DamageRule::kFramesAhead / 2;
@@ -235,12 +238,9 @@ bool DamageRule::HoldsOtherThanTheSong(const FrameLevel& level, const FrameConte
 }
 
 bool DamageRule::StandsOut(const FrameLevel& frame, std::span<const FrameLevel> ahead) const {
-    // Damage reaches a frame or two after the one that it hit, and at times one frame before that passes full scale
-    // too little to be taken for damage: the second loudest frames before, and half of those after, are the song's.
-    // With nothing before it, the song's first frame has only those after it, of which a codec may leave some far
-    // quieter than the song. The song before the last second is as loud as its third loudest frame, which two frames
-    // of damage that passed do not reach.
-    constexpr std::size_t kBeforeRank = 2;
+    // Half of the frames after are the song's. With nothing before it, the song's first frame has only those after it,
+    // of which a codec may leave some far quieter than the song. The song before the last second is as loud as its
+    // third loudest frame, which two frames of damage that passed do not reach.
     const std::size_t ahead_rank = behind_.empty() ? 2 : DamageRule::kFramesAhead / 2;
     if (!std::isfinite(frame.peak) || !std::isfinite(frame.rms))
         return true;
@@ -253,6 +253,11 @@ bool DamageRule::StandsOut(const FrameLevel& frame, std::span<const FrameLevel> 
     const double peak_margin = latest_silenced_ ? 1 : behind_.empty() ? kFirstPeakMargin : kPeakMargin;
     return frame.peak > peak_margin * peak_around &&
            (frame.rms > kEnergyMargin * energy_around || frame.peak > kSpikeCrest * frame.rms);
+}
+
+bool DamageRule::PassesTheSong(const FrameLevel& frame) const {
+    return frame.peak > kFullScale && frame.peak > song_peaks_.back() &&
+           frame.peak > Ranked(behind_, &FrameLevel::peak, kBeforeRank);
 }
 
 void DamageRule::Delivered(const FrameLevel& frame, bool silenced) {

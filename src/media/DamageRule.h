@@ -89,6 +89,11 @@ public:
     static bool HoldsOtherThanTheSong(const FrameLevel& level, const FrameContent& frame,
                                       std::span<const FrameContent> behind, std::span<const FrameContent> ahead);
 
+    /// Whether the frame's peak passes full scale and the song before it, as StandsOut weighs the song (the second
+    /// loudest peak of the last second, the third loudest before that), if too little to stand out: so does, at times,
+    /// the frame just before the one that damage hit, which it reached too.
+    bool PassesTheSong(const FrameLevel& frame) const;
+
     /// Takes the frame as the latest one delivered, as silence where it was silenced.
     void Delivered(const FrameLevel& frame, bool silenced);
 

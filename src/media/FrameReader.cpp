@@ -193,8 +193,11 @@ void FrameReader::Arrive() {
     }
     Decoded& current = Ahead(0);
     // Damage reaches a frame or two: a first frame of it that passes for an attack or the song louder is told by the
-    // next one.
-    const bool damaged = StandsOut(damage_rule_) && (HoldsOtherThanTheSong() || DamageGoesOnInTheNextFrame());
+    // next one. It reaches the frame before the one that it hit too, at times too little for it to stand out, but past
+    // full scale and the song.
+    const bool damaged = StandsOut(damage_rule_)
+                             ? HoldsOtherThanTheSong() || DamageGoesOnInTheNextFrame()
+                             : damage_rule_.PassesTheSong(current.level) && DamageGoesOnInTheNextFrame();
     damage_rule_.Delivered(current.level, damaged);
     if (!damaged) {
         ++frames_decoded_;
@@ -241,7 +244,7 @@ bool FrameReader::HoldsOtherThanTheSong(std::size_t at) {
 bool FrameReader::DamageGoesOnInTheNextFrame() {
     if (held_ < 2)
         return false;
-    // Asked only of a frame that stands out, so the copy is rare.
+    // Asked only of a frame that stands out or passes the song, so the copy is rare.
     DamageRule rule = damage_rule_;
     rule.Delivered(Ahead(0).level, false);
     return StandsOut(rule, 1) && HoldsOtherThanTheSong(1);

@@ -209,6 +209,36 @@ TEST(DamageRule, TellsAFrameThatHoldsOtherThanTheSongFromTheSameMusicLouder) {
         EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
 }
 
+/// The frame before a burst, which the damage reached too, passes full scale and the song before it, if by less than
+/// it takes to stand out.
+TEST(DamageRule, TellsAFrameThatPassesFullScaleAndTheSongBeforeIt) {
+    std::vector<FrameLevel> loud_a_second_ago = Frames(44, -6, -16);
+    loud_a_second_ago[0] = loud_a_second_ago[1] = Level(4, -6);
+    std::vector<FrameLevel> loud_long_ago = Frames(60, -6, -16);
+    loud_long_ago[0] = loud_long_ago[1] = loud_long_ago[2] = Level(4, -6);
+    struct PassCase {
+        const char* what;
+        std::vector<FrameLevel> before;
+        FrameLevel frame;
+        bool passes;
+    };
+    const PassCase cases[] = {
+        {"+1 dBFS amid a song within full scale", kSong, Level(1, -16), true},
+        {"-1 dBFS amid a song within full scale", kSong, Level(-1, -16), false},
+        {"a loud song's frame 1 dB above its loudest", Frames(60, 20, 10), Level(21, 10), true},
+        {"a loud song's frame 1 dB below its loudest", Frames(60, 20, 10), Level(19, 10), false},
+        {"+3 dBFS below two peaks of the last second", loud_a_second_ago, Level(3, -16), false},
+        {"+3 dBFS below the song's third loudest peak, more than a second before", loud_long_ago, Level(3, -16), false},
+        {"+5 dBFS above them", loud_long_ago, Level(5, -16), true},
+    };
+    for (const PassCase& c : cases) {
+        DamageRule rule(kRate);
+        for (const FrameLevel& frame : c.before)
+            rule.Delivered(frame, false);
+        EXPECT_EQ(rule.PassesTheSong(c.frame), c.passes) << c.what;
+    }
+}
+
 TEST(DamageRule, ARestartForgetsWhatWasDelivered) {
     DamageRule rule(kRate);
     for (const FrameLevel& frame : Frames(60, 20, 10))

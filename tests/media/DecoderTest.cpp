@@ -178,13 +178,14 @@ TEST(Decoder, SilencesEveryDamagedFrameThatPassesPlusSixDbfs) {
     // it too; most others are refused by the decoder or stay within full scale, and no AAC damage passes +6 dBFS. Of
     // MP3 seed 51 and Opus seeds 32 and 42, the frame after the one silenced holds the damage 9.8, 4.2 and 3.5 dB
     // above the clean song's peak, as the song louder. Of Opus seed 44, the first frame of the damage holds the song
-    // louder, and the next one tells it. Left out, since the rule still takes it for the song: the MP3 damage of seed
-    // 49.
+    // louder, and the next one tells it. Of AC3 seed 36 at 0.7, the frame before the one silenced holds the damage
+    // 3.6 dB above the clean song's peak, too little to stand out. Left out, since the rule still takes it for the
+    // song: the MP3 damage of seed 49.
     const Case cases[] = {
-        {".mp3", 0, 27.2},       {".mp3", 10, 29.1},     {".mp3", 46, 53.9},  {".mp3", 53, 30.1}, {".mp3", 54, 8.1},
-        {".mp3", 51, 22.0},      {".ogg", 15, 8.1},      {".ogg", 19, 13.8},  {".ogg", 4, 15.0},  {".opus", 4, 6.6},
-        {".opus", 32, 9.2},      {".opus", 17, 12.6},    {".opus", 42, 46.6}, {".opus", 44, 6.6}, {".ac3", 38, 6.6},
-        {".ac3", 12, 11.9, 0.7}, {".ac3", 10, 9.0, 0.7},
+        {".mp3", 0, 27.2},       {".mp3", 10, 29.1},     {".mp3", 46, 53.9},     {".mp3", 53, 30.1}, {".mp3", 54, 8.1},
+        {".mp3", 51, 22.0},      {".ogg", 15, 8.1},      {".ogg", 19, 13.8},     {".ogg", 4, 15.0},  {".opus", 4, 6.6},
+        {".opus", 32, 9.2},      {".opus", 17, 12.6},    {".opus", 42, 46.6},    {".opus", 44, 6.6}, {".ac3", 38, 6.6},
+        {".ac3", 12, 11.9, 0.7}, {".ac3", 10, 9.0, 0.7}, {".ac3", 36, 7.8, 0.7},
     };
     const auto song = Music(30);
     for (const auto& [extension, options] : kLossy) {
@@ -232,8 +233,8 @@ TEST(Decoder, SilencesDamageThatRaisesAFewSamplesAndNotTheEnergy) {
     }
 }
 
-/// Damage amid silence fades through the frames after it as a note does, and its first frame passes for an attack; the
-/// frame after it is told for damage, and so is the first.
+/// Damage amid silence fades through the frames after it as a note does, and its first frame passes for an attack, or
+/// passes full scale too little to stand out; the frame after it is told for damage, and so is the first.
 TEST(Decoder, SilencesDamageAfterSilenceThatPassesForAnAttack) {
     struct Case {
         const char* extension;
@@ -245,7 +246,7 @@ TEST(Decoder, SilencesDamageAfterSilenceThatPassesForAnAttack) {
     const Case cases[] = {
         {".opus", "-c:a libopus -b:a 96k", 14, 9.3},  {".opus", "-c:a libopus -b:a 96k", 39, 20.2},
         {".opus", "-c:a libopus -b:a 96k", 51, 22.8}, {".ogg", "-c:a libvorbis -q:a 4", 7, 21.1},
-        {".ogg", "-c:a libvorbis -q:a 4", 32, 9.7},
+        {".ogg", "-c:a libvorbis -q:a 4", 32, 9.7},   {".ogg", "-c:a libvorbis -q:a 4", 11, 9.9},
     };
     const auto song = AttacksAfterSilence(30);
     for (const Case& c : cases) {
