@@ -146,10 +146,11 @@ protected:
     }
 
     /// 30 s of music encoded with `options`, and a copy in which the frame halfway through is damaged by `seed`.
-    std::pair<fs::path, fs::path> MusicWithADamagedFrame(const char* extension, const char* options,
-                                                         unsigned seed) const {
+    /// `where` is how far into the song the damaged frame lies.
+    std::pair<fs::path, fs::path> MusicWithADamagedFrame(const char* extension, const char* options, unsigned seed,
+                                                         double where = 0.5) const {
         const fs::path clean = test::Encoded(test::Music(30), Named("clean music", extension), options);
-        return {clean, test::WriteWithADamagedFrame(clean, Named("damaged music", extension), seed)};
+        return {clean, test::WriteWithADamagedFrame(clean, Named("damaged music", extension), seed, 40, where)};
     }
 
     /// Separates the clean song and the damaged one, whose decode must silence `silenced` frames and say so, on every
@@ -244,6 +245,12 @@ TEST_P(EveryJob, KeepsEveryTracksLevelWhenOneFrameOfAnMp3DecodesToPlusEightDbfs)
 /// And so would the frame that the damage reaches after a burst, through the codec's overlap.
 TEST_P(EveryJob, KeepsEveryTracksLevelWhenAnOpusFrameAndTheNextThatItReachesDecodeAboveFullScale) {
     const auto [clean, damaged] = MusicWithADamagedFrame(".opus", "-c:a libopus -b:a 96k", 57);
+    ExpectEveryTrackKeepsItsLevel(clean, damaged, 2);
+}
+
+/// And so would the frame before a burst, which the damage reaches too, a little above full scale.
+TEST_P(EveryJob, KeepsEveryTracksLevelWhenTheFrameBeforeAnAc3BurstPassesFullScale) {
+    const auto [clean, damaged] = MusicWithADamagedFrame(".ac3", "-c:a ac3 -b:a 192k", 36, 0.7);
     ExpectEveryTrackKeepsItsLevel(clean, damaged, 2);
 }
 
