@@ -65,9 +65,9 @@ constexpr int kLargestTransform = 8192;
 
 /// +40 dBFS: no master reaches it (one raised by 24 dB peaks at +24.5 dBFS in AAC); damage does, by far.
 constexpr double kLoudestSound = 100;
-/// 20 dB. A frame this far above each of the frames before it, whose note carries on above them (its second loudest
-/// frame after it 6 dB above them), is an attack after silence, or after the tail of a note. At 15 dB, a damaged AAC
-/// frame amid drums passes for one.
+/// 20 dB. A frame this far above each of the frames before it, whose note carries on above them (the next frame and
+/// the second loudest frame after it 6 dB above them), is an attack after silence, or after the tail of a note. At
+/// 15 dB, a damaged AAC frame amid drums passes for one.
 constexpr double kOnsetRise = 100;
 constexpr double kCarriedOnRise = 4;
 /// 20 dB. An attack's octaves stand above those of the frames after it by at most 19.8 dB more than their median does
@@ -215,11 +215,18 @@ bool DamageRule::HoldsOtherThanTheSong(const FrameLevel& level, const FrameConte
     // A note after silence carries on into the frames after it, above what came before, and fades in every octave
     // alike; a burst is over at once. A frame that was silenced held damage, not silence.
     const FrameContent carried_on = RankedContent(ahead, {}, 2);
-    const bool onset = std::ranges::all_of(behind, [&](const FrameContent& before) {
-        return !before.silenced && Total(before) * kOnsetRise < Total(frame) &&
-               Total(before) * kCarriedOnRise < Total(carried_on);
-    });
+    const auto carries_on = [&](const FrameContent& after) {
+        return std::ranges::all_of(
+            behind, [&](const FrameContent& before) { return Total(before) * kCarriedOnRise < Total(after); });
+    };
+    const bool onset = carries_on(carried_on) && std::ranges::all_of(behind, [&](const FrameContent& before) {
+                           return !before.silenced && Total(before) * kOnsetRise < Total(frame);
+                       });
     if (onset) {
+        // The note goes on in the very next frame: a burst that is over at once passes for no attack that comes after
+        // it.
+        if (!ahead.empty() && !carries_on(ahead.front()))
+            return true;
         const auto rises = Rises(frame, carried_on);
         const bool attack = rises.back() - Median(rises) <= kOnsetSpread && Median(rises) <= kOnsetMostRise;
         return !attack; // Also where a measure is no number.

@@ -82,10 +82,11 @@ public:
     ///
     /// A frame far above each of those before it, whose note carries on above them, is an attack: its octaves rise
     /// above those of the second loudest frame after it alike, within 20 dB of their median, which is at most 20 dB,
-    /// as the note fades from it. Any other frame is
-    /// weighed, octave by octave, against the second loudest of all the frames around: its octaves rise alike, within
-    /// 10 dB of their median, which is at most 30 dB, and its peak stands at most 13.5 dB above its energy; or none of
-    /// them rises by more than 3 dB above the frame just before it, which was delivered, as an attack's second frame.
+    /// as the note fades from it. Where the next frame falls back to those before, it is a burst, however like the
+    /// note after it. Any other frame is weighed, octave by octave, against the second loudest of all the frames
+    /// around: its octaves rise alike, within 10 dB of their median, which is at most 30 dB, and its peak stands at
+    /// most 13.5 dB above its energy; or none of them rises by more than 3 dB above the frame just before it, which was
+    /// delivered, as an attack's second frame.
     static bool HoldsOtherThanTheSong(const FrameLevel& level, const FrameContent& frame,
                                       std::span<const FrameContent> behind, std::span<const FrameContent> ahead);
 

@@ -148,6 +148,10 @@ TEST(DamageRule, TellsAFrameThatHoldsOtherThanTheSongFromTheSameMusicLouder) {
     const FrameContent silenced{.silenced = true};
     std::vector<FrameContent> burst_then_song = Fading(-20, 1);
     burst_then_song[0] = Content(0, {{6, 30}});
+    std::vector<FrameContent> burst_then_attack = Fading(-6, 8);
+    burst_then_attack.insert(burst_then_attack.begin(), 2, FrameContent{});
+    burst_then_attack.resize(8);
+    std::vector<FrameContent> attack_fading_fast = Fading(-14, 4);
 
     const ContentCase cases[] = {
         {"the same music 13 dB louder, as a codec keeps a loud master's frame amid frames that it squashed", loud,
@@ -171,6 +175,12 @@ TEST(DamageRule, TellsAFrameThatHoldsOtherThanTheSongFromTheSameMusicLouder) {
          Content(0, {{1, 15}}), Fading(-8, 8), false},
         {"a burst after silence that the next frame carries, and then the song", loud, silence, Content(0, {{6, 30}}),
          burst_then_song, true},
+        {"a burst after silence that is over at once, before an attack like it", loud, silence, Content(0),
+         burst_then_attack, true},
+        {"an attack after silence that begins at the end of its frame, so that the next one holds more of it", loud,
+         silence, Content(-12), Fading(0, 8), false},
+        {"an attack after the tail of a note, whose next frame fades by 14 dB", loud, Contents(4, -25), Content(0),
+         attack_fading_fast, false},
         {"a note 10 dB above the song before it, which is no attack", loud, Contents(4, 0), Content(10, {{6, 15}}),
          Contents(8, 10), true},
         {"an attack's second frame, which continues the first, while the frames after it keep little of the top",

@@ -261,6 +261,23 @@ TEST(Decoder, SilencesDamageAfterSilenceThatPassesForAnAttack) {
     }
 }
 
+/// Damage in the silence just before an attack is over at once, whatever comes a few frames after it; the attack after
+/// it plays whole.
+TEST(Decoder, SilencesABurstInSilenceThatIsOverBeforeTheAttackAfterIt) {
+    // Found by trying the first 60 seeds of 40 bit flips in the frame halfway through the song.
+    const unsigned seed = 48;
+    const fs::path clean = Encoded(AttacksAfterSilence(30), "clean.mp3", "-c:a libmp3lame -b:a 128k");
+    const auto expected = ReadAudio(clean);
+    const fs::path damaged = WriteWithADamagedFrame(clean, "damaged.mp3", seed);
+    ASSERT_NEAR(Db(PeakThatFfmpegDecodes(damaged)), 6.7, 0.5) << "the fixture changed";
+    Decoder decoder(damaged);
+    const auto samples = decoder.ReadToEnd();
+    EXPECT_EQ(decoder.SilencedFrames(), 1);
+    EXPECT_LE(Db(Peak(samples)), Db(Peak(expected)) + 3);
+    ASSERT_EQ(samples.size(), expected.size());
+    EXPECT_NEAR(Db(Rms(samples)), Db(Rms(expected)), 0.1);
+}
+
 /// A frame silenced as damage counts as refused: a song most of whose frames are damage fails, as one most of whose
 /// packets fail does, where it would otherwise come out as silence with a green tick. One damaged frame among a few
 /// more still plays.
