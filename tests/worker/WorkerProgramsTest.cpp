@@ -145,12 +145,18 @@ protected:
         return folder_ / folder / fs::path(song_.filename()).replace_extension(extension);
     }
 
-    /// 30 s of music encoded with `options`, and a copy in which the frame halfway through is damaged by `seed`.
-    /// `where` is how far into the song the damaged frame lies.
+    /// `song` encoded with `options`, and a copy in which the frame halfway through is damaged by `seed`. `where` is
+    /// how far into the song the damaged frame lies.
+    std::pair<fs::path, fs::path> SongWithADamagedFrame(const std::vector<float>& song, const char* extension,
+                                                        const char* options, unsigned seed, double where = 0.5) const {
+        const fs::path clean = test::Encoded(song, Named("clean song", extension), options);
+        return {clean, test::WriteWithADamagedFrame(clean, Named("damaged song", extension), seed, 40, where)};
+    }
+
+    /// 30 s of music, so damaged.
     std::pair<fs::path, fs::path> MusicWithADamagedFrame(const char* extension, const char* options, unsigned seed,
                                                          double where = 0.5) const {
-        const fs::path clean = test::Encoded(test::Music(30), Named("clean music", extension), options);
-        return {clean, test::WriteWithADamagedFrame(clean, Named("damaged music", extension), seed, 40, where)};
+        return SongWithADamagedFrame(test::Music(30), extension, options, seed, where);
     }
 
     /// Separates the clean song and the damaged one, whose decode must silence `silenced` frames and say so, on every
@@ -252,6 +258,13 @@ TEST_P(EveryJob, KeepsEveryTracksLevelWhenAnOpusFrameAndTheNextThatItReachesDeco
 TEST_P(EveryJob, KeepsEveryTracksLevelWhenTheFrameBeforeAnAc3BurstPassesFullScale) {
     const auto [clean, damaged] = MusicWithADamagedFrame(".ac3", "-c:a ac3 -b:a 192k", 36, 0.7);
     ExpectEveryTrackKeepsItsLevel(clean, damaged, 2);
+}
+
+/// And so would a burst in the silence just before an attack, over at once, which passes for that attack.
+TEST_P(EveryJob, KeepsEveryTracksLevelWhenABurstInSilenceComesJustBeforeAnMp3Attack) {
+    const auto [clean, damaged] =
+        SongWithADamagedFrame(test::AttacksAfterSilence(30), ".mp3", "-c:a libmp3lame -b:a 128k", 48);
+    ExpectEveryTrackKeepsItsLevel(clean, damaged, 1);
 }
 
 /// The attacks after silence of a master raised in float beyond full scale are music, not damage: every block of every
