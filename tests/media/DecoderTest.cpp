@@ -370,6 +370,31 @@ TEST(Decoder, LosesNoAttackAfterSilenceInALoudMaster) {
     }
 }
 
+/// Wherever an attack falls in its frame, the next frame carries its note on: delayed through a frame, the attacks of a
+/// loud master stay whole.
+TEST(Decoder, LosesNoAttackAfterSilenceWhereverItFallsInAFrame) {
+    const std::pair<const char*, const char*> codecs[] = {
+        {".mp3", "-c:a libmp3lame -b:a 128k"},
+        {".aac", "-c:a aac -b:a 128k"},
+        {".ogg", "-c:a libvorbis"},
+        {".opus", "-c:a libopus -b:a 96k"},
+    };
+    constexpr float kPlus12Db = 3.981f;
+    const auto song = AttacksAfterSilence(10);
+    for (const int delay : {0, 288, 576, 864}) {
+        std::vector<float> delayed(2 * static_cast<std::size_t>(delay), 0.0f);
+        delayed.insert(delayed.end(), song.begin(), song.end());
+        for (float& sample : delayed)
+            sample *= kPlus12Db;
+        for (const auto& [extension, options] : codecs) {
+            Decoder decoder(Encoded(delayed, std::string("delayed") + extension, options));
+            const auto samples = decoder.ReadToEnd();
+            EXPECT_EQ(decoder.SilencedFrames(), 0) << delay << " samples late in " << extension;
+            EXPECT_GT(Db(Peak(samples)), 9) << delay << " samples late in " << extension;
+        }
+    }
+}
+
 /// The bytes of the Ogg file with the granule position of its last page set to `samples`.
 std::string WithLastGranule(std::string ogg, std::int64_t samples) {
     const std::size_t page = ogg.rfind("OggS");

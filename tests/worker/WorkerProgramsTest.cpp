@@ -145,8 +145,8 @@ protected:
         return folder_ / folder / fs::path(song_.filename()).replace_extension(extension);
     }
 
-    /// `song` encoded with `options`, and a copy in which the frame halfway through is damaged by `seed`. `where` is
-    /// how far into the song the damaged frame lies.
+    /// `song` encoded with `options`, and a copy in which one frame is damaged by `seed`, `where` into the song (0.5:
+    /// halfway through).
     std::pair<fs::path, fs::path> SongWithADamagedFrame(const std::vector<float>& song, const char* extension,
                                                         const char* options, unsigned seed, double where = 0.5) const {
         const fs::path clean = test::Encoded(song, Named("clean song", extension), options);
