@@ -98,16 +98,21 @@ std::string FileUrl(const std::filesystem::path& file) {
     return "file:" + file.string();
 }
 
-InputPtr OpenInput(const std::filesystem::path& file) {
+InputPtr OpenInput(const std::filesystem::path& file, std::optional<std::int64_t> bytes) {
     SilenceLibraryLog();
     if (std::error_code missing; std::filesystem::is_other(file, missing))
         Check(AVERROR_INVALIDDATA); // Opening a FIFO or a device could block for good.
+    if (bytes && *bytes < 1)
+        Check(AVERROR_INVALIDDATA); // To the part of a file, an end of 0 is no end.
 
-    // A playlist that poses as a song must not reach the network.
+    // A playlist that poses as a song must not reach the network. A part of a file is read
+    // through a window on it.
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    av_dict_set(&options, "protocol_whitelist", bytes ? "subfile,file" : "file", 0);
+    const std::string url =
+        bytes ? "subfile,,start,0,end," + std::to_string(*bytes) + ",,:" + FileUrl(file) : FileUrl(file);
     AVFormatContext* context = nullptr;
-    const int result = avformat_open_input(&context, FileUrl(file).c_str(), nullptr, &options);
+    const int result = avformat_open_input(&context, url.c_str(), nullptr, &options);
     av_dict_free(&options);
     Check(result);
 

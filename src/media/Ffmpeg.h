@@ -12,6 +12,7 @@ extern "C" {
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 /// FFmpeg's handles and errors in C++ terms. Private to this folder.
@@ -63,8 +64,9 @@ ConverterPtr NewConverter(SampleLayout from, SampleLayout to);
 /// The address under which FFmpeg opens exactly this file, whatever its name looks like.
 std::string FileUrl(const std::filesystem::path& file);
 
-/// Opens the file and reads its stream information.
-InputPtr OpenInput(const std::filesystem::path& file);
+/// Opens the file and reads its stream information; where `bytes` is given, only its first bytes, as though the file
+/// ended there.
+InputPtr OpenInput(const std::filesystem::path& file, std::optional<std::int64_t> bytes = std::nullopt);
 
 /// Null when there is none.
 AVStream* BestAudioStream(AVFormatContext& input);

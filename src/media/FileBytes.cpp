@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -133,6 +135,25 @@ std::int64_t UnwrittenBytes(AVIOContext& bytes, std::int64_t from, std::int64_t 
             at += read;
         }
         return unwritten + (run >= kLeastUnwrittenRun ? run : 0);
+    });
+}
+
+std::int64_t WhereUnwrittenEndBegins(AVIOContext& bytes, std::int64_t end) {
+    return KeepingThePlace(bytes, [&] {
+        std::array<unsigned char, 1 << 16> block{};
+        std::int64_t zeros = end; ///< Where the zeros read so far begin.
+        while (zeros > 0) {
+            const std::int64_t from = std::max<std::int64_t>(0, zeros - std::ssize(block));
+            const auto count = static_cast<int>(zeros - from);
+            if (avio_seek(&bytes, from, SEEK_SET) < 0 || avio_read(&bytes, block.data(), count) != count)
+                return end;
+            const auto read = std::span(block).first(count) | std::views::reverse;
+            const auto written = std::ranges::find_if(read, [](unsigned char byte) { return byte != 0; });
+            zeros = from + (read.end() - written);
+            if (written != read.end())
+                break;
+        }
+        return end - zeros >= kLeastUnwrittenRun ? zeros : end;
     });
 }
 

@@ -20,4 +20,7 @@ constexpr std::int64_t kLeastUnwrittenRun = 4096;
 /// The bytes from `from` up to `to` that lie in runs of at least kLeastUnwrittenRun zeros.
 std::int64_t UnwrittenBytes(AVIOContext& bytes, std::int64_t from, std::int64_t to);
 
+/// Where the zeros that end at `end` begin, where they are at least kLeastUnwrittenRun; `end` otherwise.
+std::int64_t WhereUnwrittenEndBegins(AVIOContext& bytes, std::int64_t end);
+
 } // namespace media

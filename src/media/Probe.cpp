@@ -3,6 +3,7 @@
 #include "media/Ffmpeg.h"
 #include "media/FileBytes.h"
 
+#include <optional>
 #include <span>
 
 namespace media {
@@ -31,10 +32,26 @@ double SecondsOfTags(AVFormatContext& input) {
     return size > 0 && tags >= 0 ? static_cast<double>(8 * (size - tags)) / static_cast<double>(input.bit_rate) : 0;
 }
 
+/// What a download that laid the file out to its full size wrote before it stopped, where the file's length is unknown
+/// or estimated from the zeros after it: such a file is a song cut short where its zeros begin, as one that simply
+/// ends there is. A length that the container states stays, as it does for a file that ends early. Nullopt for any
+/// other file.
+std::optional<std::int64_t> WrittenBytes(AVFormatContext& input) {
+    const bool stated =
+        input.duration != AV_NOPTS_VALUE && input.duration_estimation_method != AVFMT_DURATION_FROM_BITRATE;
+    if (stated || !input.pb)
+        return std::nullopt;
+    const std::int64_t tags = WhereEndTagsBegin(*input.pb);
+    const std::int64_t written = tags > 0 ? WhereUnwrittenEndBegins(*input.pb, tags) : tags;
+    return written > 0 && written < tags ? std::optional(written) : std::nullopt;
+}
+
 } // namespace
 
 FileInfo Probe(const std::filesystem::path& file) {
-    const InputPtr input = OpenInput(file);
+    InputPtr input = OpenInput(file);
+    if (const std::optional<std::int64_t> written = WrittenBytes(*input))
+        input = OpenInput(file, *written);
     FileInfo info{.cover = FirstAttachedPicture(*input)};
     if (const AVDictionaryEntry* title = av_dict_get(input->metadata, "title", nullptr, 0))
         info.title = title->value;

@@ -662,6 +662,46 @@ TEST(Probe, EstimatesALengthWithoutTheTagsAtTheEnd) {
     }
 }
 
+/// The length that the queue shows: of a download laid out to its full size, that of the song cut short where its
+/// zeros begin, whether the container states none (Opus), estimates it from the bit rate (Vorbis, MP3 without a
+/// header of its length) or states it (FLAC, MP3 with one). A song whose end is silence keeps its length.
+TEST(Probe, TakesADownloadLaidOutToItsFullSizeForTheSongCutShort) {
+    struct Case {
+        const char* name;
+        const char* options;
+    };
+    const Case cases[] = {
+        {"song.ogg", "-c:a libvorbis"},
+        {"song.opus", "-c:a libopus"},
+        {"song.mp3", "-c:a libmp3lame -write_xing 0"},
+        {"song.mp3", "-c:a libmp3lame"},
+        {"song.flac", ""},
+    };
+    const auto song = Music(30);
+    for (const auto& [name, options] : cases) {
+        const std::string bytes = ReadFile(Encoded(song, name, options));
+        for (const double written : {0.1, 0.5}) {
+            SCOPED_TRACE(std::string(name) + " " + options + ", " + std::to_string(written));
+            const auto kept = static_cast<std::size_t>(written * static_cast<double>(bytes.size()));
+            const FileInfo cut = Probe(WriteFile(std::string("cut ") + name, bytes.substr(0, kept)));
+            std::string laid_out = bytes;
+            laid_out.replace(kept, bytes.size() - kept, bytes.size() - kept, '\0');
+            const FileInfo probed = Probe(WriteFile(std::string("laid out ,,:end,1,, ") + name, laid_out));
+            EXPECT_NEAR(probed.duration_seconds.value_or(-1), cut.duration_seconds.value(), 0.05);
+            EXPECT_EQ(probed.audio.value().format, cut.audio.value().format);
+        }
+    }
+
+    // Silence is no run of zeros in a lossy stream, and a WAV states its length.
+    std::vector<float> silent_end = Music(20);
+    std::fill(silent_end.begin() + 10 * 2 * kRate, silent_end.end(), 0.0f);
+    for (const auto& [name, options] :
+         {Case{"silent end.mp3", "-c:a libmp3lame -b:a 320k -write_xing 0"}, Case{"silent end.m4a", "-c:a aac"},
+          Case{"silent end.ogg", "-c:a libvorbis"}, Case{"silent end.wav", "-c:a pcm_s16le"}}) {
+        EXPECT_NEAR(Probe(Encoded(silent_end, name, options)).duration_seconds.value(), 20, 0.2) << name;
+    }
+}
+
 TEST(Probe, ReadsTagsCoverAndStream) {
     ASSERT_EQ(std::system("ffmpeg -v error -nostdin -f lavfi -i color=s=16x16 -frames:v 1 cover.png"), 0);
     const FileInfo info = Probe(Transcoded(Song(3), "song.mp3",
