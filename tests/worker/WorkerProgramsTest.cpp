@@ -1,3 +1,4 @@
+#include "media/Probe.h"
 #include "platform/Deployment.h"
 #include "support/AudioFiles.h"
 #include "support/Files.h"
@@ -309,23 +310,38 @@ TEST_P(EveryJob, KeepsEveryAttackAfterSilenceOfALoudMaster) {
     }
 }
 
-/// An interrupted download or a preview ends early: every track has the length of what it holds.
+/// An interrupted download or a preview ends early: every track has the length of what it holds. A download manager
+/// that laid the file out to its full size leaves zeros after it, whose length says nothing of the song's.
 TEST_P(EveryJob, SeparatesASongCutShortToTheLengthThatItDecodesTo) {
     const fs::path whole = test::WriteLongSong(folder_ / "whole.flac", 60);
-    const fs::path encoded = fs::path(song_.filename()).replace_extension(".mp3");
-    const std::string command = "ffmpeg -y -v error -nostdin -i '" + whole.string() + "' -c:a libmp3lame -q:a 2 '" +
-                                (folder_ / encoded).string() + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    const std::string bytes = test::ReadFile(folder_ / encoded);
-    const fs::path cut = test::WriteFile(folder_ / "cut" / encoded, bytes.substr(0, bytes.size() / 20));
-    const double expected = static_cast<double>(test::FramesThatFfmpegDecodes(cut)) * package_.sample_rate / 44100;
+    const struct {
+        const char* extension;
+        const char* options;
+        std::size_t twentieths;
+        bool laid_out;
+    } cases[] = {{".mp3", "-c:a libmp3lame -q:a 2", 1, false},
+                 {".ogg", "-c:a libvorbis", 2, true},
+                 {".ogg", "-c:a libopus", 2, true}};
+    for (const auto& [extension, options, twentieths, laid_out] : cases) {
+        const fs::path encoded = fs::path(song_.filename()).replace_extension(extension);
+        const std::string command = "ffmpeg -y -v error -nostdin -i '" + whole.string() + "' " + options + " '" +
+                                    (folder_ / encoded).string() + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        std::string bytes = test::ReadFile(folder_ / encoded);
+        const std::size_t written = bytes.size() * twentieths / 20;
+        bytes =
+            laid_out ? bytes.substr(0, written) + std::string(bytes.size() - written, '\0') : bytes.substr(0, written);
+        const fs::path cut = test::WriteFile(folder_ / "cut" / encoded, bytes);
+        const double expected = static_cast<double>(test::FramesThatFfmpegDecodes(cut)) * package_.sample_rate /
+                                media::Probe(cut).audio.value().format.sample_rate;
 
-    for (const std::string& memory_mb : MemoriesMb()) {
-        const test::ScopedEnvironment memory("SONARO_AVAILABLE_RAM_MB", memory_mb);
-        Separate(cut);
-        for (const std::string& file : package_.files) {
-            EXPECT_NEAR(static_cast<double>(test::ReadAudio(output_ / file).size()) / 2, expected, 2048)
-                << file << " with " << memory_mb << " MB";
+        for (const std::string& memory_mb : MemoriesMb()) {
+            const test::ScopedEnvironment memory("SONARO_AVAILABLE_RAM_MB", memory_mb);
+            Separate(cut);
+            for (const std::string& file : package_.files) {
+                EXPECT_NEAR(static_cast<double>(test::ReadAudio(output_ / file).size()) / 2, expected, 2048)
+                    << file << " with " << memory_mb << " MB, " << options;
+            }
         }
     }
 }
