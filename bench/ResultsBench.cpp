@@ -2,6 +2,7 @@
 
 #include "bench/Measure.h"
 #include "media/Decoder.h"
+#include "media/Probe.h"
 #include "platform/DraftFile.h"
 #include "platform/Folders.h"
 #include "platform/HeldFolder.h"
@@ -140,6 +141,14 @@ void WavDecode(benchmark::State& state) {
     });
 }
 
+/// Adding a song probes it. Where its length is estimated from the bit rate, as of an MP3 without a header of its
+/// length, the probe looks into the file's end for the zeros that a stopped download leaves.
+void SongProbe(benchmark::State& state) {
+    Compare(
+        state, "-i song.mp3 -t 0 -f null -", [] { return media::Probe("song.mp3").duration_seconds > 0; },
+        [] { return Ffmpeg("-i 0.wav -b:a 192k -write_xing 0 song.mp3"); });
+}
+
 void CachedWaveform(benchmark::State& state) {
     int argc = 0;
     const QCoreApplication application(argc, nullptr);
@@ -208,6 +217,7 @@ BENCHMARK(SixStemMix)->Apply(ShortAndLong);
 BENCHMARK(Waveform)->Apply(ShortAndLong);
 BENCHMARK(Mp3Decode)->Apply(ShortAndLong);
 BENCHMARK(WavDecode)->Apply(ShortAndLong);
+BENCHMARK(SongProbe)->ArgName("minutes")->Arg(4)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ResampledExport)
     ->ArgNames({"minutes", "songs_length"})
     ->ArgsProduct({{4, 16}, {0, 1}})

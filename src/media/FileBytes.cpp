@@ -140,10 +140,12 @@ std::int64_t UnwrittenBytes(AVIOContext& bytes, std::int64_t from, std::int64_t 
 
 std::int64_t WhereUnwrittenEndBegins(AVIOContext& bytes, std::int64_t end) {
     return KeepingThePlace(bytes, [&] {
-        std::array<unsigned char, 1 << 16> block{};
-        std::int64_t zeros = end; ///< Where the zeros read so far begin.
+        std::array<unsigned char, 1 << 16> block; // Only what a read filled is looked at.
+        std::int64_t zeros = end;                 ///< Where the zeros read so far begin.
         while (zeros > 0) {
-            const std::int64_t from = std::max<std::int64_t>(0, zeros - std::ssize(block));
+            // Most files end in sound, which the last few bytes show.
+            const std::int64_t from =
+                std::max<std::int64_t>(0, zeros - (zeros == end ? kLeastUnwrittenRun : std::ssize(block)));
             const auto count = static_cast<int>(zeros - from);
             if (avio_seek(&bytes, from, SEEK_SET) < 0 || avio_read(&bytes, block.data(), count) != count)
                 return end;
