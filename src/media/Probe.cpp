@@ -46,17 +46,22 @@ std::optional<std::int64_t> WrittenBytes(AVFormatContext& input) {
     return written > 0 && written < tags ? std::optional(written) : std::nullopt;
 }
 
+/// Its length as the container tells it, or estimates it.
+std::optional<double> Seconds(AVFormatContext& input) {
+    if (input.duration == AV_NOPTS_VALUE)
+        return std::nullopt;
+    return static_cast<double>(input.duration) / AV_TIME_BASE - SecondsOfTags(input);
+}
+
 } // namespace
 
 FileInfo Probe(const std::filesystem::path& file) {
-    InputPtr input = OpenInput(file);
-    if (const std::optional<std::int64_t> written = WrittenBytes(*input))
-        input = OpenInput(file, *written);
+    const InputPtr input = OpenInput(file);
     FileInfo info{.cover = FirstAttachedPicture(*input)};
     if (const AVDictionaryEntry* title = av_dict_get(input->metadata, "title", nullptr, 0))
         info.title = title->value;
-    if (input->duration != AV_NOPTS_VALUE)
-        info.duration_seconds = static_cast<double>(input->duration) / AV_TIME_BASE - SecondsOfTags(*input);
+    const std::optional<std::int64_t> written = WrittenBytes(*input);
+    info.duration_seconds = written ? Seconds(*OpenInput(file, *written)) : Seconds(*input);
     if (const AVStream* stream = BestAudioStream(*input)) {
         const AVCodecParameters& codec = *stream->codecpar;
         info.audio = {{codec.sample_rate, codec.ch_layout.nb_channels},

@@ -692,6 +692,15 @@ TEST(Probe, TakesADownloadLaidOutToItsFullSizeForTheSongCutShort) {
         }
     }
 
+    // A download that fetched the file's end first holds its tags after the zeros, which say what they did.
+    const std::string mp3 = ReadFile(Encoded(song, "tagged.mp3", "-c:a libmp3lame -write_xing 0 -id3v2_version 0"));
+    const std::size_t kept = mp3.size() / 10;
+    const FileInfo cut = Probe(WriteFile("cut tagged.mp3", mp3.substr(0, kept)));
+    const FileInfo tagged = Probe(
+        WriteFile("laid out tagged.mp3", mp3.substr(0, kept) + std::string(mp3.size() - kept, '\0') + Id3v1Tag()));
+    EXPECT_EQ(tagged.title, "Song title");
+    EXPECT_NEAR(tagged.duration_seconds.value_or(-1), cut.duration_seconds.value(), 0.05);
+
     // Silence is no run of zeros in a lossy stream, and a WAV states its length.
     std::vector<float> silent_end = Music(20);
     std::fill(silent_end.begin() + 10 * 2 * kRate, silent_end.end(), 0.0f);
