@@ -61,7 +61,7 @@ FileInfo Probe(const std::filesystem::path& file) {
     if (const AVDictionaryEntry* title = av_dict_get(input->metadata, "title", nullptr, 0))
         info.title = title->value;
     const std::optional<std::int64_t> written = WrittenBytes(*input);
-    info.duration_seconds = written ? Seconds(*OpenInput(file, *written)) : Seconds(*input);
+    info.duration_seconds = written ? Seconds(*OpenInput(file, written)) : Seconds(*input);
     if (const AVStream* stream = BestAudioStream(*input)) {
         const AVCodecParameters& codec = *stream->codecpar;
         info.audio = {{codec.sample_rate, codec.ch_layout.nb_channels},
