@@ -105,8 +105,7 @@ InputPtr OpenInput(const std::filesystem::path& file, std::optional<std::int64_t
     if (bytes && *bytes < 1)
         Check(AVERROR_INVALIDDATA); // To the part of a file, an end of 0 is no end.
 
-    // A playlist that poses as a song must not reach the network. A part of a file is read
-    // through a window on it.
+    // A playlist that poses as a song must not reach the network. A part of a file is read through a window on it.
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", bytes ? "subfile,file" : "file", 0);
     const std::string url =

@@ -42,7 +42,9 @@ std::optional<std::int64_t> WrittenBytes(AVFormatContext& input) {
     if (stated || !input.pb)
         return std::nullopt;
     const std::int64_t tags = WhereEndTagsBegin(*input.pb);
-    const std::int64_t written = tags > 0 ? WhereUnwrittenEndBegins(*input.pb, tags) : tags;
+    if (tags <= 0)
+        return std::nullopt;
+    const std::int64_t written = WhereUnwrittenEndBegins(*input.pb, tags);
     return written > 0 && written < tags ? std::optional(written) : std::nullopt;
 }
 
