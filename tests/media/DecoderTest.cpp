@@ -709,6 +709,13 @@ TEST(Probe, TakesADownloadLaidOutToItsFullSizeForTheSongCutShort) {
           Case{"silent end.ogg", "-c:a libvorbis"}, Case{"silent end.wav", "-c:a pcm_s16le"}}) {
         EXPECT_NEAR(Probe(Encoded(silent_end, name, options)).duration_seconds.value(), 20, 0.2) << name;
     }
+
+    // Fewer zeros than a download leaves unwritten are the file's own, as they are to the decoder.
+    constexpr int kPadding = 4000;
+    const FileInfo unpadded = Probe(WriteFile("unpadded.mp3", mp3));
+    const FileInfo padded = Probe(WriteFile("padded.mp3", mp3 + std::string(kPadding, '\0')));
+    EXPECT_NEAR(padded.duration_seconds.value() - unpadded.duration_seconds.value(),
+                8.0 * kPadding / static_cast<double>(unpadded.audio.value().bit_rate), 0.02);
 }
 
 TEST(Probe, ReadsTagsCoverAndStream) {
