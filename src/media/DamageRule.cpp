@@ -69,6 +69,8 @@ constexpr double kLoudestSound = 100;
 /// the second loudest frame after it 6 dB above them), is an attack after silence, or after the tail of a note. At
 /// 15 dB, a damaged AAC frame amid drums passes for one.
 constexpr double kOnsetRise = 100;
+/// 6 dB. Of a chorus that enters a loud master on a downbeat, 9 dB above its verse, the frames after the first stand
+/// 6.9 dB and more above the verse's; damage amid the song leaves them at most 5.5 dB above the frames before it.
 constexpr double kCarriedOnRise = 4;
 /// 20 dB. An attack's octaves stand above those of the frames after it by at most 19.8 dB more than their median does
 /// (Vorbis at its default quality; at -q:a 2 and in AAC at 256 kbit/s up to 21.2 dB, and such an attack is lost); a
@@ -181,6 +183,12 @@ double Median(const std::array<double, FrameContent::kOctaves>& sorted) {
     return (sorted[kMiddle - 1] + sorted[kMiddle]) / 2;
 }
 
+/// Whether a frame whose octaves rise by `rises` (sorted) above the second loudest frame after it holds an attack,
+/// whose note fades from it alike in every octave. False where a measure is no number.
+bool IsAttack(const std::array<double, FrameContent::kOctaves>& rises) {
+    return rises.back() - Median(rises) <= kOnsetSpread && Median(rises) <= kOnsetMostRise;
+}
+
 /// In each octave, the `rank`-th largest energy (1 or 2) of the frames of both lists; the smallest where there are
 /// fewer.
 FrameContent RankedContent(std::span<const FrameContent> some, std::span<const FrameContent> others, std::size_t rank) {
@@ -227,10 +235,15 @@ bool DamageRule::HoldsOtherThanTheSong(const FrameLevel& level, const FrameConte
         // it.
         if (!ahead.empty() && !carries_on(ahead.front()))
             return true;
-        const auto rises = Rises(frame, carried_on);
-        const bool attack = rises.back() - Median(rises) <= kOnsetSpread && Median(rises) <= kOnsetMostRise;
-        return !attack; // Also where a measure is no number.
+        return !IsAttack(Rises(frame, carried_on));
     }
+    // A louder passage that begins with the frame, as a chorus that enters on a downbeat, carries on as a note after
+    // silence does, from the very next frame on, above each frame before; damage is over within a frame or two, and the
+    // song goes on at its level. Where it holds no attack, it is weighed as any other frame.
+    const bool louder_passage = !ahead.empty() && carries_on(carried_on) && carries_on(ahead.front()) &&
+                                std::ranges::none_of(behind, &FrameContent::silenced);
+    if (louder_passage && IsAttack(Rises(frame, carried_on)))
+        return false;
     // An attack reaches into the next frame, which continues what was delivered; damage is louder than what of it
     // passed.
     const double crest_db = 20 * std::log10(level.peak / level.rms);

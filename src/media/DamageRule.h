@@ -83,7 +83,9 @@ public:
     /// A frame far above each of those before it, whose note carries on above them, is an attack: its octaves rise
     /// above those of the second loudest frame after it alike, within 20 dB of their median, which is at most 20 dB,
     /// as the note fades from it. Where the next frame falls back to those before, it is a burst, however like the
-    /// note after it. Any other frame is weighed, octave by octave, against the second loudest of all the frames
+    /// note after it. A frame that begins a louder passage, as a chorus that enters on a downbeat, whose next frame and
+    /// second loudest frame after it stand 6 dB above each frame before, is an attack where its octaves rise so too.
+    /// Any other frame is weighed, octave by octave, against the second loudest of all the frames
     /// around: its octaves rise alike, within 10 dB of their median, which is at most 30 dB, and its peak stands at
     /// most 13.5 dB above its energy; or none of them rises by more than 3 dB above the frame just before it, which was
     /// delivered, as an attack's second frame.

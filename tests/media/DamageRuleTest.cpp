@@ -152,6 +152,8 @@ TEST(DamageRule, TellsAFrameThatHoldsOtherThanTheSongFromTheSameMusicLouder) {
     burst_then_attack.insert(burst_then_attack.begin(), 2, FrameContent{});
     burst_then_attack.resize(8);
     std::vector<FrameContent> attack_fading_fast = Fading(-14, 4);
+    std::vector<FrameContent> louder_after_a_frame = Contents(8, 10);
+    louder_after_a_frame[0] = Content(0);
 
     const ContentCase cases[] = {
         {"the same music 13 dB louder, as a codec keeps a loud master's frame amid frames that it squashed", loud,
@@ -181,7 +183,13 @@ TEST(DamageRule, TellsAFrameThatHoldsOtherThanTheSongFromTheSameMusicLouder) {
          silence, Content(-12), Fading(0, 8), false},
         {"an attack after the tail of a note, whose next frame fades by 14 dB", loud, Contents(4, -25), Content(0),
          attack_fading_fast, false},
-        {"a note 10 dB above the song before it, which is no attack", loud, Contents(4, 0), Content(10, {{6, 15}}),
+        {"a chorus that enters 10 dB above its verse, a crash 15 dB above the rest", loud, Contents(4, 0),
+         Content(10, {{6, 15}}), Contents(8, 10), false},
+        {"a frame 10 dB above the song before it that the frames after carry 5 dB above it, which is no attack", loud,
+         Contents(4, 0), Content(10, {{6, 15}}), Contents(8, 5), true},
+        {"a frame 10 dB above the song before it that the next frame does not carry, before a louder passage", loud,
+         Contents(4, 0), Content(10, {{6, 15}}), louder_after_a_frame, true},
+        {"a louder passage whose first frame holds a burst in one octave", loud, Contents(4, 0), Content(10, {{6, 30}}),
          Contents(8, 10), true},
         {"an attack's second frame, which continues the first, while the frames after it keep little of the top",
          loud,

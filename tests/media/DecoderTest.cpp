@@ -395,6 +395,32 @@ TEST(Decoder, LosesNoAttackAfterSilenceWhereverItFallsInAFrame) {
     }
 }
 
+/// A chorus that enters a loud master on a downbeat stands out from its verse in every way that damage does, and its
+/// first frame holds a crash and a kick that the verse had not; but the frames after carry it on.
+TEST(Decoder, KeepsEveryFrameOfAChorusThatEntersALoudMasterAboveItsVerse) {
+    struct Case {
+        const char* extension;
+        const char* options;
+        double gain_db;
+        int late; ///< Samples after 8 s at which the chorus enters.
+    };
+    const Case cases[] = {
+        {".mp3", "-c:a libmp3lame -b:a 128k", 12, 384},
+        {".m4a", "-c:a aac -b:a 192k", 12, 384},
+        {".ogg", "-c:a libvorbis", 12, 896},
+        {".opus", "-c:a libopus -b:a 96k", 6, 512},
+    };
+    for (const Case& c : cases) {
+        std::vector<float> song = ChorusAfterVerse(12, 8 * 44100 + c.late);
+        for (float& sample : song)
+            sample *= static_cast<float>(std::pow(10, c.gain_db / 20));
+        Decoder decoder(Encoded(song, std::string("chorus") + c.extension, c.options));
+        const auto samples = decoder.ReadToEnd();
+        EXPECT_EQ(decoder.SilencedFrames(), 0) << "+" << c.gain_db << " dB in " << c.extension;
+        EXPECT_GT(Db(Peak(samples)), c.gain_db - 3) << "+" << c.gain_db << " dB in " << c.extension;
+    }
+}
+
 /// The bytes of the Ogg file with the granule position of its last page set to `samples`.
 std::string WithLastGranule(std::string ogg, std::int64_t samples) {
     const std::size_t page = ogg.rfind("OggS");

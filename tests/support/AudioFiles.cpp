@@ -170,6 +170,37 @@ std::vector<float> Music(int seconds, float peak) {
     return song;
 }
 
+std::vector<float> ChorusAfterVerse(int seconds, std::int64_t entry) {
+    constexpr int kRate = 44100;
+    constexpr double kTau = 2 * std::numbers::pi;
+    constexpr std::array<double, 3> kChord{261.6, 329.6, 392.0};
+    std::vector<float> song = Music(seconds);
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    for (std::int64_t i = 0; i < std::ssize(song) / 2; ++i) {
+        if (i < entry) {
+            song[2 * i] *= 0.35f;
+            song[2 * i + 1] *= 0.35f;
+            continue;
+        }
+        const double t = static_cast<double>(i) / kRate;
+        const double since = static_cast<double>(i - entry) / kRate;
+        double chord = 0;
+        for (const double pitch : kChord)
+            for (int harmonic = 1; harmonic <= 6; ++harmonic)
+                chord += std::sin(kTau * pitch * harmonic * t) / harmonic;
+        chord *= 0.08 * std::min(1.0, since / 0.003);
+        const double crash = 0.5 * std::exp(-since * 3) * unit(random) * std::min(1.0, since / 0.001);
+        const double kick = 0.7 * std::exp(-since * 25) * std::sin(kTau * (50 + 100 * std::exp(-since * 30)) * since);
+        song[2 * i] += static_cast<float>(chord + crash + kick);
+        song[2 * i + 1] += static_cast<float>(chord + 0.8 * crash + kick);
+    }
+    const float loudest = std::ranges::max(song, {}, [](float sample) { return std::abs(sample); });
+    for (float& sample : song)
+        sample *= 0.89f / std::abs(loudest);
+    return song;
+}
+
 std::vector<float> AttacksAfterSilence(int seconds) {
     constexpr int kRate = 44100;
     constexpr double kTau = 2 * std::numbers::pi;

@@ -41,6 +41,10 @@ std::filesystem::path WriteWmaHeaderOverNoise(const std::filesystem::path& file)
 /// with a quiet passage of only the voice from 10 to 13 s. Its frames vary as a song's do.
 std::vector<float> Music(int seconds, float peak = 0.89f);
 
+/// `seconds` of stereo music at 44.1 kHz that peaks at 0.89: Music's song 9 dB down until the sample `entry`, where a
+/// chorus enters at full level on a downbeat, with a chord, a crash and a kick.
+std::vector<float> ChorusAfterVerse(int seconds, std::int64_t entry);
+
 /// `seconds` of stereo notes at 44.1 kHz that peak at 0.89, each after 0.3 to 3.3 s of silence or of the last one's
 /// tail: a plucked string, a kick with a rattle, a snare. Each attack is far louder than the frames before it.
 std::vector<float> AttacksAfterSilence(int seconds);
