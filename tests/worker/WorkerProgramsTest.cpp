@@ -196,6 +196,45 @@ protected:
         }
     }
 
+    /// Encodes `song` with `options`: every block of every track of it, on every path, is as loud as in the separation
+    /// of ffmpeg's own decode of the file, within 10 dB.
+    void ExpectEveryBlockAsLoudAsFromFfmpegsDecode(const std::vector<float>& song, const char* extension,
+                                                   const char* options) const {
+        constexpr std::size_t kBlockFrames = 1152;
+        const fs::path master = test::Encoded(song, Named("master", extension), options);
+        const fs::path decoded = Named("decoded", ".wav");
+        fs::create_directories(decoded.parent_path());
+        const std::string command =
+            "ffmpeg -y -v error -nostdin -i '" + master.string() + "' -c:a pcm_f32le '" + decoded.string() + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        const auto tracks = [&](const fs::path& input) {
+            Separate(input);
+            std::map<std::string, std::vector<float>> read;
+            for (const std::string& file : package_.files)
+                read[file] = test::ReadAudio(output_ / file);
+            return read;
+        };
+        const auto block_db = [](const std::vector<float>& samples, std::size_t at) {
+            const std::size_t end = std::min(samples.size(), at + 2 * kBlockFrames);
+            return 20 * std::log10(test::Rms(std::span(samples).subspan(at, end - at)) + 1e-12);
+        };
+
+        for (const std::string& memory_mb : MemoriesMb()) {
+            const test::ScopedEnvironment memory("SONARO_AVAILABLE_RAM_MB", memory_mb);
+            const auto expected = tracks(decoded);
+            for (const auto& [file, samples] : tracks(master)) {
+                SCOPED_TRACE(file + " with " + memory_mb + " MB");
+                ASSERT_EQ(samples.size(), expected.at(file).size());
+                double worst_db = 0;
+                for (std::size_t at = 0; at < samples.size(); at += 2 * kBlockFrames) {
+                    if (block_db(expected.at(file), at) > -60)
+                        worst_db = std::min(worst_db, block_db(samples, at) - block_db(expected.at(file), at));
+                }
+                EXPECT_GT(worst_db, -10);
+            }
+        }
+    }
+
     const Package& package_ = GetParam().package;
 };
 
@@ -268,46 +307,22 @@ TEST_P(EveryJob, KeepsEveryTracksLevelWhenABurstInSilenceComesJustBeforeAnMp3Att
     ExpectEveryTrackKeepsItsLevel(clean, damaged, 1);
 }
 
-/// The attacks after silence of a master raised in float beyond full scale are music, not damage: every block of every
-/// track is as loud as in the separation of ffmpeg's own decode of the file.
+/// The attacks after silence of a master raised in float beyond full scale are music, not damage.
 TEST_P(EveryJob, KeepsEveryAttackAfterSilenceOfALoudMaster) {
     constexpr float kPlus24Db = 15.85f;
-    constexpr std::size_t kBlockFrames = 1152;
     std::vector<float> song = test::AttacksAfterSilence(8);
     for (float& sample : song)
         sample *= kPlus24Db;
-    const fs::path master = test::Encoded(song, Named("master", ".ogg"), "-c:a libvorbis");
-    const fs::path decoded = Named("decoded", ".wav");
-    fs::create_directories(decoded.parent_path());
-    const std::string command =
-        "ffmpeg -y -v error -nostdin -i '" + master.string() + "' -c:a pcm_f32le '" + decoded.string() + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    const auto tracks = [&](const fs::path& input) {
-        Separate(input);
-        std::map<std::string, std::vector<float>> read;
-        for (const std::string& file : package_.files)
-            read[file] = test::ReadAudio(output_ / file);
-        return read;
-    };
-    const auto block_db = [](const std::vector<float>& samples, std::size_t at) {
-        const std::size_t end = std::min(samples.size(), at + 2 * kBlockFrames);
-        return 20 * std::log10(test::Rms(std::span(samples).subspan(at, end - at)) + 1e-12);
-    };
+    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(song, ".ogg", "-c:a libvorbis");
+}
 
-    for (const std::string& memory_mb : MemoriesMb()) {
-        const test::ScopedEnvironment memory("SONARO_AVAILABLE_RAM_MB", memory_mb);
-        const auto expected = tracks(decoded);
-        for (const auto& [file, samples] : tracks(master)) {
-            SCOPED_TRACE(file + " with " + memory_mb + " MB");
-            ASSERT_EQ(samples.size(), expected.at(file).size());
-            double worst_db = 0;
-            for (std::size_t at = 0; at < samples.size(); at += 2 * kBlockFrames) {
-                if (block_db(expected.at(file), at) > -60)
-                    worst_db = std::min(worst_db, block_db(samples, at) - block_db(expected.at(file), at));
-            }
-            EXPECT_GT(worst_db, -10);
-        }
-    }
+/// So is a chorus that enters such a master on a downbeat, far above its verse.
+TEST_P(EveryJob, KeepsTheChorusOfALoudMasterThatEntersAboveItsVerse) {
+    constexpr float kPlus12Db = 3.981f;
+    std::vector<float> song = test::ChorusAfterVerse(10, 8 * 44100 + 384);
+    for (float& sample : song)
+        sample *= kPlus12Db;
+    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(song, ".m4a", "-c:a aac -b:a 192k");
 }
 
 /// An interrupted download or a preview ends early: every track has the length of what it holds. A download manager
