@@ -85,10 +85,10 @@ public:
     /// as the note fades from it. Where the next frame falls back to those before, it is a burst, however like the
     /// note after it. A frame that begins a louder passage, as a chorus that enters on a downbeat, whose next frame and
     /// second loudest frame after it stand 6 dB above each frame before, is an attack where its octaves rise so too.
-    /// Any other frame is weighed, octave by octave, against the second loudest of all the frames
-    /// around: its octaves rise alike, within 10 dB of their median, which is at most 30 dB, and its peak stands at
-    /// most 13.5 dB above its energy; or none of them rises by more than 3 dB above the frame just before it, which was
-    /// delivered, as an attack's second frame.
+    /// Any other frame is weighed, octave by octave, against the second loudest of all the frames around: its octaves
+    /// rise alike, within 10 dB of their median, which is at most 30 dB, and its peak stands at most 13.5 dB above its
+    /// energy; or none of them rises by more than 3 dB above the frame just before it, which was delivered, as an
+    /// attack's second frame.
     static bool HoldsOtherThanTheSong(const FrameLevel& level, const FrameContent& frame,
                                       std::span<const FrameContent> behind, std::span<const FrameContent> ahead);
 
