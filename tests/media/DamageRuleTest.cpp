@@ -154,6 +154,8 @@ TEST(DamageRule, TellsAFrameThatHoldsOtherThanTheSongFromTheSameMusicLouder) {
     std::vector<FrameContent> attack_fading_fast = Fading(-14, 4);
     std::vector<FrameContent> louder_after_a_frame = Contents(8, 10);
     louder_after_a_frame[0] = Content(0);
+    std::vector<FrameContent> over_after_the_next_frame = Contents(8, 0);
+    over_after_the_next_frame[0] = Content(10);
 
     const ContentCase cases[] = {
         {"the same music 13 dB louder, as a codec keeps a loud master's frame amid frames that it squashed", loud,
@@ -191,6 +193,14 @@ TEST(DamageRule, TellsAFrameThatHoldsOtherThanTheSongFromTheSameMusicLouder) {
          Contents(4, 0), Content(10, {{6, 15}}), louder_after_a_frame, true},
         {"a louder passage whose first frame holds a burst in one octave", loud, Contents(4, 0), Content(10, {{6, 30}}),
          Contents(8, 10), true},
+        {"a frame 10 dB above the song before it that only the next frame carries, and then the song", loud,
+         Contents(4, 0), Content(10, {{6, 15}}), over_after_the_next_frame, true},
+        {"a frame 10 dB above the song two frames after one that was silenced as damage",
+         loud,
+         {Content(0), silenced, Content(0)},
+         Content(10, {{6, 15}}),
+         Contents(8, 10),
+         true},
         {"an attack's second frame, which continues the first, while the frames after it keep little of the top",
          loud,
          {Content(2, {{6, 14}}), FrameContent{}, FrameContent{}},
