@@ -88,6 +88,16 @@ constexpr double kContinuedRise = 3;
 constexpr double kSpread = 10;
 /// 30 dB. The same music louder, at most by 26.9 dB (a drum hit in WMA's long frames); beyond, a burst.
 constexpr double kMostRise = 30;
+/// 13 dB. A hit amid a loud passage, a crash with a kick that the music before it lacked, rises unevenly by up to 11.9
+/// dB (AAC at +24 dB); damage that the next two frames carry above the frame before it, by 16.6 dB and more.
+constexpr double kHitSpread = 13;
+/// 6 dB, in the median octave. The rest of such a hit's frame is the passage's music, which rises by at most 4.7 dB;
+/// damage that the next two frames carry and that rises in every octave alike, by 10 dB and more.
+constexpr double kHitMostRise = 6;
+/// 1 dB. A hit's next two frames go on above the frame before it as its crash fades slowly, by 1.4 dB and more (a few
+/// frames of AAC at 128 kbit/s and of Opus at +24 dB fall back by up to 2.4 dB, and are lost); damage that rises as
+/// little as a hit does leaves one of them 5.5 dB and more below the frame before it.
+constexpr double kHitCarriedOn = 1.2589;
 /// 13.5 dB between peak and energy. Honest frames that stand out reach 12.9 dB; a damaged frame whose octaves hold the
 /// song, but a few samples of which stand far above it, 13.6 dB and more.
 constexpr double kMostCrest = 13.5;
@@ -251,9 +261,15 @@ bool DamageRule::HoldsOtherThanTheSong(const FrameLevel& level, const FrameConte
     if (!spike && !behind.empty() && Rises(frame, behind.front()).back() <= kContinuedRise)
         return false;
     // Amid the song, the same music louder rises in every octave alike, by less than a burst, and its peak stands as
-    // far above its energy as music's does.
+    // far above its energy as music's does. A hit amid a loud passage brings octaves that the music before it lacked,
+    // so they rise less alike, but little in the median octave, and the music goes on louder in the next two frames;
+    // damage is over within a frame or two.
     const auto rises = Rises(frame, RankedContent(behind, ahead, 2));
-    const bool music = rises.back() - Median(rises) <= kSpread && Median(rises) <= kMostRise && !spike;
+    const double spread = rises.back() - Median(rises);
+    const bool goes_on_louder = !behind.empty() && ahead.size() >= 2 &&
+                                std::min(Total(ahead[0]), Total(ahead[1])) > kHitCarriedOn * Total(behind.front());
+    const bool hit = goes_on_louder && spread <= kHitSpread && Median(rises) <= kHitMostRise;
+    const bool music = (spread <= kSpread || hit) && Median(rises) <= kMostRise && !spike;
     return !music; // Also where a measure is no number.
 }
 

@@ -395,23 +395,19 @@ TEST(Decoder, LosesNoAttackAfterSilenceWhereverItFallsInAFrame) {
     }
 }
 
-/// A chorus that enters a loud master on a downbeat stands out from its verse in every way that damage does, and its
-/// first frame holds a crash and a kick that the verse had not; but the frames after carry it on.
-TEST(Decoder, KeepsEveryFrameOfAChorusThatEntersALoudMasterAboveItsVerse) {
-    struct Case {
-        const char* extension;
-        const char* options;
-        double gain_db;
-        int late; ///< Samples after 8 s at which the chorus enters.
-    };
-    const Case cases[] = {
-        {".mp3", "-c:a libmp3lame -b:a 128k", 12, 384},
-        {".m4a", "-c:a aac -b:a 192k", 12, 384},
-        {".ogg", "-c:a libvorbis", 12, 896},
-        {".opus", "-c:a libopus -b:a 96k", 6, 512},
-    };
-    for (const Case& c : cases) {
-        std::vector<float> song = ChorusAfterVerse(12, 8 * 44100 + c.late);
+/// A loud master of a chorus, in a codec's file.
+struct LoudChorus {
+    const char* extension;
+    const char* options;
+    double gain_db;
+    int late; ///< Samples after 8 s at which the chorus enters.
+};
+
+/// Decodes each master of `seconds` of ChorusAfterVerse, whose hits come back every `bar_samples` (0: never), and
+/// expects every frame of it kept, as loud as the master.
+void ExpectEveryFrameKept(std::span<const LoudChorus> masters, int seconds, std::int64_t bar_samples) {
+    for (const LoudChorus& c : masters) {
+        std::vector<float> song = ChorusAfterVerse(seconds, 8 * 44100 + c.late, bar_samples);
         for (float& sample : song)
             sample *= static_cast<float>(std::pow(10, c.gain_db / 20));
         Decoder decoder(Encoded(song, std::string("chorus") + c.extension, c.options));
@@ -419,6 +415,30 @@ TEST(Decoder, KeepsEveryFrameOfAChorusThatEntersALoudMasterAboveItsVerse) {
         EXPECT_EQ(decoder.SilencedFrames(), 0) << "+" << c.gain_db << " dB in " << c.extension;
         EXPECT_GT(Db(Peak(samples)), c.gain_db - 3) << "+" << c.gain_db << " dB in " << c.extension;
     }
+}
+
+/// A chorus that enters a loud master on a downbeat stands out from its verse in every way that damage does, and its
+/// first frame holds a crash and a kick that the verse had not; but the frames after carry it on.
+TEST(Decoder, KeepsEveryFrameOfAChorusThatEntersALoudMasterAboveItsVerse) {
+    const LoudChorus masters[] = {
+        {".mp3", "-c:a libmp3lame -b:a 128k", 12, 384},
+        {".m4a", "-c:a aac -b:a 192k", 12, 384},
+        {".ogg", "-c:a libvorbis", 12, 896},
+        {".opus", "-c:a libopus -b:a 96k", 6, 512},
+    };
+    ExpectEveryFrameKept(masters, 12, 0);
+}
+
+/// A hit that comes back on each downbeat of a loud chorus stands out from the bar before it, and its crash rises in
+/// octaves that the chord had left nearly empty; but the music goes on louder after it.
+TEST(Decoder, KeepsEveryHitThatComesBackAmidALoudChorus) {
+    const LoudChorus masters[] = {
+        {".mp3", "-c:a libmp3lame -b:a 128k", 12, 896},
+        {".wma", "-c:a wmav2", 12, 896},
+        {".m4a", "-c:a aac -b:a 192k", 12, 512},
+        {".opus", "-c:a libopus -b:a 96k", 24, 384},
+    };
+    ExpectEveryFrameKept(masters, 15, 2 * 44100);
 }
 
 /// The bytes of the Ogg file with the granule position of its last page set to `samples`.

@@ -170,10 +170,11 @@ std::vector<float> Music(int seconds, float peak) {
     return song;
 }
 
-std::vector<float> ChorusAfterVerse(int seconds, std::int64_t entry) {
+std::vector<float> ChorusAfterVerse(int seconds, std::int64_t entry, std::int64_t bar_samples) {
     constexpr int kRate = 44100;
     constexpr double kTau = 2 * std::numbers::pi;
-    constexpr std::array<double, 3> kChord{261.6, 329.6, 392.0};
+    constexpr std::array<std::array<double, 3>, 3> kChords{
+        {{261.6, 329.6, 392.0}, {293.7, 370.0, 440.0}, {246.9, 311.1, 370.0}}};
     std::vector<float> song = Music(seconds);
     std::mt19937 random(11);
     std::uniform_real_distribution<double> unit(-1, 1);
@@ -184,9 +185,10 @@ std::vector<float> ChorusAfterVerse(int seconds, std::int64_t entry) {
             continue;
         }
         const double t = static_cast<double>(i) / kRate;
-        const double since = static_cast<double>(i - entry) / kRate;
+        const std::int64_t bar = bar_samples > 0 ? (i - entry) / bar_samples : 0;
+        const double since = static_cast<double>(i - entry - bar * bar_samples) / kRate;
         double chord = 0;
-        for (const double pitch : kChord)
+        for (const double pitch : kChords[static_cast<std::size_t>(bar) % kChords.size()])
             for (int harmonic = 1; harmonic <= 6; ++harmonic)
                 chord += std::sin(kTau * pitch * harmonic * t) / harmonic;
         chord *= 0.08 * std::min(1.0, since / 0.003);

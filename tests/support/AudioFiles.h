@@ -42,8 +42,9 @@ std::filesystem::path WriteWmaHeaderOverNoise(const std::filesystem::path& file)
 std::vector<float> Music(int seconds, float peak = 0.89f);
 
 /// `seconds` of stereo music at 44.1 kHz that peaks at 0.89: Music's song 9 dB down until the sample `entry`, where a
-/// chorus enters at full level on a downbeat, with a chord, a crash and a kick.
-std::vector<float> ChorusAfterVerse(int seconds, std::int64_t entry);
+/// chorus enters at full level on a downbeat, with a chord, a crash and a kick. Where `bar_samples` is given, the
+/// crash and the kick come back on every downbeat after, each with the next of three chords.
+std::vector<float> ChorusAfterVerse(int seconds, std::int64_t entry, std::int64_t bar_samples = 0);
 
 /// `seconds` of stereo notes at 44.1 kHz that peak at 0.89, each after 0.3 to 3.3 s of silence or of the last one's
 /// tail: a plucked string, a kick with a rattle, a snare. Each attack is far louder than the frames before it.

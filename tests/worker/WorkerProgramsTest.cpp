@@ -325,6 +325,15 @@ TEST_P(EveryJob, KeepsTheChorusOfALoudMasterThatEntersAboveItsVerse) {
     ExpectEveryBlockAsLoudAsFromFfmpegsDecode(song, ".m4a", "-c:a aac -b:a 192k");
 }
 
+/// And so are the crash and the kick that come back on every downbeat of such a chorus.
+TEST_P(EveryJob, KeepsEveryHitThatComesBackAmidTheChorusOfALoudMaster) {
+    constexpr float kPlus12Db = 3.981f;
+    std::vector<float> song = test::ChorusAfterVerse(15, 8 * 44100 + 896, 2 * 44100);
+    for (float& sample : song)
+        sample *= kPlus12Db;
+    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(song, ".mp3", "-c:a libmp3lame -b:a 128k");
+}
+
 /// An interrupted download or a preview ends early: every track has the length of what it holds. A download manager
 /// that laid the file out to its full size leaves zeros after it, whose length says nothing of the song's.
 TEST_P(EveryJob, SeparatesASongCutShortToTheLengthThatItDecodesTo) {
