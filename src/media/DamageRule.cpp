@@ -88,8 +88,8 @@ constexpr double kContinuedRise = 3;
 constexpr double kSpread = 10;
 /// 30 dB. The same music louder, at most by 26.9 dB (a drum hit in WMA's long frames); beyond, a burst.
 constexpr double kMostRise = 30;
-/// 13 dB. A hit amid a loud passage, a crash with a kick that the music before it lacked, rises unevenly by up to 11.9
-/// dB (AAC at +24 dB); damage that the next two frames carry above the frame before it, by 16.6 dB and more.
+/// 13 dB. A hit amid a loud passage, a crash with a kick that had faded since the last one, rises unevenly by up to
+/// 11.9 dB (AAC at +24 dB); damage that the next two frames carry above the frame before it, by 16.6 dB and more.
 constexpr double kHitSpread = 13;
 /// 6 dB, in the median octave. The rest of such a hit's frame is the passage's music, which rises by at most 4.7 dB;
 /// damage that the next two frames carry and that rises in every octave alike, by 10 dB and more.
@@ -261,9 +261,9 @@ bool DamageRule::HoldsOtherThanTheSong(const FrameLevel& level, const FrameConte
     if (!spike && !behind.empty() && Rises(frame, behind.front()).back() <= kContinuedRise)
         return false;
     // Amid the song, the same music louder rises in every octave alike, by less than a burst, and its peak stands as
-    // far above its energy as music's does. A hit amid a loud passage brings octaves that the music before it lacked,
-    // so they rise less alike, but little in the median octave, and the music goes on louder in the next two frames;
-    // damage is over within a frame or two.
+    // far above its energy as music's does. A hit amid a loud passage brings back a crash and a kick that had faded,
+    // which rise in some octaves more than in others, but little in the median octave, and the music goes on louder in
+    // the next two frames; damage is over within a frame or two.
     const auto rises = Rises(frame, RankedContent(behind, ahead, 2));
     const double spread = rises.back() - Median(rises);
     const bool goes_on_louder = !behind.empty() && ahead.size() >= 2 &&
