@@ -89,10 +89,11 @@ constexpr double kSpread = 10;
 /// 30 dB. The same music louder, at most by 26.9 dB (a drum hit in WMA's long frames); beyond, a burst.
 constexpr double kMostRise = 30;
 /// 13 dB. A hit amid a loud passage, a crash with a kick that had faded since the last one, rises unevenly by up to
-/// 11.9 dB (AAC at +24 dB); damage that the next two frames carry above the frame before it, by 16.6 dB and more.
+/// 11.9 dB (AAC at +24 dB); damage that the next two frames carry above the frame before it, and whose median octave
+/// rises by at most 6 dB, by 16.6 dB and more.
 constexpr double kHitSpread = 13;
 /// 6 dB, in the median octave. The rest of such a hit's frame is the passage's music, which rises by at most 4.7 dB;
-/// damage that the next two frames carry and that rises in every octave alike, by 10 dB and more.
+/// damage that the next two frames carry and whose octaves rise within 13 dB of their median, by 10 dB and more.
 constexpr double kHitMostRise = 6;
 /// 1 dB. A hit's next two frames go on above the frame before it as its crash fades slowly, by 1.4 dB and more (a few
 /// frames of AAC at 128 kbit/s and of Opus at +24 dB fall back by up to 2.4 dB, and are lost); damage that rises as
