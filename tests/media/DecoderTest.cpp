@@ -429,8 +429,8 @@ TEST(Decoder, KeepsEveryFrameOfAChorusThatEntersALoudMasterAboveItsVerse) {
     ExpectEveryFrameKept(masters, 12, 0);
 }
 
-/// A hit that comes back on each downbeat of a loud chorus stands out from the bar before it, and its crash rises in
-/// octaves that the chord had left nearly empty; but the music goes on louder after it.
+/// A hit that comes back on each downbeat of a loud chorus stands out from the bar before it, and its crash and kick,
+/// which had faded, rise in some octaves more than in others; but the music goes on louder after it.
 TEST(Decoder, KeepsEveryHitThatComesBackAmidALoudChorus) {
     const LoudChorus masters[] = {
         {".mp3", "-c:a libmp3lame -b:a 128k", 12, 896},
