@@ -266,11 +266,12 @@ bool DamageRule::HoldsOtherThanTheSong(const FrameLevel& level, const FrameConte
     // which rise in some octaves more than in others, but little in the median octave, and the music goes on louder in
     // the next two frames; damage is over within a frame or two.
     const auto rises = Rises(frame, RankedContent(behind, ahead, 2));
-    const double spread = rises.back() - Median(rises);
+    const double median = Median(rises);
+    const double spread = rises.back() - median;
     const bool goes_on_louder = !behind.empty() && ahead.size() >= 2 &&
                                 std::min(Total(ahead[0]), Total(ahead[1])) > kHitCarriedOn * Total(behind.front());
-    const bool hit = goes_on_louder && spread <= kHitSpread && Median(rises) <= kHitMostRise;
-    const bool music = (spread <= kSpread || hit) && Median(rises) <= kMostRise && !spike;
+    const bool hit = goes_on_louder && spread <= kHitSpread && median <= kHitMostRise;
+    const bool music = (spread <= kSpread || hit) && median <= kMostRise && !spike;
     return !music; // Also where a measure is no number.
 }
 
