@@ -88,17 +88,23 @@ constexpr double kContinuedRise = 3;
 constexpr double kSpread = 10;
 /// 30 dB. The same music louder, at most by 26.9 dB (a drum hit in WMA's long frames); beyond, a burst.
 constexpr double kMostRise = 30;
-/// 13 dB. A hit amid a loud passage, a crash with a kick that had faded since the last one, rises unevenly by up to
-/// 11.9 dB (AAC at +24 dB); damage that the next two frames carry above the frame before it, and whose median octave
-/// rises by at most 6 dB, by 16.6 dB and more.
-constexpr double kHitSpread = 13;
+/// 14 dB. A hit amid a loud passage, a crash with a kick that had faded since the last one, whose next two frames go on
+/// above the frame before it, rises unevenly by up to 12.9 dB (AAC at +24 dB); damage that the next two frames carry
+/// so, and whose median octave rises by at most 6 dB, by 16.6 dB and more.
+constexpr double kHitSpread = 14;
+/// 12.5 dB. A hit whose next two frames fall back below the frame before it, as a codec that squashes a loud master
+/// leaves some (AAC at 128 kbit/s, Opus at +24 dB), rises unevenly by up to 11.9 dB; damage amid a song that goes on
+/// so, whose median octave rises by at most 6 dB, by 13.2 dB and more (Vorbis).
+constexpr double kFallingHitSpread = 12.5;
 /// 6 dB, in the median octave. The rest of such a hit's frame is the passage's music, which rises by at most 4.7 dB;
-/// damage that the next two frames carry and whose octaves rise within 13 dB of their median, by 10 dB and more.
+/// damage whose octaves rise within those bounds of their median, by 9.1 dB and more.
 constexpr double kHitMostRise = 6;
-/// 1 dB. A hit's next two frames go on above the frame before it as its crash fades slowly, by 1.4 dB and more (a few
-/// frames of AAC at 128 kbit/s and of Opus at +24 dB fall back by up to 2.4 dB, and are lost); damage that rises as
-/// little as a hit does leaves one of them 5.5 dB and more below the frame before it.
+/// 1 dB. A hit that rises unevenly beyond 12.5 dB, whose crash fades slowly, leaves its next two frames 4.8 dB above
+/// the frame before it; damage that rises as unevenly leaves one of them 1.4 dB and more below it (Vorbis).
 constexpr double kHitCarriedOn = 1.2589;
+/// -4 dB. The next two frames of a hit that falls back stand 2.4 dB at most below the frame before it; damage that
+/// rises within 12.5 dB of a median of at most 6 dB leaves one of them 5.5 dB and more below it (Opus attacks).
+constexpr double kHitFallsBack = 0.3981;
 /// 13.5 dB between peak and energy. Honest frames that stand out reach 12.9 dB; a damaged frame whose octaves hold the
 /// song, but a few samples of which stand far above it, 13.6 dB and more.
 constexpr double kMostCrest = 13.5;
@@ -221,6 +227,19 @@ FrameContent RankedContent(std::span<const FrameContent> some, std::span<const F
     return ranked;
 }
 
+/// How far above the median octave, `median_db`, a frame amid the song may rise in its loudest octave and hold the same
+/// music: a hit, which rises little in the median octave, the further the louder the music goes on in the next two
+/// frames against the frame before it.
+double MostSpread(double median_db, std::span<const FrameContent> behind, std::span<const FrameContent> ahead) {
+    if (!(median_db <= kHitMostRise) || behind.empty() || ahead.size() < 2)
+        return kSpread;
+    const double after = std::min(Total(ahead[0]), Total(ahead[1]));
+    const double before = Total(behind.front());
+    if (after > kHitCarriedOn * before)
+        return kHitSpread;
+    return after > kHitFallsBack * before ? kFallingHitSpread : kSpread;
+}
+
 } // namespace
 
 bool DamageRule::HoldsOtherThanTheSong(const FrameLevel& level, const FrameContent& frame,
@@ -263,15 +282,12 @@ bool DamageRule::HoldsOtherThanTheSong(const FrameLevel& level, const FrameConte
         return false;
     // Amid the song, the same music louder rises in every octave alike, by less than a burst, and its peak stands as
     // far above its energy as music's does. A hit amid a loud passage brings back a crash and a kick that had faded,
-    // which rise in some octaves more than in others, but little in the median octave, and the music goes on louder in
-    // the next two frames; damage is over within a frame or two.
+    // which rise in some octaves more than in others, but little in the median octave, and the music goes on in the
+    // next two frames, the further the louder; damage is over within a frame or two.
     const auto rises = Rises(frame, RankedContent(behind, ahead, 2));
     const double median = Median(rises);
     const double spread = rises.back() - median;
-    const bool goes_on_louder = !behind.empty() && ahead.size() >= 2 &&
-                                std::min(Total(ahead[0]), Total(ahead[1])) > kHitCarriedOn * Total(behind.front());
-    const bool hit = goes_on_louder && spread <= kHitSpread && median <= kHitMostRise;
-    const bool music = (spread <= kSpread || hit) && median <= kMostRise && !spike;
+    const bool music = spread <= MostSpread(median, behind, ahead) && median <= kMostRise && !spike;
     return !music; // Also where a measure is no number.
 }
 

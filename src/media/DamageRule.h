@@ -88,8 +88,9 @@ public:
     /// Any other frame is weighed, octave by octave, against the second loudest of all the frames around: its octaves
     /// rise alike, within 10 dB of their median, which is at most 30 dB, and its peak stands at most 13.5 dB above its
     /// energy; or none of them rises by more than 3 dB above the frame just before it, which was delivered, as an
-    /// attack's second frame. A hit amid a loud passage, as a crash and a kick on a downbeat of a chorus, whose next
-    /// two frames both stand 1 dB above the frame before it, may rise within 13 dB of a median of at most 6 dB.
+    /// attack's second frame. A hit amid a loud passage, as a crash and a kick on a downbeat of a chorus, may rise
+    /// within 14 dB of a median of at most 6 dB where its next two frames both stand 1 dB above the frame before it,
+    /// and within 12.5 dB where they fall back by less than 4 dB.
     static bool HoldsOtherThanTheSong(const FrameLevel& level, const FrameContent& frame,
                                       std::span<const FrameContent> behind, std::span<const FrameContent> ahead);
 

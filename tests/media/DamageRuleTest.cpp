@@ -156,10 +156,10 @@ TEST(DamageRule, TellsAFrameThatHoldsOtherThanTheSongFromTheSameMusicLouder) {
     louder_after_a_frame[0] = Content(0);
     std::vector<FrameContent> over_after_the_next_frame = Contents(8, 0);
     over_after_the_next_frame[0] = Content(10);
-    std::vector<FrameContent> song_after_the_next_frame = Contents(8, 0);
-    song_after_the_next_frame[0] = Content(3);
-    std::vector<FrameContent> louder_after_the_song = Contents(8, 3);
-    louder_after_the_song[0] = Content(0);
+    std::vector<FrameContent> falling_after_the_next_frame = Contents(8, -5);
+    falling_after_the_next_frame[0] = Content(3);
+    std::vector<FrameContent> louder_after_a_fall = Contents(8, 3);
+    louder_after_a_fall[0] = Content(-5);
 
     const ContentCase cases[] = {
         {"the same music 13 dB louder, as a codec keeps a loud master's frame amid frames that it squashed", loud,
@@ -169,7 +169,7 @@ TEST(DamageRule, TellsAFrameThatHoldsOtherThanTheSongFromTheSameMusicLouder) {
         {"the same music 33 dB louder: a burst", loud, Contents(4, 0), Content(33), Contents(8, 0), true},
         {"a frame whose octaves rise unevenly by 8 dB", loud, Contents(4, 0), Content(0, {{5, 8}}), Contents(8, 0),
          false},
-        {"a frame whose octaves rise unevenly by 12 dB", loud, Contents(4, 0), Content(0, {{5, 12}}), Contents(8, 0),
+        {"a frame whose octaves rise unevenly by 14 dB", loud, Contents(4, 0), Content(0, {{5, 14}}), Contents(8, 0),
          true},
         {"a burst in one octave", loud, Contents(4, 0), Content(0, {{6, 30}}), Contents(8, 0), true},
         {"a few samples far above a frame that holds the song", Level(8, -9), Contents(4, 0), Content(0),
@@ -201,16 +201,23 @@ TEST(DamageRule, TellsAFrameThatHoldsOtherThanTheSongFromTheSameMusicLouder) {
          Contents(4, 0), Content(10, {{6, 15}}), over_after_the_next_frame, true},
         {"a hit amid a loud chorus, a crash 11 dB above the rest, whose next two frames go on 3 dB louder", loud,
          Contents(4, 0), Content(3, {{6, 11}}), Contents(8, 3), false},
+        {"a hit amid a loud chorus whose crash stands 13.5 dB above the rest, whose next two frames go on 3 dB louder",
+         loud, Contents(4, 0), Content(3, {{6, 13.5}}), Contents(8, 3), false},
         {"a frame like that hit whose crash stands 17 dB above the rest", loud, Contents(4, 0), Content(3, {{6, 17}}),
          Contents(8, 3), true},
         {"a frame like that hit that rises by 10 dB in its other octaves", loud, Contents(4, 0), Content(13, {{6, 11}}),
          Contents(8, 3), true},
-        {"a frame like that hit whose next two frames go on only 0.5 dB above the frame before", loud, Contents(4, 0),
-         Content(0.5, {{6, 11}}), Contents(8, 0.5), true},
-        {"a frame like that hit that only the next frame carries, and then the song", loud, Contents(4, 0),
-         Content(3, {{6, 11}}), song_after_the_next_frame, true},
-        {"a frame like that hit whose next frame falls back to the song before, before a louder passage", loud,
-         Contents(4, 0), Content(3, {{6, 11}}), louder_after_the_song, true},
+        {"a frame like the louder hit whose next two frames go on only 0.5 dB above the frame before", loud,
+         Contents(4, 0), Content(0.5, {{6, 13.5}}), Contents(8, 0.5), true},
+        {"a hit whose crash fades fast, its next two frames 2 dB below the frame before, as a squashed master leaves "
+         "it",
+         loud, Contents(4, 0), Content(3, {{6, 11}}), Contents(8, -2), false},
+        {"a frame like that hit whose next two frames fall 5 dB below the frame before", loud, Contents(4, 0),
+         Content(3, {{6, 11}}), Contents(8, -5), true},
+        {"a frame like that hit that only the next frame carries, and then the song 5 dB below", loud, Contents(4, 0),
+         Content(3, {{6, 11}}), falling_after_the_next_frame, true},
+        {"a frame like that hit whose next frame falls 5 dB below the frame before, before a louder passage", loud,
+         Contents(4, 0), Content(3, {{6, 11}}), louder_after_a_fall, true},
         {"a frame 10 dB above the song two frames after one that was silenced as damage",
          loud,
          {Content(0), silenced, Content(0)},

@@ -412,8 +412,10 @@ void ExpectEveryFrameKept(std::span<const LoudChorus> masters, int seconds, std:
             sample *= static_cast<float>(std::pow(10, c.gain_db / 20));
         Decoder decoder(Encoded(song, std::string("chorus") + c.extension, c.options));
         const auto samples = decoder.ReadToEnd();
-        EXPECT_EQ(decoder.SilencedFrames(), 0) << "+" << c.gain_db << " dB in " << c.extension;
-        EXPECT_GT(Db(Peak(samples)), c.gain_db - 3) << "+" << c.gain_db << " dB in " << c.extension;
+        const auto what = "+" + std::to_string(static_cast<int>(c.gain_db)) + " dB in " + c.options + ", " +
+                          std::to_string(c.late) + " samples late";
+        EXPECT_EQ(decoder.SilencedFrames(), 0) << what;
+        EXPECT_GT(Db(Peak(samples)), c.gain_db - 3) << what;
     }
 }
 
@@ -425,18 +427,19 @@ TEST(Decoder, KeepsEveryFrameOfAChorusThatEntersALoudMasterAboveItsVerse) {
         {".m4a", "-c:a aac -b:a 192k", 12, 384},
         {".ogg", "-c:a libvorbis", 12, 896},
         {".opus", "-c:a libopus -b:a 96k", 6, 512},
+        {".m4a", "-c:a aac -b:a 128k", 24, 896},
     };
     ExpectEveryFrameKept(masters, 12, 0);
 }
 
 /// A hit that comes back on each downbeat of a loud chorus stands out from the bar before it, and its crash and kick,
-/// which had faded, rise in some octaves more than in others; but the music goes on louder after it.
+/// which had faded, rise in some octaves more than in others; but the music goes on after it, where a codec squashes
+/// the master (AAC at 128 kbit/s, Opus at +12 dB) a little below the frame before it.
 TEST(Decoder, KeepsEveryHitThatComesBackAmidALoudChorus) {
     const LoudChorus masters[] = {
-        {".mp3", "-c:a libmp3lame -b:a 128k", 12, 896},
-        {".wma", "-c:a wmav2", 12, 896},
-        {".m4a", "-c:a aac -b:a 192k", 12, 512},
-        {".opus", "-c:a libopus -b:a 96k", 24, 384},
+        {".mp3", "-c:a libmp3lame -b:a 128k", 12, 896}, {".wma", "-c:a wmav2", 12, 896},
+        {".m4a", "-c:a aac -b:a 192k", 12, 512},        {".opus", "-c:a libopus -b:a 96k", 24, 384},
+        {".m4a", "-c:a aac -b:a 128k", 18, 576},        {".opus", "-c:a libopus -b:a 96k", 12, 512},
     };
     ExpectEveryFrameKept(masters, 15, 2 * 44100);
 }

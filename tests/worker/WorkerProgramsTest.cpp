@@ -334,6 +334,15 @@ TEST_P(EveryJob, KeepsEveryHitThatComesBackAmidTheChorusOfALoudMaster) {
     ExpectEveryBlockAsLoudAsFromFfmpegsDecode(song, ".mp3", "-c:a libmp3lame -b:a 128k");
 }
 
+/// Also where a codec squashes such a master, so that the frames after a hit fall a little below the frame before it.
+TEST_P(EveryJob, KeepsEveryHitAmidTheChorusOfALoudMasterThatACodecSquashes) {
+    const auto plus_18_db = static_cast<float>(std::pow(10, 18.0 / 20));
+    std::vector<float> song = test::ChorusAfterVerse(15, 8 * 44100 + 576, 2 * 44100);
+    for (float& sample : song)
+        sample *= plus_18_db;
+    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(song, ".m4a", "-c:a aac -b:a 128k");
+}
+
 /// An interrupted download or a preview ends early: every track has the length of what it holds. A download manager
 /// that laid the file out to its full size leaves zeros after it, whose length says nothing of the song's.
 TEST_P(EveryJob, SeparatesASongCutShortToTheLengthThatItDecodesTo) {
