@@ -105,8 +105,9 @@ constexpr double kHitCarriedOn = 1.2589;
 /// -4 dB. The next two frames of a hit that falls back stand 2.4 dB at most below the frame before it; damage that
 /// rises within 12.5 dB of a median of at most 6 dB leaves one of them 5.5 dB and more below it (Opus attacks).
 constexpr double kHitFallsBack = 0.3981;
-/// 13.5 dB between peak and energy. Honest frames that stand out reach 12.9 dB; a damaged frame whose octaves hold the
-/// song, but a few samples of which stand far above it, 13.6 dB and more.
+/// 13.5 dB between peak and energy. Honest frames that stand out reach 12.9 dB (hits that begin late in a frame of AAC
+/// at 128 kbit/s, amid a loud chorus, up to 16.2 dB, and they are lost); a damaged frame whose octaves hold the song,
+/// but a few samples of which stand far above it, 13.6 dB and more.
 constexpr double kMostCrest = 13.5;
 
 } // namespace
