@@ -209,8 +209,7 @@ TEST(DamageRule, TellsAFrameThatHoldsOtherThanTheSongFromTheSameMusicLouder) {
          Contents(8, 3), true},
         {"a frame like the louder hit whose next two frames go on only 0.5 dB above the frame before", loud,
          Contents(4, 0), Content(0.5, {{6, 13.5}}), Contents(8, 0.5), true},
-        {"a hit whose crash fades fast, its next two frames 2 dB below the frame before, as a squashed master leaves "
-         "it",
+        {"a hit whose next two frames fall 2 dB below the frame before, as a codec that squashes a master leaves them",
          loud, Contents(4, 0), Content(3, {{6, 11}}), Contents(8, -2), false},
         {"a frame like that hit whose next two frames fall 5 dB below the frame before", loud, Contents(4, 0),
          Content(3, {{6, 11}}), Contents(8, -5), true},
