@@ -105,9 +105,20 @@ constexpr double kHitCarriedOn = 1.2589;
 /// -4 dB. The next two frames of a hit that falls back stand 2.4 dB at most below the frame before it; damage that
 /// rises within 12.5 dB of a median of at most 6 dB leaves one of them 5.5 dB and more below it (Opus attacks).
 constexpr double kHitFallsBack = 0.3981;
-/// 13.5 dB between peak and energy. Honest frames that stand out reach 12.9 dB (hits that begin late in a frame of AAC
-/// at 128 kbit/s, amid a loud chorus, up to 16.2 dB, and they are lost); a damaged frame whose octaves hold the song,
-/// but a few samples of which stand far above it, 13.6 dB and more.
+/// 6 dB. A hit that begins late in its frame goes on in the next two frames, which stand 6.9 dB and more above the
+/// frame before it (AAC at +12 to +24 dB); damage whose median octave stands as far below the frames around, 5.2 dB at
+/// most.
+constexpr double kLateHitCarriedOn = 3.9811;
+/// -6 dB, in the median octave. Such a hit's frame holds the bar's tail and the hit's first samples, less than the
+/// frames after it hold: its median octave stands 9 dB and more below the frames around; that of damage that the next
+/// two frames carry 3 dB up and whose octaves rise nowhere beyond 10 dB, 4.1 dB at most (AAC).
+constexpr double kLateHitMostMedian = -6;
+/// 10 dB. Nor does any octave of such a hit rise above the frames around by more than 8.8 dB; damage that the next two
+/// frames carry 3 dB up, whose median octave stands 6 dB below them, by 11.5 dB and more.
+constexpr double kLateHitMostRise = 10;
+/// 13.5 dB between peak and energy. Honest frames that stand out reach 12.9 dB (hits that begin late in a frame, which
+/// the frames after tell, 16.4 dB; other frames of AAC at 128 kbit/s amid a loud chorus 14.6 dB, and they are lost); a
+/// damaged frame whose octaves hold the song, but a few samples of which stand far above it, 13.6 dB and more.
 constexpr double kMostCrest = 13.5;
 
 } // namespace
@@ -228,17 +239,30 @@ FrameContent RankedContent(std::span<const FrameContent> some, std::span<const F
     return ranked;
 }
 
+/// Whether the quieter of the next two frames holds more than `ratio` times the energy of the frame before; false where
+/// either is missing.
+bool NextTwoStandAbove(std::span<const FrameContent> behind, std::span<const FrameContent> ahead, double ratio) {
+    return !behind.empty() && ahead.size() >= 2 &&
+           std::min(Total(ahead[0]), Total(ahead[1])) > ratio * Total(behind.front());
+}
+
 /// How far above the median octave, `median_db`, a frame amid the song may rise in its loudest octave and hold the same
 /// music: a hit, which rises little in the median octave, the further the louder the music goes on in the next two
 /// frames against the frame before it.
 double MostSpread(double median_db, std::span<const FrameContent> behind, std::span<const FrameContent> ahead) {
-    if (!(median_db <= kHitMostRise) || behind.empty() || ahead.size() < 2)
+    if (!(median_db <= kHitMostRise))
         return kSpread;
-    const double after = std::min(Total(ahead[0]), Total(ahead[1]));
-    const double before = Total(behind.front());
-    if (after > kHitCarriedOn * before)
+    if (NextTwoStandAbove(behind, ahead, kHitCarriedOn))
         return kHitSpread;
-    return after > kHitFallsBack * before ? kFallingHitSpread : kSpread;
+    return NextTwoStandAbove(behind, ahead, kHitFallsBack) ? kFallingHitSpread : kSpread;
+}
+
+/// Whether a frame whose octaves rise by `rises` (sorted) above the frames around holds the start of a hit that begins
+/// late in it, which the next two frames go on with far above the frame before it, and hold more of in every octave.
+bool BeginsAHitLate(const std::array<double, FrameContent::kOctaves>& rises, std::span<const FrameContent> behind,
+                    std::span<const FrameContent> ahead) {
+    return NextTwoStandAbove(behind, ahead, kLateHitCarriedOn) && Median(rises) <= kLateHitMostMedian &&
+           rises.back() <= kLateHitMostRise && std::ranges::none_of(behind, &FrameContent::silenced);
 }
 
 } // namespace
@@ -286,6 +310,11 @@ bool DamageRule::HoldsOtherThanTheSong(const FrameLevel& level, const FrameConte
     // which rise in some octaves more than in others, but little in the median octave, and the music goes on in the
     // next two frames, the further the louder; damage is over within a frame or two.
     const auto rises = Rises(frame, RankedContent(behind, ahead, 2));
+    // A hit that begins late in its frame, after the bar's tail that fills the rest of it, stands far above the frame's
+    // energy in the few samples of it that the frame holds, and rises unevenly: it is the frames after, which hold more
+    // of it, that tell it.
+    if (BeginsAHitLate(rises, behind, ahead))
+        return false;
     const double median = Median(rises);
     const double spread = rises.back() - median;
     const bool music = spread <= MostSpread(median, behind, ahead) && median <= kMostRise && !spike;

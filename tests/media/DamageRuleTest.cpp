@@ -160,6 +160,14 @@ TEST(DamageRule, TellsAFrameThatHoldsOtherThanTheSongFromTheSameMusicLouder) {
     falling_after_the_next_frame[0] = Content(3);
     std::vector<FrameContent> louder_after_a_fall = Contents(8, 3);
     louder_after_a_fall[0] = Content(-5);
+    // A hit that begins late in its frame: its peak stands 16 dB above the frame's energy, and the frames after hold
+    // more of it.
+    const FrameLevel late_hit = Level(12, -4);
+    const std::vector<FrameContent> hit_goes_on = Contents(8, 14);
+    std::vector<FrameContent> hit_goes_on_a_frame_later = hit_goes_on;
+    hit_goes_on_a_frame_later[0] = hit_goes_on_a_frame_later[1] = Content(5);
+    std::vector<FrameContent> hit_over_after_the_next_frame = hit_goes_on;
+    hit_over_after_the_next_frame[1] = Content(0);
 
     const ContentCase cases[] = {
         {"the same music 13 dB louder, as a codec keeps a loud master's frame amid frames that it squashed", loud,
@@ -217,6 +225,26 @@ TEST(DamageRule, TellsAFrameThatHoldsOtherThanTheSongFromTheSameMusicLouder) {
          Content(3, {{6, 11}}), falling_after_the_next_frame, true},
         {"a frame like that hit whose next frame falls 5 dB below the frame before, before a louder passage", loud,
          Contents(4, 0), Content(3, {{6, 11}}), louder_after_a_fall, true},
+        {"a hit that begins late in its frame, whose next two frames go on with it 14 dB above the frame before",
+         late_hit, Contents(4, 0), Content(-4, {{6, 26}}), hit_goes_on, false},
+        {"a frame like that late hit whose next two frames stand only 5 dB above the frame before", late_hit,
+         Contents(4, 0), Content(-4, {{6, 26}}), hit_goes_on_a_frame_later, true},
+        {"a frame like that late hit that only the next frame carries, and then the song", late_hit, Contents(4, 0),
+         Content(-4, {{6, 26}}), hit_over_after_the_next_frame, true},
+        {"a frame like that late hit whose crash stands 12 dB above the frames after", late_hit, Contents(4, 0),
+         Content(-4, {{6, 30}}), hit_goes_on, true},
+        {"a late hit after a loud bar and a quiet frame, whose octaves stand only 4 dB below the frames after",
+         late_hit,
+         {Content(0), Content(12), Content(12), Content(12)},
+         Content(10, {{6, 12}}),
+         hit_goes_on,
+         true},
+        {"a frame like that late hit two frames after one that was silenced as damage",
+         late_hit,
+         {Content(0), silenced, Content(0)},
+         Content(-4, {{6, 26}}),
+         hit_goes_on,
+         true},
         {"a frame 10 dB above the song two frames after one that was silenced as damage",
          loud,
          {Content(0), silenced, Content(0)},
