@@ -196,6 +196,15 @@ protected:
         }
     }
 
+    /// 15 s of the chorus with a hit on every downbeat, entering `late` samples after 8 s, raised by 18 dB in float.
+    static std::vector<float> ChorusWithHitsRaisedBy18Db(std::int64_t late) {
+        std::vector<float> song = test::ChorusAfterVerse(15, 8 * 44100 + late, 2 * 44100);
+        const auto plus_18_db = static_cast<float>(std::pow(10, 18.0 / 20));
+        for (float& sample : song)
+            sample *= plus_18_db;
+        return song;
+    }
+
     /// Encodes `song` with `options`: every block of every track of it, on every path, is as loud as in the separation
     /// of ffmpeg's own decode of the file, within 10 dB.
     void ExpectEveryBlockAsLoudAsFromFfmpegsDecode(const std::vector<float>& song, const char* extension,
@@ -336,11 +345,12 @@ TEST_P(EveryJob, KeepsEveryHitThatComesBackAmidTheChorusOfALoudMaster) {
 
 /// Also where a codec squashes such a master, so that the frames after a hit fall a little below the frame before it.
 TEST_P(EveryJob, KeepsEveryHitAmidTheChorusOfALoudMasterThatACodecSquashes) {
-    const auto plus_18_db = static_cast<float>(std::pow(10, 18.0 / 20));
-    std::vector<float> song = test::ChorusAfterVerse(15, 8 * 44100 + 576, 2 * 44100);
-    for (float& sample : song)
-        sample *= plus_18_db;
-    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(song, ".m4a", "-c:a aac -b:a 128k");
+    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(ChorusWithHitsRaisedBy18Db(576), ".m4a", "-c:a aac -b:a 128k");
+}
+
+/// And where a hit begins late in its frame, which holds the bar's tail and the hit's first samples.
+TEST_P(EveryJob, KeepsAHitThatBeginsLateInItsFrameAmidTheChorusOfALoudMaster) {
+    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(ChorusWithHitsRaisedBy18Db(448), ".m4a", "-c:a aac -b:a 128k");
 }
 
 /// An interrupted download or a preview ends early: every track has the length of what it holds. A download manager
