@@ -258,7 +258,7 @@ double MostSpread(double median_db, std::span<const FrameContent> behind, std::s
 }
 
 /// Whether a frame whose octaves rise by `rises` (sorted) above the frames around holds the start of a hit that begins
-/// late in it, which the next two frames go on with far above the frame before it, and hold more of in every octave.
+/// late in it, which the next two frames go on with far above the frame before it, and hold more of than it does.
 bool BeginsAHitLate(const std::array<double, FrameContent::kOctaves>& rises, std::span<const FrameContent> behind,
                     std::span<const FrameContent> ahead) {
     return NextTwoStandAbove(behind, ahead, kLateHitCarriedOn) && Median(rises) <= kLateHitMostMedian &&

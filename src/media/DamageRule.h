@@ -92,8 +92,8 @@ public:
     /// within 14 dB of a median of at most 6 dB where its next two frames both stand 1 dB above the frame before it,
     /// and within 12.5 dB where they fall back by less than 4 dB. A hit that begins late in its frame, after the bar's
     /// tail, passes however far its peak stands above its energy and however unevenly it rises, where the next two
-    /// frames stand 6 dB above the frame before it and hold more of it: its median octave stands 6 dB below the frames
-    /// around, none rises 10 dB above them, and no frame before it was silenced.
+    /// frames stand 6 dB above the frame before it and hold more of it: its median octave stands 6 dB or more below the
+    /// frames around, none rises 10 dB above them, and no frame before it was silenced.
     static bool HoldsOtherThanTheSong(const FrameLevel& level, const FrameContent& frame,
                                       std::span<const FrameContent> behind, std::span<const FrameContent> ahead);
 
