@@ -105,10 +105,11 @@ constexpr double kHitCarriedOn = 1.2589;
 /// -4 dB. The next two frames of a hit that falls back stand 2.4 dB at most below the frame before it; damage that
 /// rises within 12.5 dB of a median of at most 6 dB leaves one of them 5.5 dB and more below it (Opus attacks).
 constexpr double kHitFallsBack = 0.3981;
-/// 6 dB. A hit that begins late in its frame goes on in the next two frames, which stand 6.9 dB and more above the
-/// frame before it (AAC at +12 to +24 dB); damage whose median octave stands as far below the frames around, 5.2 dB at
-/// most.
-constexpr double kLateHitCarriedOn = 3.9811;
+/// 6 dB. A hit that begins in its frame goes on in the next two frames, which stand 6.6 dB and more above the frame
+/// before it (a band's snare and crash in AAC, MP3 and WMA at +6 to +24 dB; a chorus's hit late in its frame in AAC at
+/// +12 to +24 dB, 6.9 dB and more); damage whose median octave stands 6 dB below the frames around, 5.2 dB at most, and
+/// damage whose octaves hold the song but a few samples of which stand far above its energy, 4.2 dB at most (AAC).
+constexpr double kHitInItsFrameCarriedOn = 3.9811;
 /// -6 dB, in the median octave. Such a hit's frame holds the bar's tail and the hit's first samples, less than the
 /// frames after it hold: its median octave stands 9 dB and more below the frames around; that of damage that the next
 /// two frames carry 3 dB up and whose octaves rise nowhere beyond 10 dB, 4.1 dB at most (AAC).
@@ -116,8 +117,8 @@ constexpr double kLateHitMostMedian = -6;
 /// 10 dB. Nor does any octave of such a hit rise above the frames around by more than 8.8 dB; damage that the next two
 /// frames carry 3 dB up, whose median octave stands 6 dB below them, by 11.5 dB and more.
 constexpr double kLateHitMostRise = 10;
-/// 13.5 dB between peak and energy. Honest frames that stand out reach 12.9 dB (hits that begin late in a frame, which
-/// the frames after tell, 16.4 dB; other frames of AAC at 128 kbit/s amid a loud chorus 14.6 dB, and they are lost); a
+/// 13.5 dB between peak and energy. Honest frames that stand out reach 12.9 dB (hits that begin in the frame, which the
+/// frames after tell, 16.4 dB; other frames of AAC at 128 kbit/s amid a loud chorus 14.6 dB, and they are lost); a
 /// damaged frame whose octaves hold the song, but a few samples of which stand far above it, 13.6 dB and more.
 constexpr double kMostCrest = 13.5;
 
@@ -257,12 +258,18 @@ double MostSpread(double median_db, std::span<const FrameContent> behind, std::s
     return NextTwoStandAbove(behind, ahead, kHitFallsBack) ? kFallingHitSpread : kSpread;
 }
 
+/// Whether the next two frames go on far above the frame before, as after a hit that begins in the frame, and no frame
+/// before it was silenced.
+bool GoesOnAsAHit(std::span<const FrameContent> behind, std::span<const FrameContent> ahead) {
+    return NextTwoStandAbove(behind, ahead, kHitInItsFrameCarriedOn) &&
+           std::ranges::none_of(behind, &FrameContent::silenced);
+}
+
 /// Whether a frame whose octaves rise by `rises` (sorted) above the frames around holds the start of a hit that begins
-/// late in it, which the next two frames go on with far above the frame before it, and hold more of than it does.
+/// late in it, which the next two frames go on with, and hold more of than it does.
 bool BeginsAHitLate(const std::array<double, FrameContent::kOctaves>& rises, std::span<const FrameContent> behind,
                     std::span<const FrameContent> ahead) {
-    return NextTwoStandAbove(behind, ahead, kLateHitCarriedOn) && Median(rises) <= kLateHitMostMedian &&
-           rises.back() <= kLateHitMostRise && std::ranges::none_of(behind, &FrameContent::silenced);
+    return GoesOnAsAHit(behind, ahead) && Median(rises) <= kLateHitMostMedian && rises.back() <= kLateHitMostRise;
 }
 
 } // namespace
@@ -299,10 +306,12 @@ bool DamageRule::HoldsOtherThanTheSong(const FrameLevel& level, const FrameConte
                                 std::ranges::none_of(behind, &FrameContent::silenced);
     if (louder_passage && IsAttack(Rises(frame, carried_on)))
         return false;
+    // A few samples of damage stand far above the frame's energy, and the song goes on after them as before. So do the
+    // first samples of a hit that begins in the frame, but the music goes on after them far louder.
+    const double crest_db = 20 * std::log10(level.peak / level.rms);
+    const bool spike = !(crest_db <= kMostCrest) && !GoesOnAsAHit(behind, ahead);
     // An attack reaches into the next frame, which continues what was delivered; damage is louder than what of it
     // passed.
-    const double crest_db = 20 * std::log10(level.peak / level.rms);
-    const bool spike = !(crest_db <= kMostCrest);
     if (!spike && !behind.empty() && Rises(frame, behind.front()).back() <= kContinuedRise)
         return false;
     // Amid the song, the same music louder rises in every octave alike, by less than a burst, and its peak stands as
@@ -310,9 +319,8 @@ bool DamageRule::HoldsOtherThanTheSong(const FrameLevel& level, const FrameConte
     // which rise in some octaves more than in others, but little in the median octave, and the music goes on in the
     // next two frames, the further the louder; damage is over within a frame or two.
     const auto rises = Rises(frame, RankedContent(behind, ahead, 2));
-    // A hit that begins late in its frame, after the bar's tail that fills the rest of it, stands far above the frame's
-    // energy in the few samples of it that the frame holds, and rises unevenly: it is the frames after, which hold more
-    // of it, that tell it.
+    // A hit that begins late in its frame, after the bar's tail that fills the rest of it, rises unevenly: it is the
+    // frames after, which hold more of it, that tell it.
     if (BeginsAHitLate(rises, behind, ahead))
         return false;
     const double median = Median(rises);

@@ -169,6 +169,15 @@ TEST(DamageRule, TellsAFrameThatHoldsOtherThanTheSongFromTheSameMusicLouder) {
     std::vector<FrameContent> hit_over_after_the_next_frame = hit_goes_on;
     hit_over_after_the_next_frame[1] = Content(0);
 
+    // A hit that begins in its frame, after a loud bar and a quiet frame: its first samples stand 17 dB above the
+    // frame's energy, and the next two frames go on with it.
+    const FrameLevel hit_begins = Level(8, -9);
+    const std::vector<FrameContent> after_a_loud_bar{Content(0), Content(8), Content(8), Content(8)};
+    std::vector<FrameContent> hit_begins_after_damage = after_a_loud_bar;
+    hit_begins_after_damage[2] = silenced;
+    std::vector<FrameContent> hit_over_after_a_frame = Contents(8, 0);
+    hit_over_after_a_frame[0] = Content(8);
+
     const ContentCase cases[] = {
         {"the same music 13 dB louder, as a codec keeps a loud master's frame amid frames that it squashed", loud,
          Contents(4, 0), Content(13), Contents(8, 0), false},
@@ -182,6 +191,14 @@ TEST(DamageRule, TellsAFrameThatHoldsOtherThanTheSongFromTheSameMusicLouder) {
         {"a burst in one octave", loud, Contents(4, 0), Content(0, {{6, 30}}), Contents(8, 0), true},
         {"a few samples far above a frame that holds the song", Level(8, -9), Contents(4, 0), Content(0),
          Contents(8, 0), true},
+        {"a hit that begins in its frame, whose next two frames go on 8 dB above the frame before", hit_begins,
+         after_a_loud_bar, Content(6, {{6, 8}}), Contents(8, 8), false},
+        {"a frame like that hit whose next two frames stand only 4 dB above the frame before", hit_begins,
+         after_a_loud_bar, Content(6, {{6, 8}}), Contents(8, 4), true},
+        {"a frame like that hit that only the next frame carries, and then the song", hit_begins, after_a_loud_bar,
+         Content(6, {{6, 8}}), hit_over_after_a_frame, true},
+        {"a frame like that hit two frames after one that was silenced as damage", hit_begins, hit_begins_after_damage,
+         Content(6, {{6, 8}}), Contents(8, 8), true},
         {"an attack after silence that fades alike in every octave", loud, silence, Content(0), Fading(-8, 8), false},
         {"a burst after silence that stands alike far above the frames after it", loud, silence, Content(0),
          Fading(-22, 1), true},
@@ -233,10 +250,10 @@ TEST(DamageRule, TellsAFrameThatHoldsOtherThanTheSongFromTheSameMusicLouder) {
          Content(-4, {{6, 26}}), hit_over_after_the_next_frame, true},
         {"a frame like that late hit whose crash stands 12 dB above the frames after", late_hit, Contents(4, 0),
          Content(-4, {{6, 30}}), hit_goes_on, true},
-        {"a late hit after a loud bar and a quiet frame, whose octaves stand only 4 dB below the frames after",
+        {"a late hit after a loud bar and a quiet frame, whose octaves stand only 5.5 dB below the frames after",
          late_hit,
          {Content(0), Content(12), Content(12), Content(12)},
-         Content(10, {{6, 12}}),
+         Content(8.5, {{6, 15}}),
          hit_goes_on,
          true},
         {"a frame like that late hit two frames after one that was silenced as damage",

@@ -403,20 +403,25 @@ struct LoudChorus {
     int late; ///< Samples after 8 s at which the chorus enters.
 };
 
-/// Decodes each master of `seconds` of ChorusAfterVerse, whose hits come back every `bar_samples` (0: never), and
-/// expects every frame of it kept, as loud as the master.
+/// Decodes the song raised by `gain_db` in float and encoded by ffmpeg with `options`, and expects every frame of it
+/// kept, as loud as the master.
+void ExpectEveryFrameKept(std::vector<float> song, double gain_db, const std::string& extension,
+                          const std::string& options, const std::string& what) {
+    for (float& sample : song)
+        sample *= static_cast<float>(std::pow(10, gain_db / 20));
+    Decoder decoder(Encoded(song, "master" + extension, options));
+    const auto samples = decoder.ReadToEnd();
+    const auto master = what + " at +" + std::to_string(static_cast<int>(gain_db)) + " dB in " + options;
+    EXPECT_EQ(decoder.SilencedFrames(), 0) << master;
+    EXPECT_GT(Db(Peak(samples)), gain_db - 3) << master;
+}
+
+/// Each master of `seconds` of ChorusAfterVerse, whose hits come back every `bar_samples` (0: never), keeps every
+/// frame.
 void ExpectEveryFrameKept(std::span<const LoudChorus> masters, int seconds, std::int64_t bar_samples) {
-    for (const LoudChorus& c : masters) {
-        std::vector<float> song = ChorusAfterVerse(seconds, 8 * 44100 + c.late, bar_samples);
-        for (float& sample : song)
-            sample *= static_cast<float>(std::pow(10, c.gain_db / 20));
-        Decoder decoder(Encoded(song, std::string("chorus") + c.extension, c.options));
-        const auto samples = decoder.ReadToEnd();
-        const auto what = "+" + std::to_string(static_cast<int>(c.gain_db)) + " dB in " + c.options + ", " +
-                          std::to_string(c.late) + " samples late";
-        EXPECT_EQ(decoder.SilencedFrames(), 0) << what;
-        EXPECT_GT(Db(Peak(samples)), c.gain_db - 3) << what;
-    }
+    for (const LoudChorus& c : masters)
+        ExpectEveryFrameKept(ChorusAfterVerse(seconds, 8 * 44100 + c.late, bar_samples), c.gain_db, c.extension,
+                             c.options, "a chorus " + std::to_string(c.late) + " samples late");
 }
 
 /// A chorus that enters a loud master on a downbeat stands out from its verse in every way that damage does, and its
@@ -444,6 +449,25 @@ TEST(Decoder, KeepsEveryHitThatComesBackAmidALoudChorus) {
         {".m4a", "-c:a aac -b:a 128k", 18, 448},        {".m4a", "-c:a aac -b:a 192k", 12, 0},
     };
     ExpectEveryFrameKept(masters, 15, 2 * 44100);
+}
+
+/// A band's snare or crash that begins inside a frame of a loud master stands far above the frame's energy in the few
+/// samples of it that the frame holds, as a few samples of damage do; but the music goes on after it far louder.
+TEST(Decoder, KeepsEveryHitOfALoudBandThatBeginsInsideAFrame) {
+    struct LoudBand {
+        const char* extension;
+        const char* options;
+        double gain_db;
+        unsigned seed;
+    };
+    const LoudBand masters[] = {
+        {".m4a", "-c:a aac -b:a 192k", 6, 4},
+        {".m4a", "-c:a aac -b:a 128k", 12, 10},
+        {".mp3", "-c:a libmp3lame", 12, 4},
+        {".wma", "-c:a wmav2", 12, 8},
+    };
+    for (const LoudBand& c : masters)
+        ExpectEveryFrameKept(Band(15, c.seed), c.gain_db, c.extension, c.options, "band " + std::to_string(c.seed));
 }
 
 /// The bytes of the Ogg file with the granule position of its last page set to `samples`.

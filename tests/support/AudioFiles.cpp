@@ -238,6 +238,111 @@ std::vector<float> AttacksAfterSilence(int seconds) {
     return song;
 }
 
+namespace {
+
+/// Adds voices to a stereo song, each from its start for its length, panned from -1 (left) to 1 (right).
+class Mixdown {
+public:
+    static constexpr int kRate = 44100;
+
+    explicit Mixdown(int seconds) : left_(std::size_t{44100} * seconds), right_(left_.size()) {}
+
+    /// `voice` gives the sample at each time in seconds since `start_seconds`.
+    template <class Voice> void Add(double start_seconds, double length_seconds, double pan, Voice&& voice) {
+        const auto first = static_cast<std::int64_t>(start_seconds * kRate);
+        const auto length = static_cast<std::int64_t>(length_seconds * kRate);
+        for (std::int64_t i = 0; i < length && first + i < std::ssize(left_); ++i) {
+            const double sample = voice(static_cast<double>(i) / kRate);
+            left_[first + i] += sample * (1 - pan);
+            right_[first + i] += sample * (1 + pan);
+        }
+    }
+
+    /// Interleaved, its loudest sample at `peak`.
+    std::vector<float> Song(double peak) const {
+        double loudest = 0;
+        for (std::size_t i = 0; i < left_.size(); ++i)
+            loudest = std::max({loudest, std::abs(left_[i]), std::abs(right_[i])});
+        std::vector<float> song(2 * left_.size());
+        for (std::size_t i = 0; i < left_.size(); ++i) {
+            song[2 * i] = static_cast<float>(peak * left_[i] / loudest);
+            song[2 * i + 1] = static_cast<float>(peak * right_[i] / loudest);
+        }
+        return song;
+    }
+
+private:
+    std::vector<double> left_;
+    std::vector<double> right_;
+};
+
+/// Noise that fades by `fade` a second (in nepers), from `level`, the same for a seed.
+auto FadingNoise(double level, double fade, unsigned seed) {
+    return [level, fade, random = std::mt19937(seed), unit = std::uniform_real_distribution<double>(-1, 1)](
+               double t) mutable { return level * std::exp(-t * fade) * unit(random); };
+}
+
+} // namespace
+
+std::vector<float> Band(int seconds, unsigned seed) {
+    constexpr double kTau = 2 * std::numbers::pi;
+    constexpr std::array kRoots{110.0, 146.8, 98.0, 130.8};
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> chance(0, 1);
+    const double beat = 60 / (84 + 60 * chance(random));
+    Mixdown band(seconds);
+    for (double t = 0.25; t < seconds - 1; t += beat / 2) {
+        const auto step = static_cast<int>(std::lround((t - 0.25) / (beat / 2)));
+        const int bar = step / 8;
+        const double root = kRoots[static_cast<std::size_t>(bar) % kRoots.size()];
+        const double velocity = 0.6 + 0.4 * chance(random);
+        const auto voice_seed = static_cast<unsigned>(step);
+        if (step % 4 == 0 || chance(random) < 0.15)
+            band.Add(t, 0.4, 0, [&](double x) {
+                return velocity * std::exp(-x * 20) * std::sin(kTau * (45 + 110 * std::exp(-x * 35)) * x);
+            });
+        if (step % 4 == 2)
+            band.Add(t, 0.3, 0.1, [&, noise = FadingNoise(0.6 * velocity, 30, voice_seed)](double x) mutable {
+                return noise(x) + 0.4 * velocity * std::exp(-x * 40) * std::sin(kTau * 190 * x);
+            });
+        else if (chance(random) < 0.3)
+            band.Add(t, 0.2, 0.1, FadingNoise(0.2 * velocity, 50, voice_seed + 7));
+        band.Add(t, 0.08, -0.4, FadingNoise(0.15 * velocity, 150, voice_seed + 13));
+        if (step % 8 == 0 && bar % 2 == 0)
+            band.Add(t, 2.5, 0.3, [noise = FadingNoise(0.45, 2.5, voice_seed + 29)](double x) mutable {
+                return noise(x) * std::min(1.0, x / 0.0005);
+            });
+        if (step % 8 == 7 && chance(random) < 0.5)
+            for (int tom = 0; tom < 3; ++tom)
+                band.Add(t + tom * beat / 6, 0.3, -0.2 + 0.2 * tom, [pitch = 160.0 - 30 * tom](double x) {
+                    return 0.6 * std::exp(-x * 12) * std::sin(kTau * pitch * (1 + 0.3 * std::exp(-x * 20)) * x);
+                });
+        band.Add(t, beat / 2, 0, [&](double x) {
+            const double pitch = root / 2 * (step % 3 == 2 ? 1.5 : 1);
+            return 0.35 * std::exp(-x * 4) * std::tanh(2 * std::sin(kTau * pitch * x)) * std::min(1.0, x / 0.004);
+        });
+        if (step % 2 == 1 && chance(random) < 0.6)
+            band.Add(t, 0.15, -0.3, [&](double x) {
+                double chord = 0;
+                for (const double interval : {1.0, 1.26, 1.5, 2.0})
+                    for (int harmonic = 1; harmonic <= 5; ++harmonic)
+                        chord += std::sin(kTau * root * 2 * interval * harmonic * x) / (harmonic * harmonic);
+                return 0.12 * chord * std::exp(-x * 18) * std::min(1.0, x / 0.002);
+            });
+        if (chance(random) < 0.45) {
+            const double pitch = root * 4 * std::pow(2, static_cast<int>(chance(random) * 8) / 12.0);
+            const double offbeat = chance(random) < 0.3 ? beat / 4 : 0;
+            band.Add(t + offbeat, 0.8, 0.4, [pitch](double x) {
+                double pluck = 0;
+                for (int harmonic = 1; harmonic <= 10; ++harmonic)
+                    pluck += std::exp(-x * (2 + 1.5 * harmonic)) * std::sin(kTau * pitch * harmonic * x) / harmonic;
+                return 0.25 * pluck * std::min(1.0, x / 0.001);
+            });
+        }
+    }
+    return band.Song(0.89);
+}
+
 fs::path Encoded(std::span<const float> song, const fs::path& file, const std::string& options) {
     const fs::path source = fs::absolute(file).parent_path() / "song source.wav";
     WriteAudio(source, song);

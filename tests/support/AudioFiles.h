@@ -50,6 +50,11 @@ std::vector<float> ChorusAfterVerse(int seconds, std::int64_t entry, std::int64_
 /// tail: a plucked string, a kick with a rattle, a snare. Each attack is far louder than the frames before it.
 std::vector<float> AttacksAfterSilence(int seconds);
 
+/// `seconds` of a stereo band at 44.1 kHz that peaks at 0.89, at a tempo of 84 to 144 beats a minute that lines up
+/// with no codec's frames: a kick, a snare with ghost notes, hats, a crash every other bar, fills on the toms, a bass,
+/// chord stabs and a plucked lead. Each `seed` plays another tempo and other notes.
+std::vector<float> Band(int seconds, unsigned seed);
+
 /// The song as ffmpeg encodes it with `options` into `file`, from a float source.
 std::filesystem::path Encoded(std::span<const float> song, const std::filesystem::path& file,
                               const std::string& options = "");

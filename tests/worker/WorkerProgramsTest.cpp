@@ -353,6 +353,16 @@ TEST_P(EveryJob, KeepsAHitThatBeginsLateInItsFrameAmidTheChorusOfALoudMaster) {
     ExpectEveryBlockAsLoudAsFromFfmpegsDecode(ChorusWithHitsRaisedBy18Db(448), ".m4a", "-c:a aac -b:a 128k");
 }
 
+/// And a band's snare or crash that begins inside a frame of a loud master, whose first samples stand far above the
+/// frame's energy.
+TEST_P(EveryJob, KeepsEveryHitOfALoudBandThatBeginsInsideAFrame) {
+    constexpr float kPlus12Db = 3.981f;
+    std::vector<float> song = test::Band(15, 10);
+    for (float& sample : song)
+        sample *= kPlus12Db;
+    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(song, ".m4a", "-c:a aac -b:a 128k");
+}
+
 /// An interrupted download or a preview ends early: every track has the length of what it holds. A download manager
 /// that laid the file out to its full size leaves zeros after it, whose length says nothing of the song's.
 TEST_P(EveryJob, SeparatesASongCutShortToTheLengthThatItDecodesTo) {
