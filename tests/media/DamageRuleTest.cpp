@@ -174,7 +174,7 @@ TEST(DamageRule, TellsAFrameThatHoldsOtherThanTheSongFromTheSameMusicLouder) {
     const FrameLevel hit_begins = Level(8, -9);
     const std::vector<FrameContent> after_a_loud_bar{Content(0), Content(8), Content(8), Content(8)};
     std::vector<FrameContent> hit_begins_after_damage = after_a_loud_bar;
-    hit_begins_after_damage[2] = silenced;
+    hit_begins_after_damage[1] = silenced;
     std::vector<FrameContent> hit_over_after_a_frame = Contents(8, 0);
     hit_over_after_a_frame[0] = Content(8);
 
