@@ -245,7 +245,7 @@ class Mixdown {
 public:
     static constexpr int kRate = 44100;
 
-    explicit Mixdown(int seconds) : left_(std::size_t{44100} * seconds), right_(left_.size()) {}
+    explicit Mixdown(int seconds) : left_(std::size_t{kRate} * seconds), right_(left_.size()) {}
 
     /// `voice` gives the sample at each time in seconds since `start_seconds`.
     template <class Voice> void Add(double start_seconds, double length_seconds, double pan, Voice&& voice) {
