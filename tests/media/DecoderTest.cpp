@@ -214,8 +214,8 @@ TEST(Decoder, SilencesEveryDamagedFrameThatPassesPlusSixDbfs) {
 /// the next frame stands 19 dB above the frame before the damage, as after a hit, and only the second falls back.
 TEST(Decoder, SilencesDamageThatTheNextOfWmasLongFramesCarries) {
     // Found by trying the first 100 seeds of 4 to 32 bit flips at 17 places of the band's stream and of the mix's: of
-    // some 12,400 damaged files, 6 decode above +6 dBFS. Left out, since the rule still takes it for the song: the
-    // band's damage of seed 17 at 0.45, whose octaves rise evenly and whose peak stays 9.7 dB above its energy.
+    // 13,600 damaged files, 6 decode above +6 dBFS. Left out, since the rule still takes it for the song: the band's
+    // damage of seed 17 at 0.45, whose octaves rise evenly and whose peak stays 9.7 dB above its energy.
     const fs::path clean = Encoded(Band(30, 4), "clean.wma", "-c:a wmav2");
     const fs::path damaged = WriteWithADamagedFrame(clean, "damaged.wma", 17, 16, 0.25);
     ASSERT_NEAR(Db(PeakThatFfmpegDecodes(damaged)), 10.3, 0.5) << "the fixture changed";
