@@ -93,8 +93,8 @@ public:
     /// a crash and a kick on a downbeat of a chorus, may rise within 14 dB of a median of at most 6 dB where its next
     /// two frames both stand 1 dB above the frame before it, and within 12.5 dB where they fall back by less than 4 dB.
     /// A hit that begins late in its frame, after the bar's tail, passes however unevenly it rises where its next two
-    /// frames go on 6 dB above the frame before it and hold more of it: its median octave stands 6 dB or more below the
-    /// frames around, and none rises 10 dB above them.
+    /// frames go on so, with no frame before it silenced, and hold more of it: its median octave stands 6 dB or more
+    /// below the frames around, and none rises 10 dB above them.
     static bool HoldsOtherThanTheSong(const FrameLevel& level, const FrameContent& frame,
                                       std::span<const FrameContent> behind, std::span<const FrameContent> ahead);
 
