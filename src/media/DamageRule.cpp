@@ -7,6 +7,7 @@
 #include <numbers>
 #include <numeric>
 #include <ranges>
+#include <tuple>
 
 namespace media {
 namespace {
@@ -59,6 +60,7 @@ template <class Frames> double Ranked(const Frames& frames, double FrameLevel::*
 constexpr std::array<double, FrameContent::kOctaves - 1> kOctaveTops{250, 500, 1000, 2000, 4000, 8000, 16000};
 constexpr int kLeastTransform = 256;
 constexpr int kLargestTransform = 8192;
+static_assert(FrameContent::kMostBlocks * FrameContent::kBlockSamples >= kLargestTransform);
 
 // What a frame that stands out holds. Margins measured on notes after silence and a mix, both raised in float by +6 to
 // +24 dB (MP3, AAC, Vorbis, Opus, WMA), against 40-bit-flip damage of every lossy codec.
@@ -122,6 +124,43 @@ constexpr double kLateHitMostRise = 10;
 /// damaged frame whose octaves hold the song, but a few samples of which stand far above it, 13.6 dB and more.
 constexpr double kMostCrest = 13.5;
 
+// A lone hit over a quiet bed, a kick or a tom, rises far above the bed of the frame before it within a block, and
+// fades through the frames after it. Damage that strikes so is over within two frames (Vorbis), rises on through its
+// frame as a codec's window spreads it (Opus), or rises in other octaves than a low drum's (AC3, Opus). Measured on
+// lone hits over a bed 12 to 24 dB below them, raised in float by +6 to +24 dB (AAC, MP3, Vorbis, Opus, WMA), against
+// the damage of the other margins and a band's.
+
+/// 9 dB. The block in which such a hit strikes stands this far above the bed and the frame's blocks before it, and
+/// above the block just before it.
+constexpr double kStrikeStep = 7.9433;
+/// +3 dB. Up to the strike, the frame holds the bed, as loud as the last 256 samples of the frame before it.
+constexpr double kStrikeLead = 1.9953;
+/// +8 dB. The block just before the strike may hold its first samples.
+constexpr double kStrikeFirstSamples = 6.3096;
+/// The blocks of the frame before whose loudness is the bed's.
+constexpr std::size_t kBedBlocks = 4;
+/// +3 dB. No block after the strike's first two rises further above them: a hit is loudest as it strikes. Damage that
+/// a codec's window spreads over the frame rises on through it (Opus, by 3.3 dB).
+constexpr double kStrikeRisesOn = 1.9953;
+/// +3 dB. The next frame stands above the bed.
+constexpr double kStrikeGoesOn = 1.9953;
+/// -10 dB. Each of the frames after falls by less than this from the one before, as a kick fades (by up to 7.4 dB
+/// from one of WMA's long frames to the next); Vorbis damage that strikes so, which the next frame carries, falls back
+/// to the song after it, by 11.7 dB and more.
+constexpr double kHitFadesAtMost = 0.1;
+/// -1 dB. Nor does any of them fall below the bed by more; AC3 damage that strikes and fades so falls 2.1 dB below it.
+constexpr double kHitAboveTheBed = 0.7943;
+/// So through the next two frames at least, and 2,048 samples.
+constexpr std::int64_t kHitLasts = 2048;
+/// 24 dB. The octaves of a kick struck over a bed, after it, rise above the second loudest frame after it by up to
+/// 22.7 dB more than their median (Vorbis, whose click in the octaves of 250 Hz to 1 kHz fades faster than its body):
+/// beyond kOnsetSpread.
+constexpr double kStruckOnsetSpread = 24;
+/// +4 dB. A low drum struck over a bed rises in its lowest octave alone, as far as the same music louder may
+/// (kMostRise); each of the others holds the bed as it was, within 3.2 dB in WMA. Damage that strikes and fades so,
+/// in AC3, rises in other octaves too.
+constexpr double kLowHitOthersRise = 4;
+
 } // namespace
 
 struct ContentMeter::Transform {
@@ -173,8 +212,11 @@ FrameContent ContentMeter::Measure(const AVFrame& frame) {
                 return reinterpret_cast<const float*>(frame.extended_data[plane])[at];
             return static_cast<float>(reinterpret_cast<const double*>(frame.extended_data[plane])[at]);
         };
-        for (int i = 0; i < length; ++i)
-            samples_[i] = sample(i) * window_[i];
+        for (int i = 0; i < length; ++i) {
+            const float value = sample(i);
+            content.blocks[i / FrameContent::kBlockSamples] += value * value;
+            samples_[i] = value * window_[i];
+        }
         transform->run(transform->context.get(), bins_.data(), samples_.data(), sizeof(AVComplexFloat));
         std::size_t octave = 0;
         for (std::size_t bin = 0; bin < bins_.size(); ++bin) {
@@ -183,6 +225,11 @@ FrameContent ContentMeter::Measure(const AVFrame& frame) {
                 ++octave;
             content.energy[octave] += double{bins_[bin].re} * bins_[bin].re + double{bins_[bin].im} * bins_[bin].im;
         }
+    }
+    content.block_count = (length + FrameContent::kBlockSamples - 1) / FrameContent::kBlockSamples;
+    for (std::size_t block = 0; block < content.block_count; ++block) {
+        const int first = static_cast<int>(block) * FrameContent::kBlockSamples;
+        content.blocks[block] /= static_cast<float>(std::min(FrameContent::kBlockSamples, length - first));
     }
     // Per sample, so that the short blocks that codecs switch to at an attack weigh as the long ones around.
     for (double& energy : content.energy)
@@ -196,14 +243,20 @@ double Total(const FrameContent& content) {
     return std::accumulate(content.energy.begin(), content.energy.end(), 0.0);
 }
 
-/// How far each octave of the frame rises above the song's, in dB, sorted. An octave that the song leaves nearly empty
-/// counts as holding a thousandth of its energy.
-std::array<double, FrameContent::kOctaves> Rises(const FrameContent& frame, const FrameContent& song) {
+/// How far each octave of the frame rises above the song's, in dB, the lowest octave first. An octave that the song
+/// leaves nearly empty counts as holding a thousandth of its energy.
+std::array<double, FrameContent::kOctaves> OctaveRises(const FrameContent& frame, const FrameContent& song) {
     constexpr double kTiny = 1e-30;
     const double floor = std::max(kTiny, Total(song) / 1000);
     std::array<double, FrameContent::kOctaves> rises{};
     for (std::size_t octave = 0; octave < FrameContent::kOctaves; ++octave)
         rises[octave] = 10 * std::log10((frame.energy[octave] + floor) / (song.energy[octave] + floor));
+    return rises;
+}
+
+/// The same, sorted.
+std::array<double, FrameContent::kOctaves> Rises(const FrameContent& frame, const FrameContent& song) {
+    auto rises = OctaveRises(frame, song);
     std::ranges::sort(rises);
     return rises;
 }
@@ -214,9 +267,10 @@ double Median(const std::array<double, FrameContent::kOctaves>& sorted) {
 }
 
 /// Whether a frame whose octaves rise by `rises` (sorted) above the second loudest frame after it holds an attack,
-/// whose note fades from it alike in every octave. False where a measure is no number.
-bool IsAttack(const std::array<double, FrameContent::kOctaves>& rises) {
-    return rises.back() - Median(rises) <= kOnsetSpread && Median(rises) <= kOnsetMostRise;
+/// whose note fades from it alike in every octave, within `spread` dB of their median. False where a measure is no
+/// number.
+bool IsAttack(const std::array<double, FrameContent::kOctaves>& rises, double spread = kOnsetSpread) {
+    return rises.back() - Median(rises) <= spread && Median(rises) <= kOnsetMostRise;
 }
 
 /// In each octave, the `rank`-th largest energy (1 or 2) of the frames of both lists; the smallest where there are
@@ -272,6 +326,69 @@ bool BeginsAHitLate(const std::array<double, FrameContent::kOctaves>& rises, std
     return GoesOnAsAHit(behind, ahead) && Median(rises) <= kLateHitMostMedian && rises.back() <= kLateHitMostRise;
 }
 
+/// The mean square of the frame's blocks from `first` on, each weighing alike; 0 for none.
+double Loudness(const FrameContent& content, std::size_t first = 0) {
+    if (first >= content.block_count)
+        return 0;
+    const auto blocks = std::span(content.blocks).subspan(first, content.block_count - first);
+    return std::accumulate(blocks.begin(), blocks.end(), 0.0) / static_cast<double>(blocks.size());
+}
+
+/// Whether the frame holds a hit that strikes over the bed that the frame before it ended on, steeply, within a block,
+/// and fades through the frames after it, above the bed, where no frame before it was silenced.
+bool StrikesOverTheBed(const FrameContent& frame, std::span<const FrameContent> behind,
+                       std::span<const FrameContent> ahead) {
+    if (behind.empty() || ahead.empty() || frame.block_count < 2 ||
+        std::ranges::any_of(behind, &FrameContent::silenced))
+        return false;
+    const FrameContent& before = behind.front();
+    const std::size_t bed_blocks = std::min(kBedBlocks, before.block_count);
+    const double bed = Loudness(before, before.block_count - bed_blocks);
+    if (!(bed > 0))
+        return false;
+    // The block that rises most steeply above what the frame held before it, the bed included.
+    std::size_t strike = 0;
+    double steepest = 0, held_before = 0, just_before = 0;
+    double sum = bed * static_cast<double>(bed_blocks);
+    for (std::size_t block = 0; block + 1 < frame.block_count; ++block) {
+        const double held = sum / static_cast<double>(bed_blocks + block);
+        const double last = block == 0 ? before.blocks[before.block_count - 1] : frame.blocks[block - 1];
+        const double step = frame.blocks[block] / std::max(held, last);
+        if (step > steepest)
+            std::tie(strike, steepest, held_before, just_before) = std::tuple(block, step, held, last);
+        sum += frame.blocks[block];
+    }
+    const auto after_strike = std::span(frame.blocks).first(frame.block_count).subspan(strike + 2);
+    const double struck = std::max(frame.blocks[strike], frame.blocks[strike + 1]);
+    const bool strikes =
+        steepest >= kStrikeStep && held_before <= kStrikeLead * bed && just_before <= kStrikeFirstSamples * bed &&
+        std::ranges::all_of(after_strike, [&](float block) { return block <= kStrikeRisesOn * struck; }) &&
+        Loudness(ahead.front()) >= kStrikeGoesOn * bed;
+    if (!strikes)
+        return false;
+    double level = Loudness(frame);
+    std::int64_t samples = 0;
+    for (std::size_t frames = 1; const FrameContent& after : ahead) {
+        const double next = Loudness(after);
+        const bool fades = next >= kHitFadesAtMost * level && next >= kHitAboveTheBed * bed;
+        if (!fades)
+            return false;
+        level = next;
+        samples += static_cast<std::int64_t>(after.block_count) * FrameContent::kBlockSamples;
+        if (samples >= kHitLasts && frames >= 2)
+            return true;
+        ++frames;
+    }
+    return false;
+}
+
+/// Whether a frame whose octaves rise by `rises` (the lowest first) above the frames around holds a low drum struck
+/// over a bed: it rises in its lowest octave alone.
+bool IsLowHit(const std::array<double, FrameContent::kOctaves>& rises) {
+    return rises.front() <= kMostRise &&
+           std::all_of(rises.begin() + 1, rises.end(), [](double rise) { return rise <= kLowHitOthersRise; });
+}
+
 } // namespace
 
 bool DamageRule::HoldsOtherThanTheSong(const FrameLevel& level, const FrameContent& frame,
@@ -297,7 +414,9 @@ bool DamageRule::HoldsOtherThanTheSong(const FrameLevel& level, const FrameConte
         // it.
         if (!ahead.empty() && !carries_on(ahead.front()))
             return true;
-        return !IsAttack(Rises(frame, carried_on));
+        const auto rises = Rises(frame, carried_on);
+        // A kick struck over a quiet bed fades faster in its click than in its body.
+        return !IsAttack(rises) && !(IsAttack(rises, kStruckOnsetSpread) && StrikesOverTheBed(frame, behind, ahead));
     }
     // A louder passage that begins with the frame, as a chorus that enters on a downbeat, carries on as a note after
     // silence does, from the very next frame on, above each frame before; damage is over within a frame or two, and the
@@ -318,10 +437,15 @@ bool DamageRule::HoldsOtherThanTheSong(const FrameLevel& level, const FrameConte
     // far above its energy as music's does. A hit amid a loud passage brings back a crash and a kick that had faded,
     // which rise in some octaves more than in others, but little in the median octave, and the music goes on in the
     // next two frames, the further the louder; damage is over within a frame or two.
-    const auto rises = Rises(frame, RankedContent(behind, ahead, 2));
+    const FrameContent around = RankedContent(behind, ahead, 2);
+    const auto rises = Rises(frame, around);
     // A hit that begins late in its frame, after the bar's tail that fills the rest of it, rises unevenly: it is the
     // frames after, which hold more of it, that tell it.
     if (BeginsAHitLate(rises, behind, ahead))
+        return false;
+    // A low drum struck over a quiet bed rises in its lowest octave alone, far above the bed, and fades through the
+    // frames after it.
+    if (!spike && IsLowHit(OctaveRises(frame, around)) && StrikesOverTheBed(frame, behind, ahead))
         return false;
     const double median = Median(rises);
     const double spread = rises.back() - median;

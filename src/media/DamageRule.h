@@ -25,8 +25,16 @@ struct FrameLevel {
 /// its level.
 struct FrameContent {
     static constexpr std::size_t kOctaves = 8;
+    /// The samples of each block whose loudness is kept.
+    static constexpr int kBlockSamples = 64;
+    /// Of a longer frame, only its first blocks are measured.
+    static constexpr std::size_t kMostBlocks = 128;
     std::array<double, kOctaves> energy{}; ///< The lowest octave first; the last reaches to half the sample rate.
-    bool silenced = false;                 ///< As damage: it held no silence.
+    /// The mean square of each block of kBlockSamples samples in turn, over all its channels (the last one may hold
+    /// fewer): how its sound comes and goes within it.
+    std::array<float, kMostBlocks> blocks{};
+    std::size_t block_count = 0;
+    bool silenced = false; ///< As damage: it held no silence.
 };
 
 /// Measures what frames of float samples hold, by FFmpeg's real transform. One thread at a time.
@@ -95,6 +103,14 @@ public:
     /// A hit that begins late in its frame, after the bar's tail, passes however unevenly it rises where its next two
     /// frames go on so, with no frame before it silenced, and hold more of it: its median octave stands 6 dB or more
     /// below the frames around, and none rises 10 dB above them.
+    ///
+    /// A lone hit over a quiet bed, where no frame before it was silenced, strikes within a block of 64 samples, 9 dB
+    /// above the bed that the frame before it ended on, which the frame holds up to there, and is loudest as it
+    /// strikes; the next frame stands 3 dB above the bed, and through two frames and 2,048 samples at least, each frame
+    /// falls less than 10 dB from the one before and stays above the bed, within 1 dB. Taken for an attack, such a
+    /// kick may rise within 24 dB of its median octave, its click fading faster than its body; amid the bed, a low drum
+    /// that rises in its lowest octave alone, by at most 30 dB, the others by 4 dB at most, and whose peak stands at
+    /// most 13.5 dB above its energy, passes however unevenly.
     static bool HoldsOtherThanTheSong(const FrameLevel& level, const FrameContent& frame,
                                       std::span<const FrameContent> behind, std::span<const FrameContent> ahead);
 

@@ -134,15 +134,17 @@ std::vector<FrameContent> Fading(double db, double step_db) {
     return frames;
 }
 
+/// A frame that stands out, of `level`, with what it and the frames around it hold.
+struct ContentCase {
+    const char* what;
+    FrameLevel level;
+    std::vector<FrameContent> behind;
+    FrameContent frame;
+    std::vector<FrameContent> ahead;
+    bool damage;
+};
+
 TEST(DamageRule, TellsAFrameThatHoldsOtherThanTheSongFromTheSameMusicLouder) {
-    struct ContentCase {
-        const char* what;
-        FrameLevel level;
-        std::vector<FrameContent> behind;
-        FrameContent frame;
-        std::vector<FrameContent> ahead;
-        bool damage;
-    };
     const FrameLevel loud = Level(12, 1);
     const std::vector<FrameContent> silence(4, FrameContent{});
     const FrameContent silenced{.silenced = true};
@@ -299,6 +301,101 @@ TEST(DamageRule, TellsAFrameThatHoldsOtherThanTheSongFromTheSameMusicLouder) {
          Content(0),
          Contents(8, 0),
          true},
+    };
+    for (const ContentCase& c : cases)
+        EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
+}
+
+/// `content` whose blocks of 64 samples hold, in turn, the mean squares `blocks_db`, in dB.
+FrameContent Timed(FrameContent content, const std::vector<double>& blocks_db) {
+    for (const double db : blocks_db)
+        content.blocks[content.block_count++] = static_cast<float>(std::pow(10, db / 10));
+    return content;
+}
+
+std::vector<double> Held(std::size_t blocks, double db) {
+    return std::vector<double>(blocks, db);
+}
+
+/// The blocks of a frame of 1,024 samples that holds the bed at `bed_db` up to the block `at`, where a hit strikes
+/// at `hit_db` and fades by half a dB a block.
+std::vector<double> Struck(std::size_t at, double bed_db, double hit_db) {
+    std::vector<double> blocks = Held(at, bed_db);
+    for (std::size_t block = at; block < 16; ++block)
+        blocks.push_back(hit_db - 0.5 * static_cast<double>(block - at));
+    return blocks;
+}
+
+/// A lone kick over a quiet bed rises far above the frames around it in its lowest octave alone, or, after the bed, as
+/// an attack whose click fades faster than its body; it strikes within a block of its frame, and fades through the
+/// frames after it above the bed. Damage that rises so in its octaves does not strike and fade so.
+TEST(DamageRule, TellsALoneHitOverAQuietBedFromDamageThatRisesAsItDoes) {
+    constexpr double kBed = -40;
+    const FrameLevel loud = Level(12, 1);
+    const std::vector<FrameContent> bed(4, Timed(Content(0), Held(16, kBed)));
+    // The kick's lowest octave 18 dB above the second loudest frame around, the frame's energy 21 dB above the bed's.
+    const FrameContent kick = Content(0, {{0, 24}});
+    const auto after = [](std::vector<double> levels_db, std::size_t blocks = 16) {
+        std::vector<FrameContent> frames;
+        for (std::size_t frame = 0; frame < 8; ++frame) {
+            const double db =
+                frame < levels_db.size() ? levels_db[frame] : levels_db.back() - 4.0 * (frame - levels_db.size() + 1);
+            frames.push_back(Timed(Content(0, {{0, frame == 0 ? 10.0 : frame == 1 ? 6.0 : 0.0}}), Held(blocks, db)));
+        }
+        return frames;
+    };
+    const std::vector<FrameContent> fading = after({-16, -20});
+    std::vector<double> rising_over_two_blocks = Struck(6, kBed, -26);
+    rising_over_two_blocks[4] = -33;
+    rising_over_two_blocks[5] = -26;
+    std::vector<double> above_the_bed_before = Struck(4, -34, -12);
+    std::vector<double> first_samples_before = Struck(4, kBed, -12);
+    first_samples_before[3] = -31.5;
+    std::vector<double> louder_later = Struck(4, kBed, -12);
+    louder_later[12] = -8;
+    std::vector<FrameContent> bed_after_damage = bed;
+    bed_after_damage[1] = FrameContent{.silenced = true};
+    const std::vector<FrameContent> silence(4, Timed(FrameContent{}, Held(16, -INFINITY)));
+    const std::vector<FrameContent> tail_of_a_note(4, Timed(Content(-25), Held(16, kBed)));
+    std::vector<FrameContent> attack_fading;
+    for (int frame = 0; frame < 8; ++frame)
+        attack_fading.push_back(Timed(Content(-8.0 * (frame + 1)), Held(16, -14 - 3.0 * frame)));
+
+    const ContentCase cases[] = {
+        {"a kick struck over a quiet bed, which fades through the frames after it", loud, bed,
+         Timed(kick, Struck(4, kBed, -12)), fading, false},
+        {"a frame like that kick that rises to it over two blocks, 7 dB each", loud, bed,
+         Timed(kick, rising_over_two_blocks), fading, true},
+        {"a frame like that kick whose blocks before it stand 6 dB above the bed", loud, bed,
+         Timed(kick, above_the_bed_before), fading, true},
+        {"a frame like that kick whose block just before it stands 8.5 dB above the bed", loud, bed,
+         Timed(kick, first_samples_before), fading, true},
+        {"a frame like that kick that rises further late in the frame", loud, bed, Timed(kick, louder_later), fading,
+         true},
+        {"a frame that strikes 10 dB above the bed at its end, whose next frame stands only 1.5 dB above the bed", loud,
+         bed, Timed(kick, Struck(12, kBed, -30)), after({-38.5, -39}), true},
+        {"a frame like that kick whose second frame after falls 12 dB", loud, bed, Timed(kick, Struck(4, kBed, -12)),
+         after({-16, -28}), true},
+        {"a fainter kick whose second frame after falls below the bed", loud, bed, Timed(kick, Struck(4, kBed, -28)),
+         after({-36, -42}), true},
+        {"a frame like that kick whose short frames after reach only 1,024 samples", loud, bed,
+         Timed(kick, Struck(4, kBed, -12)), after({-16, -18, -20, -22, -24, -26, -28, -30}, 2), true},
+        {"a frame like that kick whose next frame, of 2,048 samples, carries it, and the frame after falls 19 dB", loud,
+         bed, Timed(kick, Struck(4, kBed, -12)), after({-16, -35}, 32), true},
+        {"a frame like that kick two frames after one that was silenced as damage", loud, bed_after_damage,
+         Timed(kick, Struck(4, kBed, -12)), fading, true},
+        {"a frame like that kick whose other octaves rise 6 dB too", loud, bed,
+         Timed(Content(0, {{0, 24}, {3, 6}}), Struck(4, kBed, -12)), fading, true},
+        {"a frame like that kick whose lowest octave rises 33 dB", loud, bed,
+         Timed(Content(0, {{0, 39}}), Struck(4, kBed, -12)), fading, true},
+        {"a frame like that kick a few samples of which stand 16 dB above its energy", Level(12, -4), bed,
+         Timed(kick, Struck(4, kBed, -12)), fading, true},
+        {"a kick after the tail of a note whose click fades 22 dB faster than its body", loud, tail_of_a_note,
+         Timed(Content(0, {{1, 22}}), Held(2, -12)), attack_fading, false},
+        {"a frame like that kick whose click fades 26 dB faster", loud, tail_of_a_note,
+         Timed(Content(0, {{1, 26}}), Held(2, -12)), attack_fading, true},
+        {"a frame like that kick after digital silence", loud, silence, Timed(Content(0, {{1, 22}}), Held(2, -12)),
+         attack_fading, true},
     };
     for (const ContentCase& c : cases)
         EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;

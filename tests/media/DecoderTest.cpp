@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <tuple>
 
 namespace {
 
@@ -485,6 +486,23 @@ TEST(Decoder, KeepsEveryHitOfALoudBandThatBeginsInsideAFrame) {
     };
     for (const LoudBand& c : masters)
         ExpectEveryFrameKept(Band(15, c.seed), c.gain_db, c.extension, c.options, "band " + std::to_string(c.seed));
+}
+
+/// A lone kick or tom over a quiet bed stands far above it, in its lowest octave alone, or, taken for an attack after
+/// the bed, with a click that fades faster than its body; but it strikes within a block of the frame and fades through
+/// the frames after it, as damage does not.
+TEST(Decoder, KeepsEveryLoneHitOverAQuietBed) {
+    // Of 4 seeds with the bed 12, 18 and 24 dB below the hits, at +6 to +24 dB, those that lost most frames: the
+    // extension, the options, the seed and the bed's level.
+    const std::tuple<const char*, const char*, unsigned, double> masters[] = {
+        {".ogg", "-c:a libvorbis", 3, -24},
+        {".ogg", "-c:a libvorbis -q:a 4", 1, -24},
+        {".wma", "-c:a wmav2", 3, -12},
+        {".wma", "-c:a wmav2", 1, -18},
+    };
+    for (const auto& [extension, options, seed, bed_db] : masters)
+        ExpectEveryFrameKept(HitsOverAQuietBed(10, seed, bed_db), 12, extension, options,
+                             "hits " + std::to_string(seed) + " over a bed " + std::to_string(bed_db) + " dB");
 }
 
 /// The bytes of the Ogg file with the granule position of its last page set to `samples`.

@@ -343,6 +343,59 @@ std::vector<float> Band(int seconds, unsigned seed) {
     return band.Song(0.89);
 }
 
+std::vector<float> HitsOverAQuietBed(int seconds, unsigned seed, double bed_db) {
+    constexpr double kTau = 2 * std::numbers::pi;
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> chance(0, 1);
+    Mixdown song(seconds);
+    // The right channel 0.9 times the left.
+    constexpr double kPadPan = -1.0 / 19;
+    song.Add(0, seconds, kPadPan, [level = std::pow(10, bed_db / 20) / 3 / (1 - kPadPan)](double t) {
+        double pad = 0;
+        for (const double pitch : {220.0, 277.2, 329.6, 440.0})
+            for (int harmonic = 1; harmonic <= 4; ++harmonic)
+                pad += std::sin(kTau * pitch * harmonic * t + harmonic) / (harmonic * harmonic);
+        return pad * level * (0.8 + 0.2 * std::sin(kTau * 0.3 * t)) * std::min(1.0, t / 0.5);
+    });
+    for (double t = 1 + chance(random); t < seconds - 1; t += 1.1 + 1.2 * chance(random)) {
+        const double velocity = 0.6 + 0.4 * chance(random);
+        const auto noise_seed = static_cast<unsigned>(t * 1000);
+        switch (static_cast<int>(chance(random) * 6)) {
+        case 0:
+            song.Add(t, 0.4, 0, [&](double x) {
+                return velocity * std::exp(-x * 20) * std::sin(kTau * (45 + 110 * std::exp(-x * 35)) * x);
+            });
+            break;
+        case 1:
+            song.Add(t, 0.3, 0.1, [&, noise = FadingNoise(0.6 * velocity, 30, noise_seed)](double x) mutable {
+                return noise(x) + 0.4 * velocity * std::exp(-x * 40) * std::sin(kTau * 190 * x);
+            });
+            break;
+        case 2:
+            song.Add(t, 0.3, -0.2, [&](double x) {
+                return 0.8 * velocity * std::exp(-x * 12) * std::sin(kTau * 140 * (1 + 0.3 * std::exp(-x * 20)) * x);
+            });
+            break;
+        case 3:
+            song.Add(t, 2.5, 0.3, [noise = FadingNoise(0.6 * velocity, 2.5, noise_seed)](double x) mutable {
+                return noise(x) * std::min(1.0, x / 0.0005);
+            });
+            break;
+        case 4:
+            song.Add(t, 0.05, 0.2, FadingNoise(0.7 * velocity, 200, noise_seed));
+            break;
+        default:
+            song.Add(t, 0.8, -0.3, [&](double x) {
+                double pluck = 0;
+                for (int harmonic = 1; harmonic <= 10; ++harmonic)
+                    pluck += std::exp(-x * (2 + 1.5 * harmonic)) * std::sin(kTau * 196 * harmonic * x) / harmonic;
+                return 0.5 * velocity * pluck * std::min(1.0, x / 0.001);
+            });
+        }
+    }
+    return song.Song(0.89);
+}
+
 fs::path Encoded(std::span<const float> song, const fs::path& file, const std::string& options) {
     const fs::path source = fs::absolute(file).parent_path() / "song source.wav";
     WriteAudio(source, song);

@@ -55,6 +55,11 @@ std::vector<float> AttacksAfterSilence(int seconds);
 /// chord stabs and a plucked lead. Each `seed` plays another tempo and other notes.
 std::vector<float> Band(int seconds, unsigned seed);
 
+/// `seconds` of stereo at 44.1 kHz that peaks at 0.89: a soft pad with nothing above 2 kHz, `bed_db` below the hits,
+/// and every 1.1 to 2.3 s, from the second second on, one lone hit: a kick, a snare, a tom, a crash, a click or a
+/// plucked note. Each `seed` plays other hits at other times.
+std::vector<float> HitsOverAQuietBed(int seconds, unsigned seed, double bed_db);
+
 /// The song as ffmpeg encodes it with `options` into `file`, from a float source.
 std::filesystem::path Encoded(std::span<const float> song, const std::filesystem::path& file,
                               const std::string& options = "");

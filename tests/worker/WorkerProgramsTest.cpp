@@ -205,6 +205,15 @@ protected:
         return song;
     }
 
+    /// 10 s of HitsOverAQuietBed, raised by 12 dB in float.
+    static std::vector<float> HitsOverAQuietBedRaisedBy12Db(unsigned seed, double bed_db) {
+        std::vector<float> song = test::HitsOverAQuietBed(10, seed, bed_db);
+        const auto plus_12_db = static_cast<float>(std::pow(10, 12.0 / 20));
+        for (float& sample : song)
+            sample *= plus_12_db;
+        return song;
+    }
+
     /// Encodes `song` with `options`: every block of every track of it, on every path, is as loud as in the separation
     /// of ffmpeg's own decode of the file, within 10 dB.
     void ExpectEveryBlockAsLoudAsFromFfmpegsDecode(const std::vector<float>& song, const char* extension,
@@ -361,6 +370,13 @@ TEST_P(EveryJob, KeepsEveryHitOfALoudBandThatBeginsInsideAFrame) {
     for (float& sample : song)
         sample *= kPlus12Db;
     ExpectEveryBlockAsLoudAsFromFfmpegsDecode(song, ".m4a", "-c:a aac -b:a 128k");
+}
+
+/// And the lone hits over a quiet bed of a loud master: a kick taken for an attack after the bed, whose click fades
+/// faster than its body, and a low drum that rises above the bed in its lowest octave alone.
+TEST_P(EveryJob, KeepsEveryLoneHitOverAQuietBedOfALoudMaster) {
+    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(HitsOverAQuietBedRaisedBy12Db(1, -24), ".ogg", "-c:a libvorbis");
+    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(HitsOverAQuietBedRaisedBy12Db(3, -18), ".wma", "-c:a wmav2");
 }
 
 /// An interrupted download or a preview ends early: every track has the length of what it holds. A download manager
