@@ -196,22 +196,17 @@ protected:
         }
     }
 
-    /// 15 s of the chorus with a hit on every downbeat, entering `late` samples after 8 s, raised by 18 dB in float.
-    static std::vector<float> ChorusWithHitsRaisedBy18Db(std::int64_t late) {
-        std::vector<float> song = test::ChorusAfterVerse(15, 8 * 44100 + late, 2 * 44100);
-        const auto plus_18_db = static_cast<float>(std::pow(10, 18.0 / 20));
+    /// The song raised by `gain_db` in float, as a loud master is.
+    static std::vector<float> Raised(std::vector<float> song, double gain_db) {
+        const auto gain = static_cast<float>(std::pow(10, gain_db / 20));
         for (float& sample : song)
-            sample *= plus_18_db;
+            sample *= gain;
         return song;
     }
 
-    /// 10 s of HitsOverAQuietBed, raised by 12 dB in float.
-    static std::vector<float> HitsOverAQuietBedRaisedBy12Db(unsigned seed, double bed_db) {
-        std::vector<float> song = test::HitsOverAQuietBed(10, seed, bed_db);
-        const auto plus_12_db = static_cast<float>(std::pow(10, 12.0 / 20));
-        for (float& sample : song)
-            sample *= plus_12_db;
-        return song;
+    /// 15 s of the chorus with a hit on every downbeat, entering `late` samples after 8 s, raised by 18 dB in float.
+    static std::vector<float> ChorusWithHitsRaisedBy18Db(std::int64_t late) {
+        return Raised(test::ChorusAfterVerse(15, 8 * 44100 + late, 2 * 44100), 18);
     }
 
     /// Encodes `song` with `options`: every block of every track of it, on every path, is as loud as in the separation
@@ -365,18 +360,15 @@ TEST_P(EveryJob, KeepsAHitThatBeginsLateInItsFrameAmidTheChorusOfALoudMaster) {
 /// And a band's snare or crash that begins inside a frame of a loud master, whose first samples stand far above the
 /// frame's energy.
 TEST_P(EveryJob, KeepsEveryHitOfALoudBandThatBeginsInsideAFrame) {
-    constexpr float kPlus12Db = 3.981f;
-    std::vector<float> song = test::Band(15, 10);
-    for (float& sample : song)
-        sample *= kPlus12Db;
-    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(song, ".m4a", "-c:a aac -b:a 128k");
+    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::Band(15, 10), 12), ".m4a", "-c:a aac -b:a 128k");
 }
 
 /// And the lone hits over a quiet bed of a loud master: a kick taken for an attack after the bed, whose click fades
 /// faster than its body, and a low drum that rises above the bed in its lowest octave alone.
 TEST_P(EveryJob, KeepsEveryLoneHitOverAQuietBedOfALoudMaster) {
-    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(HitsOverAQuietBedRaisedBy12Db(1, -24), ".ogg", "-c:a libvorbis");
-    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(HitsOverAQuietBedRaisedBy12Db(3, -18), ".wma", "-c:a wmav2");
+    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::HitsOverAQuietBed(10, 1, -24), 12), ".ogg",
+                                              "-c:a libvorbis");
+    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::HitsOverAQuietBed(10, 3, -18), 12), ".wma", "-c:a wmav2");
 }
 
 /// An interrupted download or a preview ends early: every track has the length of what it holds. A download manager
