@@ -161,6 +161,23 @@ constexpr double kStruckOnsetSpread = 24;
 /// in AC3, rises in other octaves too.
 constexpr double kLowHitOthersRise = 4;
 
+// How a short hit after silence fades. Margins measured on a hat, a woodblock and a dry snare, each after up to 2 s of
+// silence, fading by 20 to 160 a second (4 to 28 dB a frame of 1,024 samples), raised in float by +6 to +24 dB (every
+// lossy codec), against 40-bit-flip damage of every lossy codec, on them and on the songs of the other margins.
+
+/// 2 dB. From the loudest block of a short hit's first frame on, through the frames after, the loudness of its blocks,
+/// in dB, stands within 1.4 dB of a straight line as a rule (root mean square; but for a few within 2.2 dB, and at most
+/// 2.8 dB off). Damage after silence that fades as a hit does, its band energies carried from frame to frame (Opus),
+/// steps from frame to frame, and stands 3.1 dB and more off its line.
+constexpr double kFadeDeviation = 2;
+/// The blocks, from the loudest on, through which the fade is followed: 1,536 samples.
+constexpr std::size_t kFadeBlocks = 24;
+/// -60 dB. Blocks this far below the loudest, where the hit has faded into the codec's floor or into silence, are left
+/// out of the line, up to a quarter of those followed.
+constexpr double kFadeFloor = 1e-6;
+/// 0.1 dB a block. A hit that fades by 20 a second falls by 0.25 dB a block; a sound that falls more slowly is no fade.
+constexpr double kLeastFade = 0.1;
+
 } // namespace
 
 struct ContentMeter::Transform {
@@ -273,6 +290,12 @@ bool IsAttack(const std::array<double, FrameContent::kOctaves>& rises, double sp
     return rises.back() - Median(rises) <= spread && Median(rises) <= kOnsetMostRise;
 }
 
+/// Whether a frame whose octaves rise by `rises` (sorted) above the second loudest frame after it fades alike in every
+/// octave, as an attack does, however far its median octave stands above it.
+bool FadesAlike(const std::array<double, FrameContent::kOctaves>& rises) {
+    return rises.back() - Median(rises) <= kOnsetSpread;
+}
+
 /// In each octave, the `rank`-th largest energy (1 or 2) of the frames of both lists; the smallest where there are
 /// fewer.
 FrameContent RankedContent(std::span<const FrameContent> some, std::span<const FrameContent> others, std::size_t rank) {
@@ -382,6 +405,46 @@ bool StrikesOverTheBed(const FrameContent& frame, std::span<const FrameContent> 
     return false;
 }
 
+/// Whether the sound fades from the frame's loudest block on, through the frames after it, as a struck note does: the
+/// loudness of kFadeBlocks blocks, in dB, falls along a straight line, by kLeastFade a block at least, and stands
+/// within kFadeDeviation of it. Blocks that have faded below kFadeFloor of the loudest are left out, up to a quarter of
+/// them.
+bool FadesAsAStruckNote(const FrameContent& frame, std::span<const FrameContent> ahead) {
+    const auto blocks = std::span(frame.blocks).first(frame.block_count);
+    const auto loudest = std::ranges::max_element(blocks);
+    if (loudest == blocks.end() || !(*loudest > 0))
+        return false;
+    // The sums of a least-squares line through the blocks' loudness, against their place from the loudest on.
+    struct Line {
+        double count = 0, x = 0, y = 0, xx = 0, xy = 0, yy = 0;
+    } line;
+    std::size_t taken = 0, faded = 0;
+    const auto take = [&, top = static_cast<double>(*loudest)](float block) {
+        const auto place = static_cast<double>(taken++);
+        if (!(block > kFadeFloor * top)) {
+            ++faded;
+            return;
+        }
+        const double db = 10 * std::log10(block / top);
+        line = {line.count + 1,          line.x + place,       line.y + db,
+                line.xx + place * place, line.xy + place * db, line.yy + db * db};
+    };
+    std::ranges::for_each(std::ranges::subrange(loudest, blocks.end()), take);
+    for (const FrameContent& after : ahead) {
+        if (taken >= kFadeBlocks)
+            break;
+        std::ranges::for_each(std::span(after.blocks).first(after.block_count), take);
+    }
+    if (taken < kFadeBlocks || 4 * faded > taken)
+        return false;
+    const double spread_x = line.xx - line.x * line.x / line.count;
+    const double spread_xy = line.xy - line.x * line.y / line.count;
+    const double spread_y = line.yy - line.y * line.y / line.count;
+    const double slope = spread_xy / spread_x;
+    const double deviation = std::sqrt(std::max(0.0, (spread_y - slope * spread_xy) / line.count));
+    return slope <= -kLeastFade && deviation <= kFadeDeviation; // Also false where a measure is no number.
+}
+
 /// Whether a frame whose octaves rise by `rises` (the lowest first) above the frames around holds a low drum struck
 /// over a bed: it rises in its lowest octave alone.
 bool IsLowHit(const std::array<double, FrameContent::kOctaves>& rises) {
@@ -415,8 +478,10 @@ bool DamageRule::HoldsOtherThanTheSong(const FrameLevel& level, const FrameConte
         if (!ahead.empty() && !carries_on(ahead.front()))
             return true;
         const auto rises = Rises(frame, carried_on);
-        // A kick struck over a quiet bed fades faster in its click than in its body.
-        return !IsAttack(rises) && !(IsAttack(rises, kStruckOnsetSpread) && StrikesOverTheBed(frame, behind, ahead));
+        // A kick struck over a quiet bed fades faster in its click than in its body. A short hit fades within its
+        // first frame, so that its median octave stands far above the frames after, but along a line, block by block.
+        return !IsAttack(rises) && !(IsAttack(rises, kStruckOnsetSpread) && StrikesOverTheBed(frame, behind, ahead)) &&
+               !(FadesAlike(rises) && FadesAsAStruckNote(frame, ahead));
     }
     // A louder passage that begins with the frame, as a chorus that enters on a downbeat, carries on as a note after
     // silence does, from the very next frame on, above each frame before; damage is over within a frame or two, and the

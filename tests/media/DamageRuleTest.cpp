@@ -401,6 +401,74 @@ TEST(DamageRule, TellsALoneHitOverAQuietBedFromDamageThatRisesAsItDoes) {
         EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
 }
 
+/// A short hit after silence that strikes in the fifth block of its frame: the frame and the 8 frames after it, whose
+/// energy falls by 16 dB a frame. `loudness(frame, block)` gives the loudness of each block of 16 in dB, the hit's
+/// frame 0 and the frames after 1 to 8.
+struct ShortHit {
+    FrameContent frame;
+    std::vector<FrameContent> ahead;
+
+    template <class Loudness> explicit ShortHit(Loudness loudness, double octave_rise_db = 0) {
+        std::vector<double> blocks = Held(4, -INFINITY);
+        for (std::size_t block = 4; block < 16; ++block)
+            blocks.push_back(loudness(0, block));
+        frame = Timed(Content(0, {{5, octave_rise_db}}), blocks);
+        for (int after = 1; after <= 8; ++after) {
+            blocks.clear();
+            for (std::size_t block = 0; block < 16; ++block)
+                blocks.push_back(loudness(after, block));
+            ahead.push_back(Timed(Content(-16.0 * after), blocks));
+        }
+    }
+};
+
+/// Of a short hit after silence, which fades within its first frame, the median octave stands far above the frames
+/// after it; but its loudness falls along a line, block by block. Damage that fades from frame to frame steps.
+TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
+    const FrameLevel loud = Level(12, 1);
+    const std::vector<FrameContent> silence(4, FrameContent{});
+    // Its place in the fade, in blocks from where it strikes.
+    const auto place = [](int frame, std::size_t block) { return 16.0 * frame + static_cast<double>(block) - 4; };
+    const ShortHit fading([&](int frame, std::size_t block) { return -place(frame, block); });
+    const ShortHit fading_unevenly(
+        [&](int frame, std::size_t block) { return -place(frame, block) + (block % 2 == 0 ? 1.5 : -1.5); });
+    const ShortHit fading_slowly([&](int frame, std::size_t block) { return -0.2 * place(frame, block); });
+    const ShortHit stepping([](int frame, std::size_t) { return -16.0 * frame; });
+    const ShortHit stepping_as_it_fades(
+        [&](int frame, std::size_t block) { return -0.5 * place(frame, block) - 8.0 * frame; });
+    ShortHit carried_then_over([](int frame, std::size_t) { return frame <= 1 ? 0.0 : -40.0; });
+    carried_then_over.ahead[0].energy = Content(0).energy;
+    const ShortHit into_the_floor(
+        [&](int frame, std::size_t block) { return frame == 0 ? -12 * place(frame, block) : -90.0; });
+    const ShortHit uneven_octaves([&](int frame, std::size_t block) { return -place(frame, block); }, 24);
+    const ShortHit fading_fast([&](int frame, std::size_t block) { return -2 * place(frame, block); });
+    // Its one frame after, cut short, as the frame after the next one would stand.
+    std::vector<FrameContent> end_of_the_stream(1, fading_fast.ahead[0]);
+    end_of_the_stream[0].block_count = 8;
+    end_of_the_stream[0].energy = fading_fast.ahead[1].energy;
+
+    const ContentCase cases[] = {
+        {"a short hit whose loudness falls by 1 dB a block", loud, silence, fading.frame, fading.ahead, false},
+        {"the same, each block 1.5 dB off the line", loud, silence, fading_unevenly.frame, fading_unevenly.ahead,
+         false},
+        {"the same, falling by 0.2 dB a block", loud, silence, fading_slowly.frame, fading_slowly.ahead, false},
+        {"damage that holds its level through each frame and steps 16 dB down to the next", loud, silence,
+         stepping.frame, stepping.ahead, true},
+        {"damage that falls by 0.5 dB a block and steps 8 dB down to each next frame", loud, silence,
+         stepping_as_it_fades.frame, stepping_as_it_fades.ahead, true},
+        {"a burst that the next frame carries at its level, and then is over", loud, silence, carried_then_over.frame,
+         carried_then_over.ahead, true},
+        {"a burst that falls into the codec's floor within five blocks", loud, silence, into_the_floor.frame,
+         into_the_floor.ahead, true},
+        {"a frame like that short hit whose sixth octave rises 24 dB more", loud, silence, uneven_octaves.frame,
+         uneven_octaves.ahead, true},
+        {"a short hit that falls by 2 dB a block, whose stream ends 1,280 samples after the loudest", loud, silence,
+         fading_fast.frame, end_of_the_stream, true},
+    };
+    for (const ContentCase& c : cases)
+        EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
+}
+
 /// The frame before a burst, which the damage reached too, passes full scale and the song before it, if by less than
 /// it takes to stand out.
 TEST(DamageRule, TellsAFrameThatPassesFullScaleAndTheSongBeforeIt) {

@@ -505,6 +505,21 @@ TEST(Decoder, KeepsEveryLoneHitOverAQuietBed) {
                              "hits " + std::to_string(seed) + " over a bed " + std::to_string(bed_db) + " dB");
 }
 
+/// A short hit after silence, a hat, a woodblock or a dry snare, fades within its first frame, so that it stands far
+/// above the frames after it; but its loudness falls along a line, block by block, as damage's does not.
+TEST(Decoder, KeepsEveryShortHitAfterSilence) {
+    // Of hits that fade by 20 to 160 a second, 2 seeds, at +12 dB, those that lost most frames: the extension, the
+    // options, how fast they fade and the seed.
+    const std::tuple<const char*, const char*, int, unsigned> masters[] = {
+        {".m4a", "-c:a aac -b:a 192k", 100, 2},    {".m4a", "-c:a aac -b:a 128k", 80, 1},
+        {".opus", "-c:a libopus -b:a 96k", 80, 1}, {".mp3", "-c:a libmp3lame -b:a 128k", 60, 1},
+        {".ogg", "-c:a libvorbis -q:a 4", 100, 2},
+    };
+    for (const auto& [extension, options, fade, seed] : masters)
+        ExpectEveryFrameKept(ShortHitsAfterSilence(10, fade, seed), 12, extension, options,
+                             "short hits " + std::to_string(seed) + " fading by " + std::to_string(fade));
+}
+
 /// The bytes of the Ogg file with the granule position of its last page set to `samples`.
 std::string WithLastGranule(std::string ogg, std::int64_t samples) {
     const std::size_t page = ogg.rfind("OggS");

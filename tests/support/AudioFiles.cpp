@@ -396,6 +396,36 @@ std::vector<float> HitsOverAQuietBed(int seconds, unsigned seed, double bed_db) 
     return song.Song(0.89);
 }
 
+std::vector<float> ShortHitsAfterSilence(int seconds, double fade, unsigned seed) {
+    constexpr double kTau = 2 * std::numbers::pi;
+    constexpr double kStrike = 0.0003;
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> chance(0, 1);
+    Mixdown song(seconds);
+    int kind = 0;
+    for (double t = 0.7 + chance(random); t < seconds - 1; t += 0.6 + 1.5 * chance(random), ++kind) {
+        const auto struck = [fade, velocity = 0.6 + 0.4 * chance(random)](double x) {
+            return velocity * std::exp(-x * fade) * std::min(1.0, x / kStrike);
+        };
+        const auto noise_seed = static_cast<unsigned>(t * 1000);
+        switch (kind % 3) {
+        case 0:
+            song.Add(t, 0.5, 0.2, [struck, noise = FadingNoise(1, 0, noise_seed)](double x) mutable {
+                return struck(x) * noise(x);
+            });
+            break;
+        case 1:
+            song.Add(t, 0.5, 0, [struck](double x) { return struck(x) * 0.8 * std::sin(kTau * 820 * x); });
+            break;
+        default:
+            song.Add(t, 0.5, -0.1, [struck, noise = FadingNoise(0.6, 0, noise_seed)](double x) mutable {
+                return struck(x) * (noise(x) + 0.4 * std::sin(kTau * 210 * x));
+            });
+        }
+    }
+    return song.Song(0.89);
+}
+
 fs::path Encoded(std::span<const float> song, const fs::path& file, const std::string& options) {
     const fs::path source = fs::absolute(file).parent_path() / "song source.wav";
     WriteAudio(source, song);

@@ -60,6 +60,12 @@ std::vector<float> Band(int seconds, unsigned seed);
 /// plucked note. Each `seed` plays other hits at other times.
 std::vector<float> HitsOverAQuietBed(int seconds, unsigned seed, double bed_db);
 
+/// `seconds` of stereo at 44.1 kHz that peaks at 0.89: one short hit after silence every 0.6 to 2.1 s, the first 0.7
+/// to 1.7 s in, struck within 0.3 ms and fading by `fade` a second (in nepers; 20 to 160 fade by 4 to 28 dB a frame of
+/// 1,024 samples): a hat, a woodblock of 820 Hz and a dry snare, noise over 210 Hz, in turn. Each `seed` plays them at
+/// other times.
+std::vector<float> ShortHitsAfterSilence(int seconds, double fade, unsigned seed);
+
 /// The song as ffmpeg encodes it with `options` into `file`, from a float source.
 std::filesystem::path Encoded(std::span<const float> song, const std::filesystem::path& file,
                               const std::string& options = "");

@@ -371,6 +371,14 @@ TEST_P(EveryJob, KeepsEveryLoneHitOverAQuietBedOfALoudMaster) {
     ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::HitsOverAQuietBed(10, 3, -18), 12), ".wma", "-c:a wmav2");
 }
 
+/// And the short hits after silence of a loud master, which fade within their first frame.
+TEST_P(EveryJob, KeepsEveryShortHitAfterSilenceOfALoudMaster) {
+    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::ShortHitsAfterSilence(10, 100, 2), 12), ".m4a",
+                                              "-c:a aac -b:a 192k");
+    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::ShortHitsAfterSilence(10, 80, 1), 12), ".opus",
+                                              "-c:a libopus -b:a 96k");
+}
+
 /// An interrupted download or a preview ends early: every track has the length of what it holds. A download manager
 /// that laid the file out to its full size leaves zeros after it, whose length says nothing of the song's.
 TEST_P(EveryJob, SeparatesASongCutShortToTheLengthThatItDecodesTo) {
