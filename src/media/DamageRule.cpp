@@ -283,17 +283,18 @@ double Median(const std::array<double, FrameContent::kOctaves>& sorted) {
     return (sorted[kMiddle - 1] + sorted[kMiddle]) / 2;
 }
 
+/// Whether a frame whose octaves rise by `rises` (sorted) above the second loudest frame after it fades alike in every
+/// octave, within `spread` dB of their median, however far the median stands above it. False where a measure is no
+/// number.
+bool FadesAlike(const std::array<double, FrameContent::kOctaves>& rises, double spread = kOnsetSpread) {
+    return rises.back() - Median(rises) <= spread;
+}
+
 /// Whether a frame whose octaves rise by `rises` (sorted) above the second loudest frame after it holds an attack,
 /// whose note fades from it alike in every octave, within `spread` dB of their median. False where a measure is no
 /// number.
 bool IsAttack(const std::array<double, FrameContent::kOctaves>& rises, double spread = kOnsetSpread) {
-    return rises.back() - Median(rises) <= spread && Median(rises) <= kOnsetMostRise;
-}
-
-/// Whether a frame whose octaves rise by `rises` (sorted) above the second loudest frame after it fades alike in every
-/// octave, as an attack does, however far its median octave stands above it.
-bool FadesAlike(const std::array<double, FrameContent::kOctaves>& rises) {
-    return rises.back() - Median(rises) <= kOnsetSpread;
+    return FadesAlike(rises, spread) && Median(rises) <= kOnsetMostRise;
 }
 
 /// In each octave, the `rank`-th largest energy (1 or 2) of the frames of both lists; the smallest where there are
@@ -417,6 +418,14 @@ bool FadesAsAStruckNote(const FrameContent& frame, std::span<const FrameContent>
     // The sums of a least-squares line through the blocks' loudness, against their place from the loudest on.
     struct Line {
         double count = 0, x = 0, y = 0, xx = 0, xy = 0, yy = 0;
+        void Add(double place, double db) {
+            count += 1;
+            x += place;
+            y += db;
+            xx += place * place;
+            xy += place * db;
+            yy += db * db;
+        }
     } line;
     std::size_t taken = 0, faded = 0;
     const auto take = [&, top = static_cast<double>(*loudest)](float block) {
@@ -425,9 +434,7 @@ bool FadesAsAStruckNote(const FrameContent& frame, std::span<const FrameContent>
             ++faded;
             return;
         }
-        const double db = 10 * std::log10(block / top);
-        line = {line.count + 1,          line.x + place,       line.y + db,
-                line.xx + place * place, line.xy + place * db, line.yy + db * db};
+        line.Add(place, 10 * std::log10(block / top));
     };
     std::ranges::for_each(std::ranges::subrange(loudest, blocks.end()), take);
     for (const FrameContent& after : ahead) {
