@@ -177,6 +177,10 @@ constexpr std::size_t kFadeBlocks = 24;
 constexpr double kFadeFloor = 1e-6;
 /// 0.1 dB a block. A hit that fades by 20 a second falls by 0.25 dB a block; a sound that falls more slowly is no fade.
 constexpr double kLeastFade = 0.1;
+/// +10 dB. A short hit's second frame, which goes on with its fade, peaks at most 8 dB above the energy of the hit's
+/// loudest block, in the frame before it; damage that falls on along the hit's line, but a few samples of which stand
+/// far above it, 12.8 dB (Vorbis).
+constexpr double kFadingOnMostPeak = 10;
 
 } // namespace
 
@@ -406,11 +410,12 @@ bool StrikesOverTheBed(const FrameContent& frame, std::span<const FrameContent> 
     return false;
 }
 
-/// Whether the sound fades from the frame's loudest block on, through the frames after it, as a struck note does: the
-/// loudness of kFadeBlocks blocks, in dB, falls along a straight line, by kLeastFade a block at least, and stands
-/// within kFadeDeviation of it. Blocks that have faded below kFadeFloor of the loudest are left out, up to a quarter of
-/// them.
-bool FadesAsAStruckNote(const FrameContent& frame, std::span<const FrameContent> ahead) {
+/// Whether the sound fades from the frame's loudest block on, through the frames `through`, whole, and the frames after
+/// them, as a struck note does: the loudness of kFadeBlocks blocks at least, in dB, falls along a straight line, by
+/// kLeastFade a block at least, and stands within kFadeDeviation of it. Blocks that have faded below kFadeFloor of the
+/// loudest are left out, up to a quarter of them.
+bool FadesAsAStruckNote(const FrameContent& frame, std::span<const FrameContent> through,
+                        std::span<const FrameContent> ahead) {
     const auto blocks = std::span(frame.blocks).first(frame.block_count);
     const auto loudest = std::ranges::max_element(blocks);
     if (loudest == blocks.end() || !(*loudest > 0))
@@ -437,6 +442,8 @@ bool FadesAsAStruckNote(const FrameContent& frame, std::span<const FrameContent>
         line.Add(place, 10 * std::log10(block / top));
     };
     std::ranges::for_each(std::ranges::subrange(loudest, blocks.end()), take);
+    for (const FrameContent& after : through)
+        std::ranges::for_each(std::span(after.blocks).first(after.block_count), take);
     for (const FrameContent& after : ahead) {
         if (taken >= kFadeBlocks)
             break;
@@ -450,6 +457,20 @@ bool FadesAsAStruckNote(const FrameContent& frame, std::span<const FrameContent>
     const double slope = spread_xy / spread_x;
     const double deviation = std::sqrt(std::max(0.0, (spread_y - slope * spread_xy) / line.count));
     return slope <= -kLeastFade && deviation <= kFadeDeviation; // Also false where a measure is no number.
+}
+
+/// Whether a frame, of `level`, goes on with the fade of a short hit that struck in the frame just before it: the
+/// loudness of its blocks falls on along the line from the hit's loudest block, through the frames after, and its peak
+/// stands at most kFadingOnMostPeak above that block's energy.
+bool GoesOnWithTheFade(const FrameLevel& level, const FrameContent& frame, std::span<const FrameContent> behind,
+                       std::span<const FrameContent> ahead) {
+    if (behind.empty())
+        return false;
+    const FrameContent& before = behind.front();
+    const auto blocks = std::span(before.blocks).first(before.block_count);
+    const auto loudest = std::ranges::max_element(blocks);
+    return loudest != blocks.end() && level.peak * level.peak <= kFadingOnMostPeak * *loudest &&
+           FadesAsAStruckNote(before, std::span(&frame, 1), ahead);
 }
 
 /// Whether a frame whose octaves rise by `rises` (the lowest first) above the frames around holds a low drum struck
@@ -488,7 +509,7 @@ bool DamageRule::HoldsOtherThanTheSong(const FrameLevel& level, const FrameConte
         // A kick struck over a quiet bed fades faster in its click than in its body. A short hit fades within its
         // first frame, so that its median octave stands far above the frames after, but along a line, block by block.
         return !IsAttack(rises) && !(IsAttack(rises, kStruckOnsetSpread) && StrikesOverTheBed(frame, behind, ahead)) &&
-               !(FadesAlike(rises) && FadesAsAStruckNote(frame, ahead));
+               !(FadesAlike(rises) && FadesAsAStruckNote(frame, {}, ahead));
     }
     // A louder passage that begins with the frame, as a chorus that enters on a downbeat, carries on as a note after
     // silence does, from the very next frame on, above each frame before; damage is over within a frame or two, and the
@@ -498,9 +519,11 @@ bool DamageRule::HoldsOtherThanTheSong(const FrameLevel& level, const FrameConte
     if (louder_passage && IsAttack(Rises(frame, carried_on)))
         return false;
     // A few samples of damage stand far above the frame's energy, and the song goes on after them as before. So do the
-    // first samples of a hit that begins in the frame, but the music goes on after them far louder.
+    // first samples of a hit that begins in the frame, but the music goes on after them far louder; and those of a
+    // short hit's second frame, which it fades through so fast, but along the line of its fade.
     const double crest_db = 20 * std::log10(level.peak / level.rms);
-    const bool spike = !(crest_db <= kMostCrest) && !GoesOnAsAHit(behind, ahead);
+    const bool spike =
+        !(crest_db <= kMostCrest) && !GoesOnAsAHit(behind, ahead) && !GoesOnWithTheFade(level, frame, behind, ahead);
     // An attack reaches into the next frame, which continues what was delivered; damage is louder than what of it
     // passed.
     if (!spike && !behind.empty() && Rises(frame, behind.front()).back() <= kContinuedRise)

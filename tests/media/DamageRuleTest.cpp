@@ -422,26 +422,29 @@ struct ShortHit {
     }
 };
 
+/// The place of a block in a short hit's fade, in blocks from where it strikes.
+double PlaceInTheFade(int frame, std::size_t block) {
+    return 16.0 * frame + static_cast<double>(block) - 4;
+}
+
 /// Of a short hit after silence, which fades within its first frame, the median octave stands far above the frames
 /// after it; but its loudness falls along a line, block by block. Damage that fades from frame to frame steps.
 TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
     const FrameLevel loud = Level(12, 1);
     const std::vector<FrameContent> silence(4, FrameContent{});
-    // Its place in the fade, in blocks from where it strikes.
-    const auto place = [](int frame, std::size_t block) { return 16.0 * frame + static_cast<double>(block) - 4; };
-    const ShortHit fading([&](int frame, std::size_t block) { return -place(frame, block); });
+    const ShortHit fading([](int frame, std::size_t block) { return -PlaceInTheFade(frame, block); });
     const ShortHit fading_unevenly(
-        [&](int frame, std::size_t block) { return -place(frame, block) + (block % 2 == 0 ? 1.5 : -1.5); });
-    const ShortHit fading_slowly([&](int frame, std::size_t block) { return -0.2 * place(frame, block); });
+        [](int frame, std::size_t block) { return -PlaceInTheFade(frame, block) + (block % 2 == 0 ? 1.5 : -1.5); });
+    const ShortHit fading_slowly([](int frame, std::size_t block) { return -0.2 * PlaceInTheFade(frame, block); });
     const ShortHit stepping([](int frame, std::size_t) { return -16.0 * frame; });
     const ShortHit stepping_as_it_fades(
-        [&](int frame, std::size_t block) { return -0.5 * place(frame, block) - 8.0 * frame; });
+        [](int frame, std::size_t block) { return -0.5 * PlaceInTheFade(frame, block) - 8.0 * frame; });
     ShortHit carried_then_over([](int frame, std::size_t) { return frame <= 1 ? 0.0 : -40.0; });
     carried_then_over.ahead[0].energy = Content(0).energy;
     const ShortHit into_the_floor(
-        [&](int frame, std::size_t block) { return frame == 0 ? -12 * place(frame, block) : -90.0; });
-    const ShortHit uneven_octaves([&](int frame, std::size_t block) { return -place(frame, block); }, 24);
-    const ShortHit fading_fast([&](int frame, std::size_t block) { return -2 * place(frame, block); });
+        [](int frame, std::size_t block) { return frame == 0 ? -12 * PlaceInTheFade(frame, block) : -90.0; });
+    const ShortHit uneven_octaves([](int frame, std::size_t block) { return -PlaceInTheFade(frame, block); }, 24);
+    const ShortHit fading_fast([](int frame, std::size_t block) { return -2 * PlaceInTheFade(frame, block); });
     // Its one frame after, cut short, as the frame after the next one would stand.
     std::vector<FrameContent> end_of_the_stream(1, fading_fast.ahead[0]);
     end_of_the_stream[0].block_count = 8;
@@ -464,6 +467,35 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
          uneven_octaves.ahead, true},
         {"a short hit that falls by 2 dB a block, whose stream ends 1,280 samples after the loudest", loud, silence,
          fading_fast.frame, end_of_the_stream, true},
+    };
+    for (const ContentCase& c : cases)
+        EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
+}
+
+/// A short hit fades through its second frame so fast that the first samples of that frame stand far above its energy,
+/// as a few samples of damage do; but they fall on along the line of the hit's fade.
+TEST(DamageRule, TellsAShortHitsSecondFrameFromAFewSamplesOfDamage) {
+    const std::vector<FrameContent> silence(3, FrameContent{});
+    const ShortHit fading([](int frame, std::size_t block) { return -PlaceInTheFade(frame, block); });
+    const ShortHit stepping([](int frame, std::size_t) { return -16.0 * frame; });
+    // The frames before the hit's second frame, the latest first, and those after it.
+    const auto behind = [&](const ShortHit& hit) {
+        std::vector<FrameContent> frames{hit.frame};
+        frames.insert(frames.end(), silence.begin(), silence.end());
+        return frames;
+    };
+    const auto ahead = [](const ShortHit& hit) {
+        return std::vector<FrameContent>(hit.ahead.begin() + 1, hit.ahead.end());
+    };
+
+    // The blocks of the hit's second frame stand 12 to 27 dB below the hit's loudest, 17 dB on the whole.
+    const ContentCase cases[] = {
+        {"the second frame of a short hit that falls by 1 dB a block, which peaks 15 dB above its energy",
+         Level(-2, -17), behind(fading), fading.ahead[0], ahead(fading), false},
+        {"the same, a few samples of which peak 12 dB above the hit's loudest block", Level(12, -17), behind(fading),
+         fading.ahead[0], ahead(fading), true},
+        {"a frame that holds its level 16 dB below the one before, and a few samples 15 dB above it", Level(-1, -16),
+         behind(stepping), stepping.ahead[0], ahead(stepping), true},
     };
     for (const ContentCase& c : cases)
         EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;

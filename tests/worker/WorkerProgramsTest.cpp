@@ -377,6 +377,9 @@ TEST_P(EveryJob, KeepsEveryShortHitAfterSilenceOfALoudMaster) {
                                               "-c:a aac -b:a 192k");
     ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::ShortHitsAfterSilence(10, 80, 1), 12), ".opus",
                                               "-c:a libopus -b:a 96k");
+    // Its hits fade through their second frames so fast that the first samples of each stand far above its energy.
+    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::ShortHitsAfterSilence(10, 60, 1), 12), ".opus",
+                                              "-c:a libopus -b:a 96k");
 }
 
 /// An interrupted download or a preview ends early: every track has the length of what it holds. A download manager
