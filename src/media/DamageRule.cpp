@@ -177,10 +177,10 @@ constexpr std::size_t kFadeBlocks = 24;
 constexpr double kFadeFloor = 1e-6;
 /// 0.1 dB a block. A hit that fades by 20 a second falls by 0.25 dB a block; a sound that falls more slowly is no fade.
 constexpr double kLeastFade = 0.1;
-/// +10 dB. A short hit's second frame, which goes on with its fade, peaks at most 8 dB above the energy of the hit's
+/// +13 dB. A short hit's second frame, which goes on with its fade, peaks at most 11 dB above the energy of the hit's
 /// loudest block, in the frame before it; damage that falls on along the hit's line, but a few samples of which stand
-/// far above it, 12.8 dB (Vorbis).
-constexpr double kFadingOnMostPeak = 10;
+/// far above it, 15.8 dB (Vorbis).
+constexpr double kFadingOnMostPeak = 20;
 
 } // namespace
 
@@ -250,7 +250,7 @@ FrameContent ContentMeter::Measure(const AVFrame& frame) {
     content.block_count = (length + FrameContent::kBlockSamples - 1) / FrameContent::kBlockSamples;
     for (std::size_t block = 0; block < content.block_count; ++block) {
         const int first = static_cast<int>(block) * FrameContent::kBlockSamples;
-        content.blocks[block] /= static_cast<float>(std::min(FrameContent::kBlockSamples, length - first));
+        content.blocks[block] /= static_cast<float>(std::min(FrameContent::kBlockSamples, length - first) * channels);
     }
     // Per sample, so that the short blocks that codecs switch to at an attack weigh as the long ones around.
     for (double& energy : content.energy)

@@ -30,8 +30,8 @@ struct FrameContent {
     /// Of a longer frame, only its first blocks are measured.
     static constexpr std::size_t kMostBlocks = 128;
     std::array<double, kOctaves> energy{}; ///< The lowest octave first; the last reaches to half the sample rate.
-    /// The mean square of each block of kBlockSamples samples in turn, over all its channels (the last one may hold
-    /// fewer): how its sound comes and goes within it.
+    /// The mean square of each block of kBlockSamples samples in turn, over the samples of all its channels, as
+    /// FrameLevel::rms is (the last one may hold fewer): how its sound comes and goes within it.
     std::array<float, kMostBlocks> blocks{};
     std::size_t block_count = 0;
     bool silenced = false; ///< As damage: it held no silence.
@@ -101,7 +101,7 @@ public:
     /// as an attack's second frame. A hit that begins in the frame, whose next two frames stand 6 dB above the frame
     /// before it, where no frame before it was silenced, may stand however far above its energy; so may a short hit's
     /// second frame, whose blocks fall on along the line from the hit's loudest block before it, as the attack's do,
-    /// where its peak stands at most 10 dB above that block's energy. A hit amid a loud passage, as a crash and a kick
+    /// where its peak stands at most 13 dB above that block's energy. A hit amid a loud passage, as a crash and a kick
     /// on a downbeat of a chorus, may rise within 14 dB of a median of at most 6 dB where its next two frames both
     /// stand 1 dB above the frame before it, and within 12.5 dB where they fall back by less than 4 dB. A hit that
     /// begins late in its frame, after the bar's tail, passes however unevenly it rises where its next two frames go on

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -492,13 +493,50 @@ TEST(DamageRule, TellsAShortHitsSecondFrameFromAFewSamplesOfDamage) {
     const ContentCase cases[] = {
         {"the second frame of a short hit that falls by 1 dB a block, which peaks 15 dB above its energy",
          Level(-2, -17), behind(fading), fading.ahead[0], ahead(fading), false},
-        {"the same, a few samples of which peak 12 dB above the hit's loudest block", Level(12, -17), behind(fading),
+        {"the same, a few samples of which peak 14 dB above the hit's loudest block", Level(14, -17), behind(fading),
          fading.ahead[0], ahead(fading), true},
         {"a frame that holds its level 16 dB below the one before, and a few samples 15 dB above it", Level(-1, -16),
          behind(stepping), stepping.ahead[0], ahead(stepping), true},
     };
     for (const ContentCase& c : cases)
         EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
+}
+
+/// A frame of `channels` planar float channels, each holding the same hit: silence, then a tone of 1 kHz from the
+/// second block on that falls by 1 dB a block.
+media::FramePtr HitInChannels(int channels) {
+    media::FramePtr frame = media::NewFrame();
+    frame->format = AV_SAMPLE_FMT_FLTP;
+    frame->sample_rate = kRate;
+    frame->nb_samples = static_cast<int>(kFrameSamples);
+    av_channel_layout_default(&frame->ch_layout, channels);
+    media::Check(av_frame_get_buffer(frame.get(), 0));
+    for (int channel = 0; channel < channels; ++channel) {
+        auto* samples = reinterpret_cast<float*>(frame->extended_data[channel]);
+        for (int i = 0; i < frame->nb_samples; ++i) {
+            const int block = i / FrameContent::kBlockSamples;
+            const double gain = block == 0 ? 0 : std::pow(10, -(block - 1) / 20.0);
+            samples[i] = static_cast<float>(0.5 * gain * std::sin(2 * std::numbers::pi * 1000 * i / kRate));
+        }
+    }
+    return frame;
+}
+
+/// A block's loudness is that of a sample of a channel, as a frame's level is: the same sound in more channels is no
+/// louder.
+TEST(ContentMeter, MeasuresTheSameSoundInAnyNumberOfChannelsAlike) {
+    media::ContentMeter meter;
+    const FrameContent mono = meter.Measure(*HitInChannels(1));
+    ASSERT_EQ(mono.block_count, static_cast<std::size_t>(kFrameSamples / FrameContent::kBlockSamples));
+    EXPECT_EQ(mono.blocks[0], 0);
+    EXPECT_NEAR(10 * std::log10(mono.blocks[1]), 10 * std::log10(0.125), 0.1); // A sine of 0.5: half its peak squared.
+    for (const int channels : {2, 6}) {
+        const FrameContent many = meter.Measure(*HitInChannels(channels));
+        ASSERT_EQ(many.block_count, mono.block_count) << channels << " channels";
+        for (std::size_t block = 1; block < mono.block_count; ++block)
+            EXPECT_NEAR(10 * std::log10(many.blocks[block] / mono.blocks[block]), 0, 0.01)
+                << channels << " channels, block " << block;
+    }
 }
 
 /// The frame before a burst, which the damage reached too, passes full scale and the song before it, if by less than
