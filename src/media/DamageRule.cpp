@@ -177,6 +177,11 @@ constexpr std::size_t kFadeBlocks = 24;
 constexpr double kFadeFloor = 1e-6;
 /// 0.1 dB a block. A hit that fades by 20 a second falls by 0.25 dB a block; a sound that falls more slowly is no fade.
 constexpr double kLeastFade = 0.1;
+/// 20 dB. A codec's long window spreads a short hit's first samples back over the frame before it (WMA's frames of
+/// 2,048 samples, at times MP3's, Vorbis's and AC3's), so that the hit's frame stands less than kOnsetRise above it;
+/// but the mean of that frame's blocks stands 9 to 80 dB below the hit's loudest block in WMA, beyond 20 dB in four of
+/// five hits.
+constexpr double kLeadInDepth = 100;
 /// +13 dB. A short hit's second frame, which goes on with its fade, peaks at most 11 dB above the energy of the hit's
 /// loudest block, in the frame before it; damage that falls on along the hit's line, but a few samples of which stand
 /// far above it, 15.8 dB (Vorbis).
@@ -362,6 +367,31 @@ double Loudness(const FrameContent& content, std::size_t first = 0) {
     return std::accumulate(blocks.begin(), blocks.end(), 0.0) / static_cast<double>(blocks.size());
 }
 
+/// The mean square of the frame's loudest block; 0 for none.
+float LoudestBlock(const FrameContent& content) {
+    const auto blocks = std::span(content.blocks).first(content.block_count);
+    return blocks.empty() ? 0 : std::ranges::max(blocks);
+}
+
+/// Whether the frame just before holds the lead-in to a hit in the frame, far below the hit's loudest block: a codec's
+/// long window spreads a hit's first samples back over the frame before it.
+bool HoldsALeadIn(const FrameContent& frame, std::span<const FrameContent> behind) {
+    return !behind.empty() && Loudness(behind.front()) * kLeadInDepth < LoudestBlock(frame);
+}
+
+/// Whether each of the frames `before` holds less than 1/`ratio` of the energy of `after`.
+bool StandsAboveEach(const FrameContent& after, std::span<const FrameContent> before, double ratio) {
+    return std::ranges::all_of(before,
+                               [&](const FrameContent& earlier) { return Total(earlier) * ratio < Total(after); });
+}
+
+/// Whether the frame starts a note after the frames `before`: it stands far above each of them, and the note carries on
+/// above them in `carried_on`, the second loudest frame after it. A frame that was silenced held damage, not silence.
+bool IsOnsetAfter(const FrameContent& frame, const FrameContent& carried_on, std::span<const FrameContent> before) {
+    return StandsAboveEach(carried_on, before, kCarriedOnRise) &&
+           std::ranges::none_of(before, &FrameContent::silenced) && StandsAboveEach(frame, before, kOnsetRise);
+}
+
 /// Whether the frame holds a hit that strikes over the bed that the frame before it ended on, steeply, within a block,
 /// and fades through the frames after it, above the bed, where no frame before it was silenced.
 bool StrikesOverTheBed(const FrameContent& frame, std::span<const FrameContent> behind,
@@ -459,6 +489,23 @@ bool FadesAsAStruckNote(const FrameContent& frame, std::span<const FrameContent>
     return slope <= -kLeastFade && deviation <= kFadeDeviation; // Also false where a measure is no number.
 }
 
+/// Whether a note after silence, whose second loudest frame after is `carried_on`, is a short hit that fades within its
+/// first frame, so that its median octave stands far above the frames after, but along a line, block by block.
+bool FadesAsAShortHit(const FrameContent& frame, const FrameContent& carried_on, std::span<const FrameContent> ahead) {
+    return FadesAlike(Rises(frame, carried_on)) && FadesAsAStruckNote(frame, {}, ahead);
+}
+
+/// Whether the frame holds a short hit whose lead-in the frame just before holds: the hit is an attack after the frames
+/// before that one, and the note goes on in the very next frame.
+bool IsShortHitAfterItsLeadIn(const FrameContent& frame, const FrameContent& carried_on,
+                              std::span<const FrameContent> behind, std::span<const FrameContent> ahead) {
+    if (!HoldsALeadIn(frame, behind) || ahead.empty())
+        return false;
+    const auto before = behind.subspan(1);
+    return IsOnsetAfter(frame, carried_on, before) && StandsAboveEach(ahead.front(), before, kCarriedOnRise) &&
+           FadesAsAShortHit(frame, carried_on, ahead);
+}
+
 /// Whether a frame, of `level`, goes on with the fade of a short hit that struck in the frame just before it: the
 /// loudness of its blocks falls on along the line from the hit's loudest block, through the frames after, and its peak
 /// stands at most kFadingOnMostPeak above that block's energy.
@@ -467,9 +514,7 @@ bool GoesOnWithTheFade(const FrameLevel& level, const FrameContent& frame, std::
     if (behind.empty())
         return false;
     const FrameContent& before = behind.front();
-    const auto blocks = std::span(before.blocks).first(before.block_count);
-    const auto loudest = std::ranges::max_element(blocks);
-    return loudest != blocks.end() && level.peak * level.peak <= kFadingOnMostPeak * *loudest &&
+    return level.peak * level.peak <= kFadingOnMostPeak * LoudestBlock(before) &&
            FadesAsAStruckNote(before, std::span(&frame, 1), ahead);
 }
 
@@ -493,24 +538,20 @@ bool DamageRule::HoldsOtherThanTheSong(const FrameLevel& level, const FrameConte
     // A note after silence carries on into the frames after it, above what came before, and fades in every octave
     // alike; a burst is over at once. A frame that was silenced held damage, not silence.
     const FrameContent carried_on = RankedContent(ahead, {}, 2);
-    const auto carries_on = [&](const FrameContent& after) {
-        return std::ranges::all_of(
-            behind, [&](const FrameContent& before) { return Total(before) * kCarriedOnRise < Total(after); });
-    };
-    const bool onset = carries_on(carried_on) && std::ranges::all_of(behind, [&](const FrameContent& before) {
-                           return !before.silenced && Total(before) * kOnsetRise < Total(frame);
-                       });
-    if (onset) {
+    const auto carries_on = [&](const FrameContent& after) { return StandsAboveEach(after, behind, kCarriedOnRise); };
+    if (IsOnsetAfter(frame, carried_on, behind)) {
         // The note goes on in the very next frame: a burst that is over at once passes for no attack that comes after
         // it.
         if (!ahead.empty() && !carries_on(ahead.front()))
             return true;
         const auto rises = Rises(frame, carried_on);
-        // A kick struck over a quiet bed fades faster in its click than in its body. A short hit fades within its
-        // first frame, so that its median octave stands far above the frames after, but along a line, block by block.
+        // A kick struck over a quiet bed fades faster in its click than in its body.
         return !IsAttack(rises) && !(IsAttack(rises, kStruckOnsetSpread) && StrikesOverTheBed(frame, behind, ahead)) &&
-               !(FadesAlike(rises) && FadesAsAStruckNote(frame, {}, ahead));
+               !FadesAsAShortHit(frame, carried_on, ahead);
     }
+    // A codec's long window spreads a short hit's first samples back over the frame before it.
+    if (IsShortHitAfterItsLeadIn(frame, carried_on, behind, ahead))
+        return false;
     // A louder passage that begins with the frame, as a chorus that enters on a downbeat, carries on as a note after
     // silence does, from the very next frame on, above each frame before; damage is over within a frame or two, and the
     // song goes on at its level. Where it holds no attack, it is weighed as any other frame.

@@ -502,6 +502,48 @@ TEST(DamageRule, TellsAShortHitsSecondFrameFromAFewSamplesOfDamage) {
         EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
 }
 
+/// A codec's long window (WMA) spreads a short hit's first samples back over the frame before it, which rises towards
+/// the hit, within 20 dB of the hit's frame's energy: the hit is an attack after the silence before that frame.
+TEST(DamageRule, TellsAShortHitWhoseFrameBeforeHoldsItsLeadInFromDamage) {
+    // Few samples hold the hit's loudest blocks, so that its peak stands 16 dB above the frame's energy.
+    const FrameLevel peaking = Level(12, -4);
+    const FrameContent silence;
+    const ShortHit fading([](int frame, std::size_t block) { return -PlaceInTheFade(frame, block); });
+    const ShortHit stepping([](int frame, std::size_t) { return -16.0 * frame; });
+    // Its energy stands 12 dB below the hit's frame's; its blocks rise by 2.5 dB a block, to `top_db`.
+    const auto lead_in = [](double top_db) {
+        std::vector<double> blocks;
+        for (std::size_t block = 0; block < 16; ++block)
+            blocks.push_back(top_db - 2.5 * static_cast<double>(15 - block));
+        return Timed(Content(-12), blocks);
+    };
+    const std::vector<FrameContent> after_silence = {lead_in(-22), silence, silence, silence};
+    const std::vector<FrameContent> closer = {lead_in(-7), silence, silence, silence};
+    const std::vector<FrameContent> after_the_song = {lead_in(-22), Content(-12), Content(-12), Content(-12)};
+    const std::vector<FrameContent> after_a_bed = {lead_in(-22), Content(-60), Content(-60), Content(-60)};
+    const std::vector<FrameContent> after_a_louder_bed = {lead_in(-22), Content(-30), Content(-30), Content(-30)};
+    ShortHit falling_back = fading;
+    falling_back.ahead[0].energy = Content(-60).energy;
+
+    const ContentCase cases[] = {
+        {"a short hit whose frame before holds its lead-in, 30 dB below the hit's loudest block", peaking,
+         after_silence, fading.frame, fading.ahead, false},
+        {"damage that holds its level after such a lead-in and steps 16 dB down to the next frame", peaking,
+         after_silence, stepping.frame, stepping.ahead, true},
+        {"a frame like that short hit whose frame before stands 15 dB below its loudest block", peaking, closer,
+         fading.frame, fading.ahead, true},
+        {"a frame like that short hit whose lead-in follows the song, not silence", peaking, after_the_song,
+         fading.frame, fading.ahead, true},
+        {"the same hit after a quiet bed", peaking, after_a_bed, fading.frame, fading.ahead, false},
+        {"a frame like it whose next frame falls back to the bed", peaking, after_a_bed, falling_back.frame,
+         falling_back.ahead, true},
+        {"a frame like it whose second frame after falls into a bed 30 dB below it", peaking, after_a_louder_bed,
+         fading.frame, fading.ahead, true},
+    };
+    for (const ContentCase& c : cases)
+        EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
+}
+
 /// A frame of `channels` planar float channels, each holding the same hit: silence, then a tone of 1 kHz from the
 /// second block on that falls by 1 dB a block.
 media::FramePtr HitInChannels(int channels) {

@@ -508,14 +508,21 @@ TEST(Decoder, KeepsEveryLoneHitOverAQuietBed) {
 /// A short hit after silence, a hat, a woodblock or a dry snare, fades within its first frame, so that it stands far
 /// above the frames after it; but its loudness falls along a line, block by block, as damage's does not.
 TEST(Decoder, KeepsEveryShortHitAfterSilence) {
-    // Of hits that fade by 20 to 160 a second, 2 seeds, those that lost most frames at +12 dB, and the last three, of
-    // which only frames that a hit fades through lost: the extension, the options, how fast they fade, the seed and the
-    // gain in dB.
+    // Of hits that fade by 20 to 160 a second, 2 seeds, those that lost most frames at +12 dB, three of which only
+    // frames that a hit fades through lost, and the last two, in WMA, whose long window spreads each hit's first
+    // samples back over the frame before it: the extension, the options, how fast they fade, the seed and the gain in
+    // dB.
     const std::tuple<const char*, const char*, int, unsigned, double> masters[] = {
-        {".m4a", "-c:a aac -b:a 192k", 100, 2, 12},    {".m4a", "-c:a aac -b:a 128k", 80, 1, 12},
-        {".opus", "-c:a libopus -b:a 96k", 80, 1, 12}, {".mp3", "-c:a libmp3lame -b:a 128k", 60, 1, 12},
-        {".ogg", "-c:a libvorbis -q:a 4", 100, 2, 12}, {".opus", "-c:a libopus -b:a 96k", 60, 1, 12},
-        {".m4a", "-c:a aac -b:a 192k", 140, 2, 24},    {".ogg", "-c:a libvorbis", 100, 2, 18},
+        {".m4a", "-c:a aac -b:a 192k", 100, 2, 12},
+        {".m4a", "-c:a aac -b:a 128k", 80, 1, 12},
+        {".opus", "-c:a libopus -b:a 96k", 80, 1, 12},
+        {".mp3", "-c:a libmp3lame -b:a 128k", 60, 1, 12},
+        {".ogg", "-c:a libvorbis -q:a 4", 100, 2, 12},
+        {".opus", "-c:a libopus -b:a 96k", 60, 1, 12},
+        {".m4a", "-c:a aac -b:a 192k", 140, 2, 24},
+        {".ogg", "-c:a libvorbis", 100, 2, 18},
+        {".wma", "-c:a wmav2", 100, 2, 12},
+        {".wma", "-c:a wmav2", 80, 1, 24},
     };
     for (const auto& [extension, options, fade, seed, gain_db] : masters)
         ExpectEveryFrameKept(ShortHitsAfterSilence(10, fade, seed), gain_db, extension, options,

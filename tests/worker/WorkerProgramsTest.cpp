@@ -380,6 +380,9 @@ TEST_P(EveryJob, KeepsEveryShortHitAfterSilenceOfALoudMaster) {
     // Its hits fade through their second frames so fast that the first samples of each stand far above its energy.
     ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::ShortHitsAfterSilence(10, 60, 1), 12), ".opus",
                                               "-c:a libopus -b:a 96k");
+    // WMA's long window spreads each hit's first samples back over the frame before it.
+    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::ShortHitsAfterSilence(10, 100, 2), 12), ".wma",
+                                              "-c:a wmav2");
 }
 
 /// An interrupted download or a preview ends early: every track has the length of what it holds. A download manager
