@@ -177,11 +177,11 @@ constexpr std::size_t kFadeBlocks = 24;
 constexpr double kFadeFloor = 1e-6;
 /// 0.1 dB a block. A hit that fades by 20 a second falls by 0.25 dB a block; a sound that falls more slowly is no fade.
 constexpr double kLeastFade = 0.1;
-/// 20 dB. A codec's long window spreads a short hit's first samples back over the frame before it (WMA's frames of
-/// 2,048 samples, at times MP3's, Vorbis's and AC3's), so that the hit's frame stands less than kOnsetRise above it;
-/// but the mean of that frame's blocks stands 9 to 80 dB below the hit's loudest block in WMA, beyond 20 dB in four of
-/// five hits.
-constexpr double kLeadInDepth = 100;
+/// 10 dB. A codec's long window spreads a short hit's first samples back over the frame before it (WMA's frames of
+/// 2,048 samples, at times those of MP3, Vorbis, AC3 and AAC), so that the hit's frame stands less than kOnsetRise
+/// above it; but the mean of that frame's blocks stands 9 to 80 dB below the hit's loudest block in WMA, beyond 10 dB
+/// in 292 of 302 hits.
+constexpr double kLeadInDepth = 10;
 /// +13 dB. A short hit's second frame, which goes on with its fade, peaks at most 11 dB above the energy of the hit's
 /// loudest block, in the frame before it; damage that falls on along the hit's line, but a few samples of which stand
 /// far above it, 15.8 dB (Vorbis).

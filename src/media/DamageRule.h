@@ -94,7 +94,7 @@ public:
     /// loudness of its blocks, from the loudest on, through 1,536 samples, falls along a straight line, by 0.1 dB a
     /// block at least and within 2 dB of it. Where the next frame falls back to those before, it is a burst, however
     /// like the note after it. Such a short hit passes too where the frame just before holds its lead-in, which a
-    /// codec's long window spreads back over it, if the mean of that frame's blocks stands 20 dB below the hit's
+    /// codec's long window spreads back over it, if the mean of that frame's blocks stands 10 dB below the hit's
     /// loudest block, and the hit is an attack so after the frames before that one. A frame that begins a louder
     /// passage, as a chorus that enters on a downbeat, whose next frame and second loudest frame after it stand 6 dB
     /// above each frame before, is an attack where its octaves rise so too. Any other frame is weighed, octave by

@@ -518,7 +518,7 @@ TEST(DamageRule, TellsAShortHitWhoseFrameBeforeHoldsItsLeadInFromDamage) {
         return Timed(Content(-12), blocks);
     };
     const std::vector<FrameContent> after_silence = {lead_in(-22), silence, silence, silence};
-    const std::vector<FrameContent> closer = {lead_in(-7), silence, silence, silence};
+    const std::vector<FrameContent> closer = {Timed(Content(-12), Held(16, -9)), silence, silence, silence};
     const std::vector<FrameContent> after_the_song = {lead_in(-22), Content(-12), Content(-12), Content(-12)};
     const std::vector<FrameContent> after_a_bed = {lead_in(-22), Content(-60), Content(-60), Content(-60)};
     const std::vector<FrameContent> after_a_louder_bed = {lead_in(-22), Content(-30), Content(-30), Content(-30)};
@@ -530,8 +530,8 @@ TEST(DamageRule, TellsAShortHitWhoseFrameBeforeHoldsItsLeadInFromDamage) {
          after_silence, fading.frame, fading.ahead, false},
         {"damage that holds its level after such a lead-in and steps 16 dB down to the next frame", peaking,
          after_silence, stepping.frame, stepping.ahead, true},
-        {"a frame like that short hit whose frame before stands 15 dB below its loudest block", peaking, closer,
-         fading.frame, fading.ahead, true},
+        {"a frame like that short hit whose frame before holds 9 dB below its loudest block throughout", peaking,
+         closer, fading.frame, fading.ahead, true},
         {"a frame like that short hit whose lead-in follows the song, not silence", peaking, after_the_song,
          fading.frame, fading.ahead, true},
         {"the same hit after a quiet bed", peaking, after_a_bed, fading.frame, fading.ahead, false},
