@@ -179,7 +179,7 @@ constexpr double kFadeFloor = 1e-6;
 constexpr double kLeastFade = 0.1;
 /// 10 dB. A codec's long window spreads a short hit's first samples back over the frame before it (WMA's frames of
 /// 2,048 samples, at times those of MP3, Vorbis, AC3 and AAC), so that the hit's frame stands less than kOnsetRise
-/// above it; but the mean of that frame's blocks stands 9 to 80 dB below the hit's loudest block in WMA, beyond 10 dB
+/// above it; but the mean of that frame's blocks stands 2 to 80 dB below the hit's loudest block in WMA, 10 dB and more
 /// in 292 of 302 hits.
 constexpr double kLeadInDepth = 10;
 /// +13 dB. A short hit's second frame, which goes on with its fade, peaks at most 11 dB above the energy of the hit's
