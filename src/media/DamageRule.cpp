@@ -180,7 +180,7 @@ constexpr double kLeastFade = 0.1;
 /// 10 dB. A codec's long window spreads a short hit's first samples back over the frame before it (WMA's frames of
 /// 2,048 samples, at times those of MP3, Vorbis, AC3 and AAC), so that the hit's frame stands less than kOnsetRise
 /// above it; but the mean of that frame's blocks stands 2 to 80 dB below the hit's loudest block in WMA, 10 dB and more
-/// in 292 of 302 hits.
+/// in 292 of 302 frames (each hit at every gain).
 constexpr double kLeadInDepth = 10;
 /// +13 dB. A short hit's second frame, which goes on with its fade, peaks at most 11 dB above the energy of the hit's
 /// loudest block, in the frame before it; damage that falls on along the hit's line, but a few samples of which stand
@@ -536,7 +536,7 @@ bool DamageRule::HoldsOtherThanTheSong(const FrameLevel& level, const FrameConte
     if (!behind.empty() && behind.front().silenced)
         return true;
     // A note after silence carries on into the frames after it, above what came before, and fades in every octave
-    // alike; a burst is over at once. A frame that was silenced held damage, not silence.
+    // alike; a burst is over at once.
     const FrameContent carried_on = RankedContent(ahead, {}, 2);
     const auto carries_on = [&](const FrameContent& after) { return StandsAboveEach(after, behind, kCarriedOnRise); };
     if (IsOnsetAfter(frame, carried_on, behind)) {
