@@ -182,6 +182,15 @@ constexpr double kLeastFade = 0.1;
 /// above it; but the mean of that frame's blocks stands 2 to 80 dB below the hit's loudest block in WMA, 10 dB and more
 /// in 292 of 302 frames (each hit at every gain).
 constexpr double kLeadInDepth = 10;
+/// 1,536 samples. A short hit whose lead-in the frame before holds is as a rule in one of WMA's long frames, of 2,048
+/// samples, whose window spreads the hit's noise over the next frame: the fade falls onto a plateau 20 to 35 dB below
+/// the hit's loudest block, nearly flat, which drops at the window's end. In a frame so long (AC3's too), the fade is
+/// followed through kFadeBlocks blocks only. In Vorbis's short frames of 128 samples, damage after a lead-in 10.6 dB
+/// deep fades so, within 1.4 dB of its line, where through the next frame whole it stands 2.6 dB off it.
+constexpr std::size_t kLongFrameBlocks = 24;
+/// 3 dB. Such a fade stands up to 4.4 dB off a line through the next frame whole; through kFadeBlocks blocks, within
+/// 2.7 dB.
+constexpr double kLongWindowFadeDeviation = 3;
 /// +13 dB. A short hit's second frame, which goes on with its fade, peaks at most 11 dB above the energy of the hit's
 /// loudest block, in the frame before it; damage that falls on along the hit's line, but a few samples of which stand
 /// far above it, 15.8 dB (Vorbis).
@@ -440,12 +449,20 @@ bool StrikesOverTheBed(const FrameContent& frame, std::span<const FrameContent> 
     return false;
 }
 
+/// How far into the frames after it a struck note's fade is followed.
+enum class FadeFollowed {
+    /// Through whole frames, kFadeBlocks blocks at least, within kFadeDeviation of its line.
+    kWholeFrames,
+    /// Through kFadeBlocks blocks, within kLongWindowFadeDeviation: past them, a long window's noise holds on.
+    kUnderALongWindow,
+};
+
 /// Whether the sound fades from the frame's loudest block on, through the frames `through`, whole, and the frames after
 /// them, as a struck note does: the loudness of kFadeBlocks blocks at least, in dB, falls along a straight line, by
-/// kLeastFade a block at least, and stands within kFadeDeviation of it. Blocks that have faded below kFadeFloor of the
+/// kLeastFade a block at least, and stands near it, as `followed` says. Blocks that have faded below kFadeFloor of the
 /// loudest are left out, up to a quarter of them.
 bool FadesAsAStruckNote(const FrameContent& frame, std::span<const FrameContent> through,
-                        std::span<const FrameContent> ahead) {
+                        std::span<const FrameContent> ahead, FadeFollowed followed = FadeFollowed::kWholeFrames) {
     const auto blocks = std::span(frame.blocks).first(frame.block_count);
     const auto loudest = std::ranges::max_element(blocks);
     if (loudest == blocks.end() || !(*loudest > 0))
@@ -474,10 +491,13 @@ bool FadesAsAStruckNote(const FrameContent& frame, std::span<const FrameContent>
     std::ranges::for_each(std::ranges::subrange(loudest, blocks.end()), take);
     for (const FrameContent& after : through)
         std::ranges::for_each(std::span(after.blocks).first(after.block_count), take);
+    const bool whole_frames = followed == FadeFollowed::kWholeFrames;
     for (const FrameContent& after : ahead) {
         if (taken >= kFadeBlocks)
             break;
-        std::ranges::for_each(std::span(after.blocks).first(after.block_count), take);
+        const std::size_t blocks_taken =
+            whole_frames ? after.block_count : std::min(after.block_count, kFadeBlocks - taken);
+        std::ranges::for_each(std::span(after.blocks).first(blocks_taken), take);
     }
     if (taken < kFadeBlocks || 4 * faded > taken)
         return false;
@@ -486,24 +506,29 @@ bool FadesAsAStruckNote(const FrameContent& frame, std::span<const FrameContent>
     const double spread_y = line.yy - line.y * line.y / line.count;
     const double slope = spread_xy / spread_x;
     const double deviation = std::sqrt(std::max(0.0, (spread_y - slope * spread_xy) / line.count));
-    return slope <= -kLeastFade && deviation <= kFadeDeviation; // Also false where a measure is no number.
+    const double most_deviation = whole_frames ? kFadeDeviation : kLongWindowFadeDeviation;
+    return slope <= -kLeastFade && deviation <= most_deviation; // Also false where a measure is no number.
 }
 
 /// Whether a note after silence, whose second loudest frame after is `carried_on`, is a short hit that fades within its
 /// first frame, so that its median octave stands far above the frames after, but along a line, block by block.
-bool FadesAsAShortHit(const FrameContent& frame, const FrameContent& carried_on, std::span<const FrameContent> ahead) {
-    return FadesAlike(Rises(frame, carried_on)) && FadesAsAStruckNote(frame, {}, ahead);
+bool FadesAsAShortHit(const FrameContent& frame, const FrameContent& carried_on, std::span<const FrameContent> ahead,
+                      FadeFollowed followed = FadeFollowed::kWholeFrames) {
+    return FadesAlike(Rises(frame, carried_on)) && FadesAsAStruckNote(frame, {}, ahead, followed);
 }
 
 /// Whether the frame holds a short hit whose lead-in the frame just before holds: the hit is an attack after the frames
-/// before that one, and the note goes on in the very next frame.
+/// before that one, the note goes on in the very next frame, and it fades as a short hit, under a long window where the
+/// frame is long.
 bool IsShortHitAfterItsLeadIn(const FrameContent& frame, const FrameContent& carried_on,
                               std::span<const FrameContent> behind, std::span<const FrameContent> ahead) {
     if (!HoldsALeadIn(frame, behind) || ahead.empty())
         return false;
     const auto before = behind.subspan(1);
+    const auto followed =
+        frame.block_count >= kLongFrameBlocks ? FadeFollowed::kUnderALongWindow : FadeFollowed::kWholeFrames;
     return IsOnsetAfter(frame, carried_on, before) && StandsAboveEach(ahead.front(), before, kCarriedOnRise) &&
-           FadesAsAShortHit(frame, carried_on, ahead);
+           FadesAsAShortHit(frame, carried_on, ahead, followed);
 }
 
 /// Whether a frame, of `level`, goes on with the fade of a short hit that struck in the frame just before it: the

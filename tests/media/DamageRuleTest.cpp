@@ -402,21 +402,23 @@ TEST(DamageRule, TellsALoneHitOverAQuietBedFromDamageThatRisesAsItDoes) {
         EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
 }
 
-/// A short hit after silence that strikes in the fifth block of its frame: the frame and the 8 frames after it, whose
-/// energy falls by 16 dB a frame. `loudness(frame, block)` gives the loudness of each block of 16 in dB, the hit's
-/// frame 0 and the frames after 1 to 8.
+/// A short hit after silence that strikes in the block `strike` of its frame, the fifth unless said: the frame and the
+/// 8 frames after it, whose energy falls by 16 dB a frame. `loudness(frame, block)` gives the loudness of each block
+/// of `frame_blocks` (16, of 1,024 samples, unless said) in dB, the hit's frame 0 and the frames after 1 to 8.
 struct ShortHit {
     FrameContent frame;
     std::vector<FrameContent> ahead;
 
-    template <class Loudness> explicit ShortHit(Loudness loudness, double octave_rise_db = 0) {
-        std::vector<double> blocks = Held(4, -INFINITY);
-        for (std::size_t block = 4; block < 16; ++block)
+    template <class Loudness>
+    explicit ShortHit(Loudness loudness, double octave_rise_db = 0, std::size_t frame_blocks = 16,
+                      std::size_t strike = 4) {
+        std::vector<double> blocks = Held(strike, -INFINITY);
+        for (std::size_t block = strike; block < frame_blocks; ++block)
             blocks.push_back(loudness(0, block));
         frame = Timed(Content(0, {{5, octave_rise_db}}), blocks);
         for (int after = 1; after <= 8; ++after) {
             blocks.clear();
-            for (std::size_t block = 0; block < 16; ++block)
+            for (std::size_t block = 0; block < frame_blocks; ++block)
                 blocks.push_back(loudness(after, block));
             ahead.push_back(Timed(Content(-16.0 * after), blocks));
         }
@@ -524,6 +526,27 @@ TEST(DamageRule, TellsAShortHitWhoseFrameBeforeHoldsItsLeadInFromDamage) {
     const std::vector<FrameContent> after_a_louder_bed = {lead_in(-22), Content(-30), Content(-30), Content(-30)};
     ShortHit falling_back = fading;
     falling_back.ahead[0].energy = Content(-60).energy;
+    // A long window spreads the hit's noise over the next frame: the hit strikes 12 blocks before its frame's end, and
+    // its fade, by `fade_db` a block, falls onto a plateau at `plateau_db`, which falls by `plateau_fade_db` a block
+    // and drops through the next frame's last 4 blocks. In one of WMA's frames of 2,048 samples unless `frame_blocks`
+    // says otherwise.
+    const auto under_a_long_window = [](double fade_db, double plateau_db, double plateau_fade_db,
+                                        std::size_t frame_blocks = 32) {
+        const auto loudness = [=](int frame, std::size_t block) {
+            const auto place = static_cast<double>(block);
+            if (frame == 0)
+                return -fade_db * (place + 12 - static_cast<double>(frame_blocks));
+            if (frame > 1)
+                return -90.0;
+            const auto drop = static_cast<double>(frame_blocks - 4);
+            return place < drop ? plateau_db - plateau_fade_db * place : -30 - 10 * (place - drop);
+        };
+        return ShortHit(loudness, 0, frame_blocks, frame_blocks - 12);
+    };
+    const ShortHit onto_a_falling_plateau = under_a_long_window(1.5, -17, 0.5);
+    const ShortHit onto_a_later_plateau = under_a_long_window(2, -22, 0.5);
+    const ShortHit onto_a_plateau_that_holds = under_a_long_window(2, -22, 0.2);
+    const ShortHit in_a_shorter_frame = under_a_long_window(1.5, -17, 0.5, 16);
 
     const ContentCase cases[] = {
         {"a short hit whose frame before holds its lead-in, 30 dB below the hit's loudest block", peaking,
@@ -539,6 +562,15 @@ TEST(DamageRule, TellsAShortHitWhoseFrameBeforeHoldsItsLeadInFromDamage) {
          falling_back.ahead, true},
         {"a frame like it whose second frame after falls into a bed 30 dB below it", peaking, after_a_louder_bed,
          fading.frame, fading.ahead, true},
+        // 3.2 to 4.5 dB off the line through the next frame whole; through 24 blocks, 1.7 dB, 2.6 dB and 3.1 dB.
+        {"a hit whose fade falls onto the plateau of a long window's noise", peaking, after_silence,
+         onto_a_falling_plateau.frame, onto_a_falling_plateau.ahead, false},
+        {"a hit whose fade falls further, onto a lower plateau", peaking, after_silence, onto_a_later_plateau.frame,
+         onto_a_later_plateau.ahead, false},
+        {"a frame like it whose fade stops on a plateau that holds on", peaking, after_silence,
+         onto_a_plateau_that_holds.frame, onto_a_plateau_that_holds.ahead, true},
+        {"a frame of 1,024 samples that fades as the first of them", peaking, after_silence, in_a_shorter_frame.frame,
+         in_a_shorter_frame.ahead, true},
     };
     for (const ContentCase& c : cases)
         EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;

@@ -380,8 +380,11 @@ TEST_P(EveryJob, KeepsEveryShortHitAfterSilenceOfALoudMaster) {
     // Its hits fade through their second frames so fast that the first samples of each stand far above its energy.
     ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::ShortHitsAfterSilence(10, 60, 1), 12), ".opus",
                                               "-c:a libopus -b:a 96k");
-    // WMA's long window spreads each hit's first samples back over the frame before it.
+    // WMA's long window spreads each hit's first samples back over the frame before it, and its noise over the frame
+    // after, onto which the fade of the faster hits falls.
     ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::ShortHitsAfterSilence(10, 100, 2), 12), ".wma",
+                                              "-c:a wmav2");
+    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::ShortHitsAfterSilence(10, 160, 1), 12), ".wma",
                                               "-c:a wmav2");
 }
 
