@@ -182,14 +182,14 @@ constexpr double kLeastFade = 0.1;
 /// above it; but the mean of that frame's blocks stands 2 to 80 dB below the hit's loudest block in WMA, 10 dB and more
 /// in 292 of 302 frames (each hit at every gain).
 constexpr double kLeadInDepth = 10;
-/// 1,536 samples. A short hit whose lead-in the frame before holds is as a rule in one of WMA's long frames, of 2,048
-/// samples, whose window spreads the hit's noise over the next frame: the fade falls onto a plateau 20 to 35 dB below
-/// the hit's loudest block, nearly flat, which drops at the window's end. In a frame so long (AC3's too), the fade is
-/// followed through kFadeBlocks blocks only. In Vorbis's short frames of 128 samples, damage after a lead-in 10.6 dB
-/// deep fades so, within 1.4 dB of its line, where through the next frame whole it stands 2.6 dB off it.
+/// 1,536 samples. A short hit in one of WMA's long frames, of 2,048 samples, whose window spreads the hit's noise over
+/// the next frame, fades onto a plateau 20 to 35 dB below the hit's loudest block, nearly flat, which drops at the
+/// window's end. In a frame so long (AC3's too), the fade is followed through kFadeBlocks blocks only. In Vorbis's
+/// short frames of 128 samples, damage after a lead-in 10.6 dB deep fades so, within 1.4 dB of its line, where through
+/// the next frame whole it stands 2.6 dB off it.
 constexpr std::size_t kLongFrameBlocks = 24;
 /// 3 dB. Such a fade stands up to 4.4 dB off a line through the next frame whole; through kFadeBlocks blocks, within
-/// 2.7 dB.
+/// 2.7 dB in WMA, and in AC3 within 3 dB but for 6 of 371 frames, which reach 3.75 dB.
 constexpr double kLongWindowFadeDeviation = 3;
 /// +13 dB. A short hit's second frame, which goes on with its fade, peaks at most 11 dB above the energy of the hit's
 /// loudest block, in the frame before it; damage that falls on along the hit's line, but a few samples of which stand
@@ -511,24 +511,23 @@ bool FadesAsAStruckNote(const FrameContent& frame, std::span<const FrameContent>
 }
 
 /// Whether a note after silence, whose second loudest frame after is `carried_on`, is a short hit that fades within its
-/// first frame, so that its median octave stands far above the frames after, but along a line, block by block.
-bool FadesAsAShortHit(const FrameContent& frame, const FrameContent& carried_on, std::span<const FrameContent> ahead,
-                      FadeFollowed followed = FadeFollowed::kWholeFrames) {
+/// first frame, so that its median octave stands far above the frames after, but along a line, block by block, under a
+/// long window where the frame is long.
+bool FadesAsAShortHit(const FrameContent& frame, const FrameContent& carried_on, std::span<const FrameContent> ahead) {
+    const auto followed =
+        frame.block_count >= kLongFrameBlocks ? FadeFollowed::kUnderALongWindow : FadeFollowed::kWholeFrames;
     return FadesAlike(Rises(frame, carried_on)) && FadesAsAStruckNote(frame, {}, ahead, followed);
 }
 
 /// Whether the frame holds a short hit whose lead-in the frame just before holds: the hit is an attack after the frames
-/// before that one, the note goes on in the very next frame, and it fades as a short hit, under a long window where the
-/// frame is long.
+/// before that one, the note goes on in the very next frame, and it fades as a short hit.
 bool IsShortHitAfterItsLeadIn(const FrameContent& frame, const FrameContent& carried_on,
                               std::span<const FrameContent> behind, std::span<const FrameContent> ahead) {
     if (!HoldsALeadIn(frame, behind) || ahead.empty())
         return false;
     const auto before = behind.subspan(1);
-    const auto followed =
-        frame.block_count >= kLongFrameBlocks ? FadeFollowed::kUnderALongWindow : FadeFollowed::kWholeFrames;
     return IsOnsetAfter(frame, carried_on, before) && StandsAboveEach(ahead.front(), before, kCarriedOnRise) &&
-           FadesAsAShortHit(frame, carried_on, ahead, followed);
+           FadesAsAShortHit(frame, carried_on, ahead);
 }
 
 /// Whether a frame, of `level`, goes on with the fade of a short hit that struck in the frame just before it: the

@@ -430,6 +430,24 @@ double PlaceInTheFade(int frame, std::size_t block) {
     return 16.0 * frame + static_cast<double>(block) - 4;
 }
 
+/// A short hit whose window, a long one, spreads its noise over the next frame: the hit strikes 12 blocks before its
+/// frame's end, and its fade, by `fade_db` a block, falls onto a plateau at `plateau_db`, which falls by
+/// `plateau_fade_db` a block and drops through the next frame's last 4 blocks. In one of WMA's frames of 2,048 samples
+/// unless `frame_blocks` says otherwise. 3.2 to 4.5 dB off the line through the next frame whole; through 24 blocks,
+/// 1.7 dB for (1.5, -17, 0.5), 2.6 dB for (2, -22, 0.5) and 3.1 dB for (2, -22, 0.2).
+ShortHit UnderALongWindow(double fade_db, double plateau_db, double plateau_fade_db, std::size_t frame_blocks = 32) {
+    const auto loudness = [=](int frame, std::size_t block) {
+        const auto place = static_cast<double>(block);
+        if (frame == 0)
+            return -fade_db * (place + 12 - static_cast<double>(frame_blocks));
+        if (frame > 1)
+            return -90.0;
+        const auto drop = static_cast<double>(frame_blocks - 4);
+        return place < drop ? plateau_db - plateau_fade_db * place : -30 - 10 * (place - drop);
+    };
+    return ShortHit(loudness, 0, frame_blocks, frame_blocks - 12);
+}
+
 /// Of a short hit after silence, which fades within its first frame, the median octave stands far above the frames
 /// after it; but its loudness falls along a line, block by block. Damage that fades from frame to frame steps.
 TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
@@ -452,6 +470,9 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
     std::vector<FrameContent> end_of_the_stream(1, fading_fast.ahead[0]);
     end_of_the_stream[0].block_count = 8;
     end_of_the_stream[0].energy = fading_fast.ahead[1].energy;
+    const ShortHit under_a_long_window = UnderALongWindow(2, -22, 0.5);
+    const ShortHit in_a_shorter_frame = UnderALongWindow(2, -22, 0.5, 16);
+    const ShortHit onto_a_plateau_that_holds = UnderALongWindow(2, -22, 0.2);
 
     const ContentCase cases[] = {
         {"a short hit whose loudness falls by 1 dB a block", loud, silence, fading.frame, fading.ahead, false},
@@ -470,6 +491,12 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
          uneven_octaves.ahead, true},
         {"a short hit that falls by 2 dB a block, whose stream ends 1,280 samples after the loudest", loud, silence,
          fading_fast.frame, end_of_the_stream, true},
+        {"a short hit whose fade falls onto the plateau of a long window's noise", loud, silence,
+         under_a_long_window.frame, under_a_long_window.ahead, false},
+        {"a frame of 1,024 samples that fades as that one", loud, silence, in_a_shorter_frame.frame,
+         in_a_shorter_frame.ahead, true},
+        {"a frame like it whose fade stops on a plateau that holds on", loud, silence, onto_a_plateau_that_holds.frame,
+         onto_a_plateau_that_holds.ahead, true},
     };
     for (const ContentCase& c : cases)
         EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
@@ -526,27 +553,10 @@ TEST(DamageRule, TellsAShortHitWhoseFrameBeforeHoldsItsLeadInFromDamage) {
     const std::vector<FrameContent> after_a_louder_bed = {lead_in(-22), Content(-30), Content(-30), Content(-30)};
     ShortHit falling_back = fading;
     falling_back.ahead[0].energy = Content(-60).energy;
-    // A long window spreads the hit's noise over the next frame: the hit strikes 12 blocks before its frame's end, and
-    // its fade, by `fade_db` a block, falls onto a plateau at `plateau_db`, which falls by `plateau_fade_db` a block
-    // and drops through the next frame's last 4 blocks. In one of WMA's frames of 2,048 samples unless `frame_blocks`
-    // says otherwise.
-    const auto under_a_long_window = [](double fade_db, double plateau_db, double plateau_fade_db,
-                                        std::size_t frame_blocks = 32) {
-        const auto loudness = [=](int frame, std::size_t block) {
-            const auto place = static_cast<double>(block);
-            if (frame == 0)
-                return -fade_db * (place + 12 - static_cast<double>(frame_blocks));
-            if (frame > 1)
-                return -90.0;
-            const auto drop = static_cast<double>(frame_blocks - 4);
-            return place < drop ? plateau_db - plateau_fade_db * place : -30 - 10 * (place - drop);
-        };
-        return ShortHit(loudness, 0, frame_blocks, frame_blocks - 12);
-    };
-    const ShortHit onto_a_falling_plateau = under_a_long_window(1.5, -17, 0.5);
-    const ShortHit onto_a_later_plateau = under_a_long_window(2, -22, 0.5);
-    const ShortHit onto_a_plateau_that_holds = under_a_long_window(2, -22, 0.2);
-    const ShortHit in_a_shorter_frame = under_a_long_window(1.5, -17, 0.5, 16);
+    const ShortHit onto_a_falling_plateau = UnderALongWindow(1.5, -17, 0.5);
+    const ShortHit onto_a_later_plateau = UnderALongWindow(2, -22, 0.5);
+    const ShortHit onto_a_plateau_that_holds = UnderALongWindow(2, -22, 0.2);
+    const ShortHit in_a_shorter_frame = UnderALongWindow(1.5, -17, 0.5, 16);
 
     const ContentCase cases[] = {
         {"a short hit whose frame before holds its lead-in, 30 dB below the hit's loudest block", peaking,
@@ -562,7 +572,6 @@ TEST(DamageRule, TellsAShortHitWhoseFrameBeforeHoldsItsLeadInFromDamage) {
          falling_back.ahead, true},
         {"a frame like it whose second frame after falls into a bed 30 dB below it", peaking, after_a_louder_bed,
          fading.frame, fading.ahead, true},
-        // 3.2 to 4.5 dB off the line through the next frame whole; through 24 blocks, 1.7 dB, 2.6 dB and 3.1 dB.
         {"a hit whose fade falls onto the plateau of a long window's noise", peaking, after_silence,
          onto_a_falling_plateau.frame, onto_a_falling_plateau.ahead, false},
         {"a hit whose fade falls further, onto a lower plateau", peaking, after_silence, onto_a_later_plateau.frame,

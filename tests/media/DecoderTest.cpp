@@ -511,7 +511,8 @@ TEST(Decoder, KeepsEveryShortHitAfterSilence) {
     // Of hits that fade by 20 to 160 a second, 2 seeds, those that lost most frames at +12 dB, three of which only
     // frames that a hit fades through lost, and the last four, in WMA, whose long window spreads each hit's first
     // samples back over the frame before it, and its noise over the frame after, where the fade of the last two falls
-    // onto a plateau: the extension, the options, how fast they fade, the seed and the gain in dB.
+    // onto a plateau, and one in AC3, whose frames are nearly as long: the extension, the options, how fast they fade,
+    // the seed and the gain in dB.
     const std::tuple<const char*, const char*, int, unsigned, double> masters[] = {
         {".m4a", "-c:a aac -b:a 192k", 100, 2, 12},
         {".m4a", "-c:a aac -b:a 128k", 80, 1, 12},
@@ -525,6 +526,7 @@ TEST(Decoder, KeepsEveryShortHitAfterSilence) {
         {".wma", "-c:a wmav2", 80, 1, 24},
         {".wma", "-c:a wmav2", 100, 1, 18},
         {".wma", "-c:a wmav2", 160, 1, 12},
+        {".ac3", "-c:a ac3", 100, 2, 18},
     };
     for (const auto& [extension, options, fade, seed, gain_db] : masters)
         ExpectEveryFrameKept(ShortHitsAfterSilence(10, fade, seed), gain_db, extension, options,
