@@ -508,11 +508,11 @@ TEST(Decoder, KeepsEveryLoneHitOverAQuietBed) {
 /// A short hit after silence, a hat, a woodblock or a dry snare, fades within its first frame, so that it stands far
 /// above the frames after it; but its loudness falls along a line, block by block, as damage's does not.
 TEST(Decoder, KeepsEveryShortHitAfterSilence) {
-    // Of hits that fade by 20 to 160 a second, 2 seeds, those that lost most frames at +12 dB, three of which only
-    // frames that a hit fades through lost, and the last four, in WMA, whose long window spreads each hit's first
-    // samples back over the frame before it, and its noise over the frame after, where the fade of the last two falls
-    // onto a plateau, and one in AC3, whose frames are nearly as long: the extension, the options, how fast they fade,
-    // the seed and the gain in dB.
+    // Of hits that fade by 20 to 160 a second, 2 seeds, those that lost most frames at +12 dB, of which the sixth to
+    // the eighth lost only frames that a hit fades through; then four in WMA, whose long window spreads each hit's
+    // first samples back over the frame before it and its noise over the frame after, onto which the fade of the last
+    // two falls; and one in AC3, whose frames are nearly as long: the extension, the options, how fast they fade, the
+    // seed and the gain in dB.
     const std::tuple<const char*, const char*, int, unsigned, double> masters[] = {
         {".m4a", "-c:a aac -b:a 192k", 100, 2, 12},
         {".m4a", "-c:a aac -b:a 128k", 80, 1, 12},
