@@ -191,6 +191,12 @@ constexpr std::size_t kLongFrameBlocks = 24;
 /// 3 dB. Such a fade stands up to 4.4 dB off a line through the next frame whole; through kFadeBlocks blocks, within
 /// 2.7 dB in WMA, and in AC3 within 3 dB but for 6 of 371 frames, which reach 3.75 dB.
 constexpr double kLongWindowFadeDeviation = 3;
+/// 512 samples. A short hit's second frame this long, which goes on with its fade, may stand far above the frames
+/// around it (its median octave by up to 42 dB, in AC3) and rise unevenly (its loudest octave up to 36 dB beyond the
+/// median, in WMA). In Vorbis's short frames of 128 samples, two of the blocks through which the fade is followed,
+/// damage after a hit goes on along the line as the honest frames do (its blocks up to 1.1 to 5.4 dB above it, theirs
+/// 2.9 dB) and rises as unevenly: such a frame is weighed as any other, only its peak let pass.
+constexpr std::size_t kFadingOnLeastBlocks = 8;
 /// +13 dB. A short hit's second frame, which goes on with its fade, peaks at most 11 dB above the energy of the hit's
 /// loudest block, in the frame before it; damage that falls on along the hit's line, but a few samples of which stand
 /// far above it, 15.8 dB (Vorbis).
@@ -583,12 +589,16 @@ bool DamageRule::HoldsOtherThanTheSong(const FrameLevel& level, const FrameConte
                                 std::ranges::none_of(behind, &FrameContent::silenced);
     if (louder_passage && IsAttack(Rises(frame, carried_on)))
         return false;
+    // A short hit's second frame falls on along the line of its fade: it stands as far above the frames after it as the
+    // hit's own frame does, in some octaves more than in others, where it holds enough of the line to be told by it.
+    const bool fades_on = GoesOnWithTheFade(level, frame, behind, ahead);
+    if (fades_on && frame.block_count >= kFadingOnLeastBlocks)
+        return false;
     // A few samples of damage stand far above the frame's energy, and the song goes on after them as before. So do the
     // first samples of a hit that begins in the frame, but the music goes on after them far louder; and those of a
     // short hit's second frame, which it fades through so fast, but along the line of its fade.
     const double crest_db = 20 * std::log10(level.peak / level.rms);
-    const bool spike =
-        !(crest_db <= kMostCrest) && !GoesOnAsAHit(behind, ahead) && !GoesOnWithTheFade(level, frame, behind, ahead);
+    const bool spike = !(crest_db <= kMostCrest) && !GoesOnAsAHit(behind, ahead) && !fades_on;
     // An attack reaches into the next frame, which continues what was delivered; damage is louder than what of it
     // passed.
     if (!spike && !behind.empty() && Rises(frame, behind.front()).back() <= kContinuedRise)

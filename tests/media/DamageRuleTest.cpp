@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -503,7 +504,8 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
 }
 
 /// A short hit fades through its second frame so fast that the first samples of that frame stand far above its energy,
-/// as a few samples of damage do; but they fall on along the line of the hit's fade.
+/// as a few samples of damage do, and the frame far above the frames after it; but it falls on along the line of the
+/// hit's fade.
 TEST(DamageRule, TellsAShortHitsSecondFrameFromAFewSamplesOfDamage) {
     const std::vector<FrameContent> silence(3, FrameContent{});
     const ShortHit fading([](int frame, std::size_t block) { return -PlaceInTheFade(frame, block); });
@@ -518,6 +520,40 @@ TEST(DamageRule, TellsAShortHitsSecondFrameFromAFewSamplesOfDamage) {
         return std::vector<FrameContent>(hit.ahead.begin() + 1, hit.ahead.end());
     };
 
+    // A hit that strikes in its frame's last two blocks, which the window of that frame's spectrum all but leaves out:
+    // the frame's energy stands 18 dB below the second frame's, which holds the fade, by `fade_db` a block, and the
+    // frames after fall by `frames_after_db` a frame; the second frame's seventh octave stands 20 dB more where
+    // `uneven`.
+    const auto struck_late = [](double fade_db, double frames_after_db, bool uneven) {
+        ShortHit hit(
+            [=](int frame, std::size_t block) { return -fade_db * (16.0 * frame + static_cast<double>(block) - 14); },
+            0, 16, 14);
+        hit.frame.energy = Content(-30).energy;
+        for (std::size_t after = 0; after < hit.ahead.size(); ++after)
+            hit.ahead[after].energy = Content(-12 - frames_after_db * static_cast<double>(after)).energy;
+        if (uneven)
+            hit.ahead[0].energy = Content(-12, {{6, 20}}).energy;
+        return hit;
+    };
+    const ShortHit fast_after_a_late_strike = struck_late(2, 32, false);
+    const ShortHit uneven_after_a_late_strike = struck_late(1, 16, true);
+    // The first 128 samples of a hit's second frame in a frame of their own, as Vorbis's short frames are, and the rest
+    // of it in the next frame, `rest_db` loud.
+    const auto in_a_short_frame = [](ShortHit hit, double rest_db) {
+        FrameContent rest = hit.ahead[0];
+        std::copy(rest.blocks.begin() + 2, rest.blocks.begin() + 16, rest.blocks.begin());
+        rest.block_count = 14;
+        rest.energy = Content(rest_db).energy;
+        hit.ahead[0].block_count = 2;
+        hit.ahead.insert(hit.ahead.begin() + 1, rest);
+        return hit;
+    };
+    const ShortHit fading_in_a_short_frame = in_a_short_frame(fading, -24);
+    const ShortHit uneven_in_a_short_frame = in_a_short_frame(uneven_after_a_late_strike, -20);
+    ShortHit holding_after_a_late_strike = fast_after_a_late_strike;
+    FrameContent& holding = holding_after_a_late_strike.ahead[0];
+    holding = Timed(FrameContent{.energy = holding.energy}, Held(16, -12));
+
     // The blocks of the hit's second frame stand 12 to 27 dB below the hit's loudest, 17 dB on the whole.
     const ContentCase cases[] = {
         {"the second frame of a short hit that falls by 1 dB a block, which peaks 15 dB above its energy",
@@ -526,6 +562,22 @@ TEST(DamageRule, TellsAShortHitsSecondFrameFromAFewSamplesOfDamage) {
          fading.ahead[0], ahead(fading), true},
         {"a frame that holds its level 16 dB below the one before, and a few samples 15 dB above it", Level(-1, -16),
          behind(stepping), stepping.ahead[0], ahead(stepping), true},
+        {"the second frame of a hit struck late in its frame, which falls by 2 dB a block, 32 dB above the next",
+         Level(0, -14), behind(fast_after_a_late_strike), fast_after_a_late_strike.ahead[0],
+         ahead(fast_after_a_late_strike), false},
+        {"the second frame of such a hit that falls by 1 dB a block, its seventh octave 20 dB above its others",
+         Level(0, -14), behind(uneven_after_a_late_strike), uneven_after_a_late_strike.ahead[0],
+         ahead(uneven_after_a_late_strike), false},
+        {"the first 128 samples of the second frame that falls by 1 dB a block, in a frame of their own",
+         Level(-2, -17), behind(fading_in_a_short_frame), fading_in_a_short_frame.ahead[0],
+         ahead(fading_in_a_short_frame), false},
+        {"the first 128 samples of that uneven frame, in a frame of their own", Level(0, -14),
+         behind(uneven_in_a_short_frame), uneven_in_a_short_frame.ahead[0], ahead(uneven_in_a_short_frame), true},
+        {"a frame like that fast one, a few samples of which peak 14 dB above the hit's loudest block", Level(14, -14),
+         behind(fast_after_a_late_strike), fast_after_a_late_strike.ahead[0], ahead(fast_after_a_late_strike), true},
+        {"a frame like it that holds its level, 32 dB above the next", Level(0, -14),
+         behind(holding_after_a_late_strike), holding_after_a_late_strike.ahead[0], ahead(holding_after_a_late_strike),
+         true},
     };
     for (const ContentCase& c : cases)
         EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;

@@ -386,6 +386,9 @@ TEST_P(EveryJob, KeepsEveryShortHitAfterSilenceOfALoudMaster) {
                                               "-c:a wmav2");
     ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::ShortHitsAfterSilence(10, 160, 1), 12), ".wma",
                                               "-c:a wmav2");
+    // Its hits' second frames, which fall on along the line of their fade, stand far above the frames after them.
+    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::ShortHitsAfterSilence(10, 160, 2), 12), ".mp3",
+                                              "-c:a libmp3lame -b:a 128k");
 }
 
 /// An interrupted download or a preview ends early: every track has the length of what it holds. A download manager
