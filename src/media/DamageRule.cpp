@@ -191,6 +191,15 @@ constexpr std::size_t kLongFrameBlocks = 24;
 /// 3 dB. Such a fade stands up to 4.4 dB off a line through the next frame whole; through kFadeBlocks blocks, within
 /// 2.7 dB in WMA, and in AC3 within 3 dB but for 6 of 371 frames, which reach 3.75 dB.
 constexpr double kLongWindowFadeDeviation = 3;
+/// 1,152 samples. In a frame this long (MP3's), short of kLongFrameBlocks, a codec that switches to short windows
+/// around a short hit may leave a few blocks just after the strike far below its fade (two or three blocks, up to 10 dB
+/// below it), so that its blocks stand 2 to 2.3 dB off their line: where they stand too far off it, it is drawn again
+/// without the kLeftOutShare of them that stand farthest off. In shorter frames, Vorbis and Opus damage after silence,
+/// of +14 to +25 dBFS, passes for a hit so; in longer ones, whose fade is followed within 3 dB, a plateau of a long
+/// window's noise that holds on would.
+constexpr std::size_t kSwitchingFrameBlocks = 18;
+/// An eighth of the blocks followed.
+constexpr std::size_t kLeftOutShare = 8;
 /// 512 samples. A short hit's second frame this long, which goes on with its fade, may stand far above the frames
 /// around it (its median octave by up to 42 dB, in AC3) and rise unevenly (its loudest octave up to 36 dB beyond the
 /// median, in WMA). In Vorbis's short frames of 128 samples, two of the blocks through which the fade is followed,
@@ -455,28 +464,29 @@ bool StrikesOverTheBed(const FrameContent& frame, std::span<const FrameContent> 
     return false;
 }
 
-/// How far into the frames after it a struck note's fade is followed.
-enum class FadeFollowed {
-    /// Through whole frames, kFadeBlocks blocks at least, within kFadeDeviation of its line.
-    kWholeFrames,
-    /// Through kFadeBlocks blocks, within kLongWindowFadeDeviation: past them, a long window's noise holds on.
-    kUnderALongWindow,
+/// How a struck note's fade is followed into the frames after it.
+struct FadeFollowed {
+    /// Through kFadeBlocks blocks only, within kLongWindowFadeDeviation, as past them a long window's noise holds on;
+    /// else through whole frames, kFadeBlocks blocks at least, within kFadeDeviation of its line.
+    bool under_a_long_window = false;
+    /// Where the blocks stand too far off their line, whether it is drawn again without the kLeftOutShare of them that
+    /// stand farthest off it, as a codec that switches windows around the strike leaves a few far below the fade.
+    bool past_a_window_switch = false;
 };
 
-/// Whether the sound fades from the frame's loudest block on, through the frames `through`, whole, and the frames after
-/// them, as a struck note does: the loudness of kFadeBlocks blocks at least, in dB, falls along a straight line, by
-/// kLeastFade a block at least, and stands near it, as `followed` says. Blocks that have faded below kFadeFloor of the
-/// loudest are left out, up to a quarter of them.
-bool FadesAsAStruckNote(const FrameContent& frame, std::span<const FrameContent> through,
-                        std::span<const FrameContent> ahead, FadeFollowed followed = FadeFollowed::kWholeFrames) {
-    const auto blocks = std::span(frame.blocks).first(frame.block_count);
-    const auto loudest = std::ranges::max_element(blocks);
-    if (loudest == blocks.end() || !(*loudest > 0))
-        return false;
-    // The sums of a least-squares line through the blocks' loudness, against their place from the loudest on.
-    struct Line {
+/// The loudness of a block, in dB of the loudest, at its place from the loudest on.
+struct BlockLoudness {
+    double place = 0, db = 0;
+};
+
+/// A least-squares line through blocks' loudness: its slope, in dB a block, and how far the blocks stand off it (root
+/// mean square, in dB). No number for fewer than two blocks.
+struct Line {
+    double slope = NAN, deviation = NAN, intercept = NAN;
+
+    explicit Line(std::span<const BlockLoudness> blocks) {
         double count = 0, x = 0, y = 0, xx = 0, xy = 0, yy = 0;
-        void Add(double place, double db) {
+        for (const auto& [place, db] : blocks) {
             count += 1;
             x += place;
             y += db;
@@ -484,44 +494,75 @@ bool FadesAsAStruckNote(const FrameContent& frame, std::span<const FrameContent>
             xy += place * db;
             yy += db * db;
         }
-    } line;
-    std::size_t taken = 0, faded = 0;
+        const double spread_x = xx - x * x / count;
+        const double spread_xy = xy - x * y / count;
+        const double spread_y = yy - y * y / count;
+        slope = spread_xy / spread_x;
+        deviation = std::sqrt(std::max(0.0, (spread_y - slope * spread_xy) / count));
+        intercept = (y - slope * x) / count;
+    }
+
+    [[nodiscard]] double Off(const BlockLoudness& block) const {
+        return std::abs(block.db - (intercept + slope * block.place));
+    }
+};
+
+/// Whether the sound fades from the frame's loudest block on, through the frames `through`, whole, and the frames after
+/// them, as a struck note does: the loudness of kFadeBlocks blocks at least, in dB, falls along a straight line, by
+/// kLeastFade a block at least, and stands near it, as `followed` says. Blocks that have faded below kFadeFloor of the
+/// loudest are left out, up to a quarter of them.
+bool FadesAsAStruckNote(const FrameContent& frame, std::span<const FrameContent> through,
+                        std::span<const FrameContent> ahead, FadeFollowed followed = {}) {
+    const auto blocks = std::span(frame.blocks).first(frame.block_count);
+    const auto loudest = std::ranges::max_element(blocks);
+    if (loudest == blocks.end() || !(*loudest > 0))
+        return false;
+    // The rest of the frame and the one frame `through` hold 2 * kMostBlocks blocks at most; so do the blocks taken
+    // from the frames after, kFadeBlocks at least, whole frames at most.
+    std::array<BlockLoudness, 2 * FrameContent::kMostBlocks> followed_blocks;
+    std::size_t taken = 0, faded = 0, kept = 0;
     const auto take = [&, top = static_cast<double>(*loudest)](float block) {
         const auto place = static_cast<double>(taken++);
         if (!(block > kFadeFloor * top)) {
             ++faded;
             return;
         }
-        line.Add(place, 10 * std::log10(block / top));
+        if (kept < followed_blocks.size())
+            followed_blocks[kept++] = {place, 10 * std::log10(block / top)};
     };
     std::ranges::for_each(std::ranges::subrange(loudest, blocks.end()), take);
     for (const FrameContent& after : through)
         std::ranges::for_each(std::span(after.blocks).first(after.block_count), take);
-    const bool whole_frames = followed == FadeFollowed::kWholeFrames;
     for (const FrameContent& after : ahead) {
         if (taken >= kFadeBlocks)
             break;
         const std::size_t blocks_taken =
-            whole_frames ? after.block_count : std::min(after.block_count, kFadeBlocks - taken);
+            followed.under_a_long_window ? std::min(after.block_count, kFadeBlocks - taken) : after.block_count;
         std::ranges::for_each(std::span(after.blocks).first(blocks_taken), take);
     }
     if (taken < kFadeBlocks || 4 * faded > taken)
         return false;
-    const double spread_x = line.xx - line.x * line.x / line.count;
-    const double spread_xy = line.xy - line.x * line.y / line.count;
-    const double spread_y = line.yy - line.y * line.y / line.count;
-    const double slope = spread_xy / spread_x;
-    const double deviation = std::sqrt(std::max(0.0, (spread_y - slope * spread_xy) / line.count));
-    const double most_deviation = whole_frames ? kFadeDeviation : kLongWindowFadeDeviation;
-    return slope <= -kLeastFade && deviation <= most_deviation; // Also false where a measure is no number.
+    const double most_deviation = followed.under_a_long_window ? kLongWindowFadeDeviation : kFadeDeviation;
+    const auto points = std::span(followed_blocks).first(kept);
+    const Line line(points);
+    if (!(line.slope <= -kLeastFade)) // Also where a measure is no number.
+        return false;
+    if (line.deviation <= most_deviation)
+        return true;
+    if (!followed.past_a_window_switch)
+        return false;
+    std::ranges::sort(points, {}, [&](const BlockLoudness& block) { return line.Off(block); });
+    const Line redrawn(points.first(kept - taken / kLeftOutShare));
+    return redrawn.slope <= -kLeastFade && redrawn.deviation <= most_deviation;
 }
 
 /// Whether a note after silence, whose second loudest frame after is `carried_on`, is a short hit that fades within its
 /// first frame, so that its median octave stands far above the frames after, but along a line, block by block, under a
-/// long window where the frame is long.
+/// long window where the frame is long, and past a window switch where it is as long as MP3's.
 bool FadesAsAShortHit(const FrameContent& frame, const FrameContent& carried_on, std::span<const FrameContent> ahead) {
-    const auto followed =
-        frame.block_count >= kLongFrameBlocks ? FadeFollowed::kUnderALongWindow : FadeFollowed::kWholeFrames;
+    const bool long_window = frame.block_count >= kLongFrameBlocks;
+    const FadeFollowed followed{.under_a_long_window = long_window,
+                                .past_a_window_switch = !long_window && frame.block_count >= kSwitchingFrameBlocks};
     return FadesAlike(Rises(frame, carried_on)) && FadesAsAStruckNote(frame, {}, ahead, followed);
 }
 

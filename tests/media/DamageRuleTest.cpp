@@ -471,6 +471,19 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
     std::vector<FrameContent> end_of_the_stream(1, fading_fast.ahead[0]);
     end_of_the_stream[0].block_count = 8;
     end_of_the_stream[0].energy = fading_fast.ahead[1].energy;
+    // A codec that switches to short windows around the strike leaves the three blocks after the next one 10 dB below
+    // the fade, in a frame of `blocks`.
+    const auto past_a_window_switch = [](std::size_t blocks) {
+        return ShortHit(
+            [=](int frame, std::size_t block) {
+                const double place = static_cast<double>(blocks) * frame + static_cast<double>(block) - 4;
+                return -place - (place >= 2 && place <= 4 ? 10 : 0);
+            },
+            0, blocks);
+    };
+    const ShortHit in_a_frame_of_1152 = past_a_window_switch(18);
+    const ShortHit in_a_frame_of_1024 = past_a_window_switch(16);
+    const ShortHit stepping_in_frames_of_1152([](int frame, std::size_t) { return -16.0 * frame; }, 0, 18);
     const ShortHit under_a_long_window = UnderALongWindow(2, -22, 0.5);
     const ShortHit in_a_shorter_frame = UnderALongWindow(2, -22, 0.5, 16);
     const ShortHit onto_a_plateau_that_holds = UnderALongWindow(2, -22, 0.2);
@@ -492,6 +505,12 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
          uneven_octaves.ahead, true},
         {"a short hit that falls by 2 dB a block, whose stream ends 1,280 samples after the loudest", loud, silence,
          fading_fast.frame, end_of_the_stream, true},
+        {"a short hit in a frame of 1,152 samples, three blocks of whose fade stand 10 dB below it", loud, silence,
+         in_a_frame_of_1152.frame, in_a_frame_of_1152.ahead, false},
+        {"a frame of 1,024 samples that fades as that one", loud, silence, in_a_frame_of_1024.frame,
+         in_a_frame_of_1024.ahead, true},
+        {"damage that holds its level through each frame of 1,152 samples and steps 16 dB down to the next", loud,
+         silence, stepping_in_frames_of_1152.frame, stepping_in_frames_of_1152.ahead, true},
         {"a short hit whose fade falls onto the plateau of a long window's noise", loud, silence,
          under_a_long_window.frame, under_a_long_window.ahead, false},
         {"a frame of 1,024 samples that fades as that one", loud, silence, in_a_shorter_frame.frame,

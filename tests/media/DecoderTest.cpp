@@ -511,9 +511,10 @@ TEST(Decoder, KeepsEveryShortHitAfterSilence) {
     // Of hits that fade by 20 to 160 a second, 2 seeds, those that lost most frames at +12 dB, of which the sixth to
     // the eighth lost only frames that a hit fades through; then four in WMA, whose long window spreads each hit's
     // first samples back over the frame before it and its noise over the frame after, onto which the fade of the last
-    // two falls; one in AC3, whose frames are nearly as long; and four whose hits' second frames, which fall on along
-    // the line of their fade, stand far above the frames after them, in some octaves more than in others: the
-    // extension, the options, how fast they fade, the seed and the gain in dB.
+    // two falls; one in AC3, whose frames are nearly as long; four whose hits' second frames, which fall on along the
+    // line of their fade, stand far above the frames after them, in some octaves more than in others; and two in MP3,
+    // which switches to short windows around each hit and leaves a few blocks far below its fade: the extension, the
+    // options, how fast they fade, the seed and the gain in dB.
     const std::tuple<const char*, const char*, int, unsigned, double> masters[] = {
         {".m4a", "-c:a aac -b:a 192k", 100, 2, 12},
         {".m4a", "-c:a aac -b:a 128k", 80, 1, 12},
@@ -532,6 +533,8 @@ TEST(Decoder, KeepsEveryShortHitAfterSilence) {
         {".mp3", "-c:a libmp3lame -q:a 2", 160, 1, 12},
         {".ac3", "-c:a ac3", 120, 1, 9},
         {".wma", "-c:a wmav2", 120, 2, 24},
+        {".mp3", "-c:a libmp3lame -b:a 128k", 80, 1, 12},
+        {".mp3", "-c:a libmp3lame -b:a 128k", 100, 1, 18},
     };
     for (const auto& [extension, options, fade, seed, gain_db] : masters)
         ExpectEveryFrameKept(ShortHitsAfterSilence(10, fade, seed), gain_db, extension, options,

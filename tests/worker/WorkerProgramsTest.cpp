@@ -389,6 +389,9 @@ TEST_P(EveryJob, KeepsEveryShortHitAfterSilenceOfALoudMaster) {
     // Its hits' second frames, which fall on along the line of their fade, stand far above the frames after them.
     ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::ShortHitsAfterSilence(10, 160, 2), 12), ".mp3",
                                               "-c:a libmp3lame -b:a 128k");
+    // MP3 switches to short windows around each hit, and leaves a few blocks far below its fade.
+    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::ShortHitsAfterSilence(10, 80, 1), 12), ".mp3",
+                                              "-c:a libmp3lame -b:a 128k");
 }
 
 /// An interrupted download or a preview ends early: every track has the length of what it holds. A download manager
