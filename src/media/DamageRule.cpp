@@ -203,8 +203,9 @@ constexpr std::size_t kLeftOutShare = 8;
 /// 512 samples. A short hit's second frame this long, which goes on with its fade, may stand far above the frames
 /// around it (its median octave by up to 42 dB, in AC3) and rise unevenly (its loudest octave up to 36 dB beyond the
 /// median, in WMA). In Vorbis's short frames of 128 samples, two of the blocks through which the fade is followed,
-/// damage after a hit goes on along the line as the honest frames do (its blocks up to 1.1 to 5.4 dB above it, theirs
-/// 2.9 dB) and rises as unevenly: such a frame is weighed as any other, only its peak let pass.
+/// damage after a hit goes on along the line nearly as the honest frames do (its blocks at most 3 to 6.6 dB above it,
+/// theirs 2.9 dB, and 3.7 dB in AC3) and rises as unevenly: such a frame is weighed as any other, only its peak let
+/// pass.
 constexpr std::size_t kFadingOnLeastBlocks = 8;
 /// +13 dB. A short hit's second frame, which goes on with its fade, peaks at most 11 dB above the energy of the hit's
 /// loudest block, in the frame before it; damage that falls on along the hit's line, but a few samples of which stand
