@@ -207,6 +207,15 @@ constexpr std::size_t kLeftOutShare = 8;
 /// theirs 2.9 dB, and 3.7 dB in AC3) and rises as unevenly: such a frame is weighed as any other, only its peak let
 /// pass.
 constexpr std::size_t kFadingOnLeastBlocks = 8;
+/// 27 dB. In a frame of kFadingOnLeastBlocks and more, a short hit's octaves may fade unevenly along its line: its
+/// loudest stands above the frames after it by up to 26.9 dB more than its median does (MP3; Opus 25.6 dB, AC3
+/// 24.2 dB). In Vorbis's short frames of 128 samples, damage after silence rises as unevenly as the hits do, and
+/// kOnsetSpread holds.
+constexpr double kShortHitSpread = 27;
+/// 10 dB. Where such a hit rises so unevenly, its median octave stands 15.8 dB and more above the frames after it (but
+/// in one AAC file, 6.5 dB, which is lost); damage that falls along a line in Vorbis's frames of 1,024 samples, 14 dB
+/// below them, its loudest octave 23.6 dB beyond the median.
+constexpr double kShortHitLeastMedian = 10;
 /// +13 dB. A short hit's second frame, which goes on with its fade, peaks at most 11 dB above the energy of the hit's
 /// loudest block, in the frame before it; damage that falls on along the hit's line, but a few samples of which stand
 /// far above it, 15.8 dB (Vorbis).
@@ -559,12 +568,16 @@ bool FadesAsAStruckNote(const FrameContent& frame, std::span<const FrameContent>
 
 /// Whether a note after silence, whose second loudest frame after is `carried_on`, is a short hit that fades within its
 /// first frame, so that its median octave stands far above the frames after, but along a line, block by block, under a
-/// long window where the frame is long, and past a window switch where it is as long as MP3's.
+/// long window where the frame is long, and past a window switch where it is as long as MP3's. Its octaves fade alike,
+/// or, where the frame holds enough of the line and the median stands far enough above, within kShortHitSpread.
 bool FadesAsAShortHit(const FrameContent& frame, const FrameContent& carried_on, std::span<const FrameContent> ahead) {
     const bool long_window = frame.block_count >= kLongFrameBlocks;
     const FadeFollowed followed{.under_a_long_window = long_window,
                                 .past_a_window_switch = !long_window && frame.block_count >= kSwitchingFrameBlocks};
-    return FadesAlike(Rises(frame, carried_on)) && FadesAsAStruckNote(frame, {}, ahead, followed);
+    const auto rises = Rises(frame, carried_on);
+    const bool may_fade_unevenly = frame.block_count >= kFadingOnLeastBlocks && Median(rises) >= kShortHitLeastMedian;
+    return FadesAlike(rises, may_fade_unevenly ? kShortHitSpread : kOnsetSpread) &&
+           FadesAsAStruckNote(frame, {}, ahead, followed);
 }
 
 /// Whether the frame holds a short hit whose lead-in the frame just before holds: the hit is an attack after the frames

@@ -465,7 +465,21 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
     carried_then_over.ahead[0].energy = Content(0).energy;
     const ShortHit into_the_floor(
         [](int frame, std::size_t block) { return frame == 0 ? -12 * PlaceInTheFade(frame, block) : -90.0; });
-    const ShortHit uneven_octaves([](int frame, std::size_t block) { return -PlaceInTheFade(frame, block); }, 24);
+    // Its sixth octave stands `rise_db` higher than the others above the frames after, the median 32 dB above them.
+    const auto uneven_octaves = [](double rise_db) {
+        return ShortHit([](int frame, std::size_t block) { return -PlaceInTheFade(frame, block); }, rise_db);
+    };
+    const ShortHit rising_24_db_more = uneven_octaves(24);
+    const ShortHit rising_28_db_more = uneven_octaves(28);
+    ShortHit rising_far_above_a_low_median = uneven_octaves(26);
+    rising_far_above_a_low_median.ahead[0].energy = rising_far_above_a_low_median.ahead[1].energy = Content(-6).energy;
+    // In frames of 256 samples, its loudness falling by 1 dB a block from the frame's first.
+    const auto in_frames_of_256 = [](double rise_db) {
+        return ShortHit([](int frame, std::size_t block) { return -4.0 * frame - static_cast<double>(block); }, rise_db,
+                        4, 0);
+    };
+    const ShortHit in_short_frames = in_frames_of_256(0);
+    const ShortHit rising_24_db_more_in_short_frames = in_frames_of_256(24);
     const ShortHit fading_fast([](int frame, std::size_t block) { return -2 * PlaceInTheFade(frame, block); });
     // Its one frame after, cut short, as the frame after the next one would stand.
     std::vector<FrameContent> end_of_the_stream(1, fading_fast.ahead[0]);
@@ -501,8 +515,15 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
          carried_then_over.ahead, true},
         {"a burst that falls into the codec's floor within five blocks", loud, silence, into_the_floor.frame,
          into_the_floor.ahead, true},
-        {"a frame like that short hit whose sixth octave rises 24 dB more", loud, silence, uneven_octaves.frame,
-         uneven_octaves.ahead, true},
+        {"a short hit whose sixth octave rises 24 dB more than its others", loud, silence, rising_24_db_more.frame,
+         rising_24_db_more.ahead, false},
+        {"a frame like it whose sixth octave rises 28 dB more", loud, silence, rising_28_db_more.frame,
+         rising_28_db_more.ahead, true},
+        {"a frame like it whose sixth octave rises 26 dB more, its median only 6 dB above the frames after", loud,
+         silence, rising_far_above_a_low_median.frame, rising_far_above_a_low_median.ahead, true},
+        {"a short hit in frames of 256 samples", loud, silence, in_short_frames.frame, in_short_frames.ahead, false},
+        {"the same, whose sixth octave rises 24 dB more", loud, silence, rising_24_db_more_in_short_frames.frame,
+         rising_24_db_more_in_short_frames.ahead, true},
         {"a short hit that falls by 2 dB a block, whose stream ends 1,280 samples after the loudest", loud, silence,
          fading_fast.frame, end_of_the_stream, true},
         {"a short hit in a frame of 1,152 samples, three blocks of whose fade stand 10 dB below it", loud, silence,

@@ -512,9 +512,10 @@ TEST(Decoder, KeepsEveryShortHitAfterSilence) {
     // the eighth lost only frames that a hit fades through; then four in WMA, whose long window spreads each hit's
     // first samples back over the frame before it and its noise over the frame after, onto which the fade of the last
     // two falls; one in AC3, whose frames are nearly as long; four whose hits' second frames, which fall on along the
-    // line of their fade, stand far above the frames after them, in some octaves more than in others; and two in MP3,
-    // which switches to short windows around each hit and leaves a few blocks far below its fade: the extension, the
-    // options, how fast they fade, the seed and the gain in dB.
+    // line of their fade, stand far above the frames after them, in some octaves more than in others; two in MP3,
+    // which switches to short windows around each hit and leaves a few blocks far below its fade; and two in Opus whose
+    // hits' octaves fade unevenly along their line: the extension, the options, how fast they fade, the seed and the
+    // gain in dB.
     const std::tuple<const char*, const char*, int, unsigned, double> masters[] = {
         {".m4a", "-c:a aac -b:a 192k", 100, 2, 12},
         {".m4a", "-c:a aac -b:a 128k", 80, 1, 12},
@@ -535,6 +536,8 @@ TEST(Decoder, KeepsEveryShortHitAfterSilence) {
         {".wma", "-c:a wmav2", 120, 2, 24},
         {".mp3", "-c:a libmp3lame -b:a 128k", 80, 1, 12},
         {".mp3", "-c:a libmp3lame -b:a 128k", 100, 1, 18},
+        {".opus", "-c:a libopus -b:a 96k", 140, 2, 18},
+        {".opus", "-c:a libopus -b:a 64k", 120, 1, 12},
     };
     for (const auto& [extension, options, fade, seed, gain_db] : masters)
         ExpectEveryFrameKept(ShortHitsAfterSilence(10, fade, seed), gain_db, extension, options,

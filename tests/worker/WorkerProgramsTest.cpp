@@ -392,6 +392,9 @@ TEST_P(EveryJob, KeepsEveryShortHitAfterSilenceOfALoudMaster) {
     // MP3 switches to short windows around each hit, and leaves a few blocks far below its fade.
     ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::ShortHitsAfterSilence(10, 80, 1), 12), ".mp3",
                                               "-c:a libmp3lame -b:a 128k");
+    // The octaves of Opus's hits fade unevenly along their line.
+    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::ShortHitsAfterSilence(10, 120, 1), 12), ".opus",
+                                              "-c:a libopus -b:a 96k");
 }
 
 /// An interrupted download or a preview ends early: every track has the length of what it holds. A download manager
