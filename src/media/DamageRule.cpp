@@ -194,9 +194,10 @@ constexpr double kLongWindowFadeDeviation = 3;
 /// 1,152 samples. In a frame this long (MP3's), short of kLongFrameBlocks, a codec that switches to short windows
 /// around a short hit may leave a few blocks just after the strike far below its fade (two or three blocks, up to 10 dB
 /// below it), so that its blocks stand 2 to 2.3 dB off their line: where they stand too far off it, it is drawn again
-/// without the kLeftOutShare of them that stand farthest off. In shorter frames, Vorbis and Opus damage after silence,
-/// of +14 to +25 dBFS, passes for a hit so; in longer ones, whose fade is followed within 3 dB, a plateau of a long
-/// window's noise that holds on would.
+/// without the kLeftOutShare of them that stand farthest off. So is the line through a hit's second frame, where the
+/// hit strikes in its own frame's last blocks and the switch falls in the next (2.5 to 3.1 dB off the line drawn
+/// first). In shorter frames, Vorbis and Opus damage after silence, of +14 to +25 dBFS, passes for a hit so; in longer
+/// ones, whose fade is followed within 3 dB, a plateau of a long window's noise that holds on would.
 constexpr std::size_t kSwitchingFrameBlocks = 18;
 /// An eighth of the blocks followed.
 constexpr std::size_t kLeftOutShare = 8;
@@ -566,14 +567,19 @@ bool FadesAsAStruckNote(const FrameContent& frame, std::span<const FrameContent>
     return redrawn.slope <= -kLeastFade && redrawn.deviation <= most_deviation;
 }
 
+/// Whether a short hit's frame is as long as MP3's, a codec that switches to short windows around the strike: from
+/// kSwitchingFrameBlocks, short of kLongFrameBlocks.
+bool SwitchesWindows(const FrameContent& frame) {
+    return frame.block_count >= kSwitchingFrameBlocks && frame.block_count < kLongFrameBlocks;
+}
+
 /// Whether a note after silence, whose second loudest frame after is `carried_on`, is a short hit that fades within its
 /// first frame, so that its median octave stands far above the frames after, but along a line, block by block, under a
 /// long window where the frame is long, and past a window switch where it is as long as MP3's. Its octaves fade alike,
 /// or, where the frame holds enough of the line and the median stands far enough above, within kShortHitSpread.
 bool FadesAsAShortHit(const FrameContent& frame, const FrameContent& carried_on, std::span<const FrameContent> ahead) {
-    const bool long_window = frame.block_count >= kLongFrameBlocks;
-    const FadeFollowed followed{.under_a_long_window = long_window,
-                                .past_a_window_switch = !long_window && frame.block_count >= kSwitchingFrameBlocks};
+    const FadeFollowed followed{.under_a_long_window = frame.block_count >= kLongFrameBlocks,
+                                .past_a_window_switch = SwitchesWindows(frame)};
     const auto rises = Rises(frame, carried_on);
     const bool may_fade_unevenly = frame.block_count >= kFadingOnLeastBlocks && Median(rises) >= kShortHitLeastMedian;
     return FadesAlike(rises, may_fade_unevenly ? kShortHitSpread : kOnsetSpread) &&
@@ -592,15 +598,17 @@ bool IsShortHitAfterItsLeadIn(const FrameContent& frame, const FrameContent& car
 }
 
 /// Whether a frame, of `level`, goes on with the fade of a short hit that struck in the frame just before it: the
-/// loudness of its blocks falls on along the line from the hit's loudest block, through the frames after, and its peak
-/// stands at most kFadingOnMostPeak above that block's energy.
+/// loudness of its blocks falls on along the line from the hit's loudest block, through the frames after, drawn again
+/// past a window switch where the hit's frame is as long as MP3's, and its peak stands at most kFadingOnMostPeak above
+/// that block's energy.
 bool GoesOnWithTheFade(const FrameLevel& level, const FrameContent& frame, std::span<const FrameContent> behind,
                        std::span<const FrameContent> ahead) {
     if (behind.empty())
         return false;
     const FrameContent& before = behind.front();
     return level.peak * level.peak <= kFadingOnMostPeak * LoudestBlock(before) &&
-           FadesAsAStruckNote(before, std::span(&frame, 1), ahead);
+           FadesAsAStruckNote(before, std::span(&frame, 1), ahead,
+                              FadeFollowed{.past_a_window_switch = SwitchesWindows(before)});
 }
 
 /// Whether a frame whose octaves rise by `rises` (the lowest first) above the frames around holds a low drum struck

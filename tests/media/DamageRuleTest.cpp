@@ -590,6 +590,19 @@ TEST(DamageRule, TellsAShortHitsSecondFrameFromAFewSamplesOfDamage) {
     };
     const ShortHit fading_in_a_short_frame = in_a_short_frame(fading, -24);
     const ShortHit uneven_in_a_short_frame = in_a_short_frame(uneven_after_a_late_strike, -20);
+    // A hit in frames of `blocks` whose second frame's three blocks after its first stand 10 dB below the fade, as
+    // MP3's switch to short windows leaves them where the hit strikes late in its frame.
+    const auto past_a_window_switch = [](std::size_t blocks) {
+        return ShortHit(
+            [=](int frame, std::size_t block) {
+                const double place = static_cast<double>(blocks) * frame + static_cast<double>(block) - 4;
+                return -place - (frame == 1 && block >= 1 && block <= 3 ? 10 : 0);
+            },
+            0, blocks);
+    };
+    const ShortHit in_frames_of_1152 = past_a_window_switch(18);
+    const ShortHit in_frames_of_1024 = past_a_window_switch(16);
+    const ShortHit stepping_in_frames_of_1152([](int frame, std::size_t) { return -16.0 * frame; }, 0, 18);
     ShortHit holding_after_a_late_strike = fast_after_a_late_strike;
     FrameContent& holding = holding_after_a_late_strike.ahead[0];
     holding = Timed(FrameContent{.energy = holding.energy}, Held(16, -12));
@@ -618,6 +631,13 @@ TEST(DamageRule, TellsAShortHitsSecondFrameFromAFewSamplesOfDamage) {
         {"a frame like it that holds its level, 32 dB above the next", Level(0, -14),
          behind(holding_after_a_late_strike), holding_after_a_late_strike.ahead[0], ahead(holding_after_a_late_strike),
          true},
+        {"the second frame of a hit in frames of 1,152 samples, three of whose blocks stand 10 dB below the fade",
+         Level(-2, -17), behind(in_frames_of_1152), in_frames_of_1152.ahead[0], ahead(in_frames_of_1152), false},
+        {"the same in frames of 1,024 samples", Level(-2, -17), behind(in_frames_of_1024), in_frames_of_1024.ahead[0],
+         ahead(in_frames_of_1024), true},
+        {"a frame of 1,152 samples that holds its level 16 dB below the one before, and a few samples 15 dB above it",
+         Level(-1, -16), behind(stepping_in_frames_of_1152), stepping_in_frames_of_1152.ahead[0],
+         ahead(stepping_in_frames_of_1152), true},
     };
     for (const ContentCase& c : cases)
         EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;

@@ -514,8 +514,9 @@ TEST(Decoder, KeepsEveryShortHitAfterSilence) {
     // two falls; one in AC3, whose frames are nearly as long; four whose hits' second frames, which fall on along the
     // line of their fade, stand far above the frames after them, in some octaves more than in others; two in MP3,
     // which switches to short windows around each hit and leaves a few blocks far below its fade; and two in Opus whose
-    // hits' octaves fade unevenly along their line: the extension, the options, how fast they fade, the seed and the
-    // gain in dB.
+    // hits' octaves fade unevenly along their line; and two in MP3 whose hits strike in their frames' last blocks, the
+    // switch to short windows falling in the second frames: the extension, the options, how fast they fade, the seed
+    // and the gain in dB.
     const std::tuple<const char*, const char*, int, unsigned, double> masters[] = {
         {".m4a", "-c:a aac -b:a 192k", 100, 2, 12},
         {".m4a", "-c:a aac -b:a 128k", 80, 1, 12},
@@ -538,6 +539,8 @@ TEST(Decoder, KeepsEveryShortHitAfterSilence) {
         {".mp3", "-c:a libmp3lame -b:a 128k", 100, 1, 18},
         {".opus", "-c:a libopus -b:a 96k", 140, 2, 18},
         {".opus", "-c:a libopus -b:a 64k", 120, 1, 12},
+        {".mp3", "-c:a libmp3lame -b:a 128k", 140, 1, 12},
+        {".mp3", "-c:a libmp3lame -b:a 128k", 160, 1, 6},
     };
     for (const auto& [extension, options, fade, seed, gain_db] : masters)
         ExpectEveryFrameKept(ShortHitsAfterSilence(10, fade, seed), gain_db, extension, options,

@@ -395,6 +395,9 @@ TEST_P(EveryJob, KeepsEveryShortHitAfterSilenceOfALoudMaster) {
     // The octaves of Opus's hits fade unevenly along their line.
     ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::ShortHitsAfterSilence(10, 120, 1), 12), ".opus",
                                               "-c:a libopus -b:a 96k");
+    // Some hits strike in their frames' last blocks, and MP3's switch to short windows falls in their second frames.
+    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::ShortHitsAfterSilence(10, 140, 1), 12), ".mp3",
+                                              "-c:a libmp3lame -b:a 128k");
 }
 
 /// An interrupted download or a preview ends early: every track has the length of what it holds. A download manager
