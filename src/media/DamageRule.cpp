@@ -189,7 +189,8 @@ constexpr double kLeadInDepth = 10;
 /// the next frame whole it stands 2.6 dB off it.
 constexpr std::size_t kLongFrameBlocks = 24;
 /// 3 dB. Such a fade stands up to 4.4 dB off a line through the next frame whole; through kFadeBlocks blocks, within
-/// 2.7 dB in WMA, and in AC3 within 3 dB but for 6 of 371 frames, which reach 3.75 dB.
+/// 2.7 dB in WMA, and in AC3 within 3 dB but for 6 of 371 frames, which reach 3.75 dB. Through the hit's second frame,
+/// whose window holds the fade as it bends, 2.1 to 2.4 dB off (WMA).
 constexpr double kLongWindowFadeDeviation = 3;
 /// 1,152 samples. In a frame this long (MP3's), short of kLongFrameBlocks, a codec that switches to short windows
 /// around a short hit may leave a few blocks just after the strike far below its fade (two or three blocks, up to 10 dB
@@ -598,9 +599,9 @@ bool IsShortHitAfterItsLeadIn(const FrameContent& frame, const FrameContent& car
 }
 
 /// Whether a frame, of `level`, goes on with the fade of a short hit that struck in the frame just before it: the
-/// loudness of its blocks falls on along the line from the hit's loudest block, through the frames after, drawn again
-/// past a window switch where the hit's frame is as long as MP3's, and its peak stands at most kFadingOnMostPeak above
-/// that block's energy.
+/// loudness of its blocks falls on along the line from the hit's loudest block, through the frames after, as the hit's
+/// own frame is followed (under a long window where it is long, past a window switch where it is as long as MP3's),
+/// and its peak stands at most kFadingOnMostPeak above that block's energy.
 bool GoesOnWithTheFade(const FrameLevel& level, const FrameContent& frame, std::span<const FrameContent> behind,
                        std::span<const FrameContent> ahead) {
     if (behind.empty())
@@ -608,7 +609,8 @@ bool GoesOnWithTheFade(const FrameLevel& level, const FrameContent& frame, std::
     const FrameContent& before = behind.front();
     return level.peak * level.peak <= kFadingOnMostPeak * LoudestBlock(before) &&
            FadesAsAStruckNote(before, std::span(&frame, 1), ahead,
-                              FadeFollowed{.past_a_window_switch = SwitchesWindows(before)});
+                              FadeFollowed{.under_a_long_window = before.block_count >= kLongFrameBlocks,
+                                           .past_a_window_switch = SwitchesWindows(before)});
 }
 
 /// Whether a frame whose octaves rise by `rises` (the lowest first) above the frames around holds a low drum struck

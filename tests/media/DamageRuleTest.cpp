@@ -603,6 +603,18 @@ TEST(DamageRule, TellsAShortHitsSecondFrameFromAFewSamplesOfDamage) {
     const ShortHit in_frames_of_1152 = past_a_window_switch(18);
     const ShortHit in_frames_of_1024 = past_a_window_switch(16);
     const ShortHit stepping_in_frames_of_1152([](int frame, std::size_t) { return -16.0 * frame; }, 0, 18);
+    // A hit in frames of `blocks` whose blocks stand 2.5 dB above and below its line by turns.
+    const auto zigzagging_in_frames_of = [](std::size_t blocks) {
+        return ShortHit(
+            [=](int frame, std::size_t block) {
+                const double place = static_cast<double>(blocks) * frame + static_cast<double>(block) - 4;
+                return -place + (block % 2 == 0 ? 2.5 : -2.5);
+            },
+            0, blocks);
+    };
+    const ShortHit zigzagging_in_frames_of_2048 = zigzagging_in_frames_of(32);
+    const ShortHit zigzagging_in_frames_of_1024 = zigzagging_in_frames_of(16);
+    const ShortHit stepping_in_frames_of_2048([](int frame, std::size_t) { return -16.0 * frame; }, 0, 32);
     ShortHit holding_after_a_late_strike = fast_after_a_late_strike;
     FrameContent& holding = holding_after_a_late_strike.ahead[0];
     holding = Timed(FrameContent{.energy = holding.energy}, Held(16, -12));
@@ -638,6 +650,14 @@ TEST(DamageRule, TellsAShortHitsSecondFrameFromAFewSamplesOfDamage) {
         {"a frame of 1,152 samples that holds its level 16 dB below the one before, and a few samples 15 dB above it",
          Level(-1, -16), behind(stepping_in_frames_of_1152), stepping_in_frames_of_1152.ahead[0],
          ahead(stepping_in_frames_of_1152), true},
+        {"the second frame of a hit under a long window of 2,048 samples, its blocks 2.5 dB off the line by turns",
+         Level(-2, -17), behind(zigzagging_in_frames_of_2048), zigzagging_in_frames_of_2048.ahead[0],
+         ahead(zigzagging_in_frames_of_2048), false},
+        {"the same in frames of 1,024 samples", Level(-2, -17), behind(zigzagging_in_frames_of_1024),
+         zigzagging_in_frames_of_1024.ahead[0], ahead(zigzagging_in_frames_of_1024), true},
+        {"a frame of 2,048 samples that holds its level 16 dB below the one before, and a few samples 15 dB above it",
+         Level(-1, -16), behind(stepping_in_frames_of_2048), stepping_in_frames_of_2048.ahead[0],
+         ahead(stepping_in_frames_of_2048), true},
     };
     for (const ContentCase& c : cases)
         EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;

@@ -398,6 +398,9 @@ TEST_P(EveryJob, KeepsEveryShortHitAfterSilenceOfALoudMaster) {
     // Some hits strike in their frames' last blocks, and MP3's switch to short windows falls in their second frames.
     ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::ShortHitsAfterSilence(10, 140, 1), 12), ".mp3",
                                               "-c:a libmp3lame -b:a 128k");
+    // Under WMA's long window, the fade bends in the hits' second frames.
+    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::ShortHitsAfterSilence(10, 100, 1), 24), ".wma",
+                                              "-c:a wmav2");
 }
 
 /// An interrupted download or a preview ends early: every track has the length of what it holds. A download manager
