@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 namespace zqm {
 namespace {
@@ -373,34 +374,33 @@ TEST_P(EveryJob, KeepsEveryLoneHitOverAQuietBedOfALoudMaster) {
 
 /// And the short hits after silence of a loud master, which fade within their first frame.
 TEST_P(EveryJob, KeepsEveryShortHitAfterSilenceOfALoudMaster) {
-    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::ShortHitsAfterSilence(10, 100, 2), 12), ".m4a",
-                                              "-c:a aac -b:a 192k");
-    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::ShortHitsAfterSilence(10, 80, 1), 12), ".opus",
-                                              "-c:a libopus -b:a 96k");
-    // Its hits fade through their second frames so fast that the first samples of each stand far above its energy.
-    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::ShortHitsAfterSilence(10, 60, 1), 12), ".opus",
-                                              "-c:a libopus -b:a 96k");
-    // WMA's long window spreads each hit's first samples back over the frame before it, and its noise over the frame
-    // after, onto which the fade of the faster hits falls.
-    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::ShortHitsAfterSilence(10, 100, 2), 12), ".wma",
-                                              "-c:a wmav2");
-    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::ShortHitsAfterSilence(10, 160, 1), 12), ".wma",
-                                              "-c:a wmav2");
-    // Its hits' second frames, which fall on along the line of their fade, stand far above the frames after them.
-    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::ShortHitsAfterSilence(10, 160, 2), 12), ".mp3",
-                                              "-c:a libmp3lame -b:a 128k");
-    // MP3 switches to short windows around each hit, and leaves a few blocks far below its fade.
-    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::ShortHitsAfterSilence(10, 80, 1), 12), ".mp3",
-                                              "-c:a libmp3lame -b:a 128k");
-    // The octaves of Opus's hits fade unevenly along their line.
-    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::ShortHitsAfterSilence(10, 120, 1), 12), ".opus",
-                                              "-c:a libopus -b:a 96k");
-    // Some hits strike in their frames' last blocks, and MP3's switch to short windows falls in their second frames.
-    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::ShortHitsAfterSilence(10, 140, 1), 12), ".mp3",
-                                              "-c:a libmp3lame -b:a 128k");
-    // Under WMA's long window, the fade bends in the hits' second frames.
-    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::ShortHitsAfterSilence(10, 100, 1), 24), ".wma",
-                                              "-c:a wmav2");
+    // Two in AAC and Opus; one in Opus whose hits fade through their second frames so fast that the first samples of
+    // each stand far above its energy; two in WMA, whose long window spreads each hit's first samples back over the
+    // frame before it and its noise over the frame after, onto which the fade of the faster hits falls; one in MP3
+    // whose hits' second frames, which fall on along the line of their fade, stand far above the frames after them;
+    // one in MP3, which switches to short windows around each hit and leaves a few blocks far below its fade; one in
+    // Opus whose hits' octaves fade unevenly along their line; one in MP3 whose hits strike in their frames' last
+    // blocks, the switch to short windows falling in their second frames; and one in WMA, under whose long window the
+    // fade bends in the hits' second frames: the extension, the options, how fast they fade, the seed and the gain in
+    // dB.
+    const std::tuple<const char*, const char*, int, unsigned, double> masters[] = {
+        {".m4a", "-c:a aac -b:a 192k", 100, 2, 12},
+        {".opus", "-c:a libopus -b:a 96k", 80, 1, 12},
+        {".opus", "-c:a libopus -b:a 96k", 60, 1, 12},
+        {".wma", "-c:a wmav2", 100, 2, 12},
+        {".wma", "-c:a wmav2", 160, 1, 12},
+        {".mp3", "-c:a libmp3lame -b:a 128k", 160, 2, 12},
+        {".mp3", "-c:a libmp3lame -b:a 128k", 80, 1, 12},
+        {".opus", "-c:a libopus -b:a 96k", 120, 1, 12},
+        {".mp3", "-c:a libmp3lame -b:a 128k", 140, 1, 12},
+        {".wma", "-c:a wmav2", 100, 1, 24},
+    };
+    for (const auto& [extension, options, fade, seed, gain_db] : masters) {
+        SCOPED_TRACE(std::string(options) + ", short hits " + std::to_string(seed) + " fading by " +
+                     std::to_string(fade) + " at +" + std::to_string(static_cast<int>(gain_db)) + " dB");
+        ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::ShortHitsAfterSilence(10, fade, seed), gain_db),
+                                                  extension, options);
+    }
 }
 
 /// An interrupted download or a preview ends early: every track has the length of what it holds. A download manager
