@@ -202,6 +202,17 @@ constexpr double kLongWindowFadeDeviation = 3;
 constexpr std::size_t kSwitchingFrameBlocks = 18;
 /// An eighth of the blocks followed.
 constexpr std::size_t kLeftOutShare = 8;
+/// 1,024 samples. In a frame this long (AAC's), short of kSwitchingFrameBlocks, a codec may leave a short hit's fade
+/// stepping down halfway through a frame, by 4 to 13 dB, onto a line parallel to the one before (AAC at +6 to +24 dB),
+/// so that its blocks stand 2 to 6.5 dB off one line: where they stand too far off it, they may fall along two lines
+/// of one slope, a step down between them, within kFadeDeviation (0.6 to 2 dB), where the hit's octaves fade alike.
+/// Damage carried from frame to frame steps between frames, where no step is looked for. Vorbis's frames are as long;
+/// of 2,160 files of Vorbis and AAC damage on short hits at +12 dB, none is delivered so.
+constexpr std::size_t kSteppingFrameBlocks = 16;
+/// Each of the two lines holds this many blocks at least, and the step falls as far at least from where a frame begins.
+constexpr std::size_t kStepLeastBlocks = 4;
+/// 20 dB: the most that such a step falls, as a codec's does (13 dB at most); a sound that falls further is over.
+constexpr double kMostStep = 20;
 /// 512 samples. A short hit's second frame this long, which goes on with its fade, may stand far above the frames
 /// around it (its median octave by up to 42 dB, in AC3) and rise unevenly (its loudest octave up to 36 dB beyond the
 /// median, in WMA). In Vorbis's short frames of 128 samples, two of the blocks through which the fade is followed,
@@ -484,6 +495,9 @@ struct FadeFollowed {
     /// Where the blocks stand too far off their line, whether it is drawn again without the kLeftOutShare of them that
     /// stand farthest off it, as a codec that switches windows around the strike leaves a few far below the fade.
     bool past_a_window_switch = false;
+    /// Where they stand too far off it, whether they may fall along two lines of one slope, a step down between them,
+    /// as a codec may leave the fade.
+    bool down_a_step = false;
 };
 
 /// The loudness of a block, in dB of the loudest, at its place from the loudest on.
@@ -491,13 +505,11 @@ struct BlockLoudness {
     double place = 0, db = 0;
 };
 
-/// A least-squares line through blocks' loudness: its slope, in dB a block, and how far the blocks stand off it (root
-/// mean square, in dB). No number for fewer than two blocks.
-struct Line {
-    double slope = NAN, deviation = NAN, intercept = NAN;
+/// The sums over blocks' places and loudness from which least-squares lines through them are drawn.
+struct LineSums {
+    double count = 0, x = 0, y = 0, xx = 0, xy = 0, yy = 0;
 
-    explicit Line(std::span<const BlockLoudness> blocks) {
-        double count = 0, x = 0, y = 0, xx = 0, xy = 0, yy = 0;
+    explicit LineSums(std::span<const BlockLoudness> blocks) {
         for (const auto& [place, db] : blocks) {
             count += 1;
             x += place;
@@ -506,18 +518,65 @@ struct Line {
             xy += place * db;
             yy += db * db;
         }
-        const double spread_x = xx - x * x / count;
-        const double spread_xy = xy - x * y / count;
-        const double spread_y = yy - y * y / count;
-        slope = spread_xy / spread_x;
-        deviation = std::sqrt(std::max(0.0, (spread_y - slope * spread_xy) / count));
-        intercept = (y - slope * x) / count;
+    }
+
+    [[nodiscard]] double SpreadX() const { return xx - x * x / count; }
+    [[nodiscard]] double SpreadXy() const { return xy - x * y / count; }
+    [[nodiscard]] double SpreadY() const { return yy - y * y / count; }
+    /// Of the line through them of `slope`.
+    [[nodiscard]] double Intercept(double slope) const { return (y - slope * x) / count; }
+};
+
+/// A least-squares line through blocks' loudness: its slope, in dB a block, and how far the blocks stand off it (root
+/// mean square, in dB). No number for fewer than two blocks.
+struct Line {
+    double slope = NAN, deviation = NAN, intercept = NAN;
+
+    explicit Line(std::span<const BlockLoudness> blocks) {
+        const LineSums sums(blocks);
+        slope = sums.SpreadXy() / sums.SpreadX();
+        deviation = std::sqrt(std::max(0.0, (sums.SpreadY() - slope * sums.SpreadXy()) / sums.count));
+        intercept = sums.Intercept(slope);
     }
 
     [[nodiscard]] double Off(const BlockLoudness& block) const {
         return std::abs(block.db - (intercept + slope * block.place));
     }
 };
+
+/// Least-squares lines of one slope through blocks' loudness, those before `at` on the first and the rest on the
+/// second: the slope, in dB a block, the step from the first line to the second, in dB, and how far the blocks stand
+/// off them (root mean square, in dB). No number for fewer than two blocks on either side.
+struct SteppedLine {
+    double slope = NAN, step = NAN, deviation = NAN;
+
+    SteppedLine(std::span<const BlockLoudness> blocks, std::size_t at) {
+        const LineSums before(blocks.first(at)), after(blocks.subspan(at));
+        const double spread_xy = before.SpreadXy() + after.SpreadXy();
+        slope = spread_xy / (before.SpreadX() + after.SpreadX());
+        deviation = std::sqrt(
+            std::max(0.0, (before.SpreadY() + after.SpreadY() - slope * spread_xy) / (before.count + after.count)));
+        step = after.Intercept(slope) - before.Intercept(slope);
+    }
+};
+
+/// Whether the blocks' loudness falls along two lines of one slope, by kLeastFade a block at least, each through
+/// kStepLeastBlocks blocks at least, with a step down of at most kMostStep between them, within a frame,
+/// kStepLeastBlocks blocks at least from the place at which any of the frames begins (`frame_starts`), and stands
+/// within `most_deviation` of them.
+bool FallsAlongAStep(std::span<const BlockLoudness> blocks, std::span<const double> frame_starts,
+                     double most_deviation) {
+    for (std::size_t at = kStepLeastBlocks; at + kStepLeastBlocks <= blocks.size(); ++at) {
+        const double place = blocks[at].place;
+        const auto near = [&](double start) { return std::abs(place - start) < static_cast<double>(kStepLeastBlocks); };
+        if (std::ranges::any_of(frame_starts, near))
+            continue;
+        const SteppedLine line(blocks, at);
+        if (line.slope <= -kLeastFade && line.step <= 0 && line.step >= -kMostStep && line.deviation <= most_deviation)
+            return true;
+    }
+    return false;
+}
 
 /// Whether the sound fades from the frame's loudest block on, through the frames `through`, whole, and the frames after
 /// them, as a struck note does: the loudness of kFadeBlocks blocks at least, in dB, falls along a straight line, by
@@ -542,12 +601,23 @@ bool FadesAsAStruckNote(const FrameContent& frame, std::span<const FrameContent>
         if (kept < followed_blocks.size())
             followed_blocks[kept++] = {place, 10 * std::log10(block / top)};
     };
+    // The places at which the frames after the first begin: those of one frame `through` and of the frames after fit,
+    // and a step is looked for only where all of them did.
+    std::array<double, DamageRule::kFramesAhead + 2> frame_starts{};
+    std::size_t starts = 0;
+    const auto begins_a_frame = [&] {
+        if (starts < frame_starts.size())
+            frame_starts[starts++] = static_cast<double>(taken);
+    };
     std::ranges::for_each(std::ranges::subrange(loudest, blocks.end()), take);
-    for (const FrameContent& after : through)
+    for (const FrameContent& after : through) {
+        begins_a_frame();
         std::ranges::for_each(std::span(after.blocks).first(after.block_count), take);
+    }
     for (const FrameContent& after : ahead) {
         if (taken >= kFadeBlocks)
             break;
+        begins_a_frame();
         const std::size_t blocks_taken =
             followed.under_a_long_window ? std::min(after.block_count, kFadeBlocks - taken) : after.block_count;
         std::ranges::for_each(std::span(after.blocks).first(blocks_taken), take);
@@ -557,11 +627,12 @@ bool FadesAsAStruckNote(const FrameContent& frame, std::span<const FrameContent>
     const double most_deviation = followed.under_a_long_window ? kLongWindowFadeDeviation : kFadeDeviation;
     const auto points = std::span(followed_blocks).first(kept);
     const Line line(points);
-    if (!(line.slope <= -kLeastFade)) // Also where a measure is no number.
-        return false;
-    if (line.deviation <= most_deviation)
+    if (line.slope <= -kLeastFade && line.deviation <= most_deviation) // False where a measure is no number.
         return true;
-    if (!followed.past_a_window_switch)
+    if (followed.down_a_step)
+        return starts < frame_starts.size() &&
+               FallsAlongAStep(points, std::span(frame_starts).first(starts), most_deviation);
+    if (!followed.past_a_window_switch || !(line.slope <= -kLeastFade))
         return false;
     std::ranges::sort(points, {}, [&](const BlockLoudness& block) { return line.Off(block); });
     const Line redrawn(points.first(kept - taken / kLeftOutShare));
@@ -574,14 +645,22 @@ bool SwitchesWindows(const FrameContent& frame) {
     return frame.block_count >= kSwitchingFrameBlocks && frame.block_count < kLongFrameBlocks;
 }
 
+/// Whether a short hit's frame is as long as AAC's, a codec that may leave its fade stepping down: from
+/// kSteppingFrameBlocks, short of kSwitchingFrameBlocks.
+bool StepsDownItsFade(const FrameContent& frame) {
+    return frame.block_count >= kSteppingFrameBlocks && frame.block_count < kSwitchingFrameBlocks;
+}
+
 /// Whether a note after silence, whose second loudest frame after is `carried_on`, is a short hit that fades within its
 /// first frame, so that its median octave stands far above the frames after, but along a line, block by block, under a
-/// long window where the frame is long, and past a window switch where it is as long as MP3's. Its octaves fade alike,
-/// or, where the frame holds enough of the line and the median stands far enough above, within kShortHitSpread.
+/// long window where the frame is long, past a window switch where it is as long as MP3's, and down a step where it is
+/// as long as AAC's and its octaves fade alike. Its octaves fade alike, or, where the frame holds enough of the line
+/// and the median stands far enough above, within kShortHitSpread.
 bool FadesAsAShortHit(const FrameContent& frame, const FrameContent& carried_on, std::span<const FrameContent> ahead) {
-    const FadeFollowed followed{.under_a_long_window = frame.block_count >= kLongFrameBlocks,
-                                .past_a_window_switch = SwitchesWindows(frame)};
     const auto rises = Rises(frame, carried_on);
+    const FadeFollowed followed{.under_a_long_window = frame.block_count >= kLongFrameBlocks,
+                                .past_a_window_switch = SwitchesWindows(frame),
+                                .down_a_step = StepsDownItsFade(frame) && FadesAlike(rises)};
     const bool may_fade_unevenly = frame.block_count >= kFadingOnLeastBlocks && Median(rises) >= kShortHitLeastMedian;
     return FadesAlike(rises, may_fade_unevenly ? kShortHitSpread : kOnsetSpread) &&
            FadesAsAStruckNote(frame, {}, ahead, followed);
@@ -600,8 +679,8 @@ bool IsShortHitAfterItsLeadIn(const FrameContent& frame, const FrameContent& car
 
 /// Whether a frame, of `level`, goes on with the fade of a short hit that struck in the frame just before it: the
 /// loudness of its blocks falls on along the line from the hit's loudest block, through the frames after, as the hit's
-/// own frame is followed (under a long window where it is long, past a window switch where it is as long as MP3's),
-/// and its peak stands at most kFadingOnMostPeak above that block's energy.
+/// own frame is followed (under a long window where it is long, past a window switch where it is as long as MP3's,
+/// down a step where it is as long as AAC's), and its peak stands at most kFadingOnMostPeak above that block's energy.
 bool GoesOnWithTheFade(const FrameLevel& level, const FrameContent& frame, std::span<const FrameContent> behind,
                        std::span<const FrameContent> ahead) {
     if (behind.empty())
@@ -610,7 +689,8 @@ bool GoesOnWithTheFade(const FrameLevel& level, const FrameContent& frame, std::
     return level.peak * level.peak <= kFadingOnMostPeak * LoudestBlock(before) &&
            FadesAsAStruckNote(before, std::span(&frame, 1), ahead,
                               FadeFollowed{.under_a_long_window = before.block_count >= kLongFrameBlocks,
-                                           .past_a_window_switch = SwitchesWindows(before)});
+                                           .past_a_window_switch = SwitchesWindows(before),
+                                           .down_a_step = StepsDownItsFade(before)});
 }
 
 /// Whether a frame whose octaves rise by `rises` (the lowest first) above the frames around holds a low drum struck

@@ -501,6 +501,32 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
     const ShortHit under_a_long_window = UnderALongWindow(2, -22, 0.5);
     const ShortHit in_a_shorter_frame = UnderALongWindow(2, -22, 0.5, 16);
     const ShortHit onto_a_plateau_that_holds = UnderALongWindow(2, -22, 0.2);
+    // A codec that leaves the fade, by `fade_db` a block, stepping `step_db` down halfway through the next frame, in
+    // frames of `blocks`; its sixth octave `rise_db` higher than the others above the frames after.
+    const auto stepping_down = [](double fade_db, double step_db, std::size_t blocks = 16, double rise_db = 0) {
+        return ShortHit(
+            [=](int frame, std::size_t block) {
+                const double place = static_cast<double>(blocks) * frame + static_cast<double>(block) - 4;
+                return -fade_db * place - (place >= static_cast<double>(blocks) + 4 ? step_db : 0);
+            },
+            rise_db, blocks);
+    };
+    const ShortHit stepping_down_within_a_frame = stepping_down(1, 16);
+    const ShortHit stepping_up_within_a_frame = stepping_down(1, -16);
+    const ShortHit stepping_far_down_within_a_frame = stepping_down(0.2, 24);
+    const ShortHit stepping_down_in_frames_of_960 = stepping_down(1, 16, 15);
+    const ShortHit stepping_down_in_frames_of_1152 = stepping_down(1, 16, 18);
+    const ShortHit stepping_down_unevenly = stepping_down(1, 16, 16, 24);
+    // The same fade, stepping down in the last two blocks followed.
+    const ShortHit stepping_down_at_the_end([](int frame, std::size_t block) {
+        const double place = PlaceInTheFade(frame, block);
+        return -place - (place >= 26 ? 20 : 0);
+    });
+    // Two blocks that stand 20 dB above a fade, within the hit's frame.
+    const ShortHit above_a_fade([](int frame, std::size_t block) {
+        const double place = PlaceInTheFade(frame, block);
+        return -place - (place >= 2 ? 20 : 0);
+    });
 
     const ContentCase cases[] = {
         {"a short hit whose loudness falls by 1 dB a block", loud, silence, fading.frame, fading.ahead, false},
@@ -538,6 +564,22 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
          in_a_shorter_frame.ahead, true},
         {"a frame like it whose fade stops on a plateau that holds on", loud, silence, onto_a_plateau_that_holds.frame,
          onto_a_plateau_that_holds.ahead, true},
+        {"a short hit whose fade steps 16 dB down halfway through the next frame", loud, silence,
+         stepping_down_within_a_frame.frame, stepping_down_within_a_frame.ahead, false},
+        {"a frame like it whose fade steps 16 dB up there", loud, silence, stepping_up_within_a_frame.frame,
+         stepping_up_within_a_frame.ahead, true},
+        {"a frame like it that falls by 0.2 dB a block and steps 24 dB down there", loud, silence,
+         stepping_far_down_within_a_frame.frame, stepping_far_down_within_a_frame.ahead, true},
+        {"a frame of 960 samples that steps down as that hit", loud, silence, stepping_down_in_frames_of_960.frame,
+         stepping_down_in_frames_of_960.ahead, true},
+        {"a frame of 1,152 samples that steps down as that hit", loud, silence, stepping_down_in_frames_of_1152.frame,
+         stepping_down_in_frames_of_1152.ahead, true},
+        {"a frame that steps down as that hit, whose sixth octave rises 24 dB more", loud, silence,
+         stepping_down_unevenly.frame, stepping_down_unevenly.ahead, true},
+        {"a frame whose first two blocks stand 20 dB above a fade", loud, silence, above_a_fade.frame,
+         above_a_fade.ahead, true},
+        {"a frame whose fade steps 20 dB down in the last two blocks followed", loud, silence,
+         stepping_down_at_the_end.frame, stepping_down_at_the_end.ahead, true},
     };
     for (const ContentCase& c : cases)
         EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
@@ -615,6 +657,17 @@ TEST(DamageRule, TellsAShortHitsSecondFrameFromAFewSamplesOfDamage) {
     const ShortHit zigzagging_in_frames_of_2048 = zigzagging_in_frames_of(32);
     const ShortHit zigzagging_in_frames_of_1024 = zigzagging_in_frames_of(16);
     const ShortHit stepping_in_frames_of_2048([](int frame, std::size_t) { return -16.0 * frame; }, 0, 32);
+    // A hit in frames of `blocks` whose fade steps 16 dB down halfway through its second frame.
+    const auto stepping_down_in_frames_of = [](std::size_t blocks) {
+        return ShortHit(
+            [=](int frame, std::size_t block) {
+                const double place = static_cast<double>(blocks) * frame + static_cast<double>(block) - 4;
+                return -place - (place >= static_cast<double>(blocks) + 4 ? 16 : 0);
+            },
+            0, blocks);
+    };
+    const ShortHit stepping_down_in_frames_of_1024 = stepping_down_in_frames_of(16);
+    const ShortHit stepping_down_in_frames_of_1152 = stepping_down_in_frames_of(18);
     ShortHit holding_after_a_late_strike = fast_after_a_late_strike;
     FrameContent& holding = holding_after_a_late_strike.ahead[0];
     holding = Timed(FrameContent{.energy = holding.energy}, Held(16, -12));
@@ -658,6 +711,11 @@ TEST(DamageRule, TellsAShortHitsSecondFrameFromAFewSamplesOfDamage) {
         {"a frame of 2,048 samples that holds its level 16 dB below the one before, and a few samples 15 dB above it",
          Level(-1, -16), behind(stepping_in_frames_of_2048), stepping_in_frames_of_2048.ahead[0],
          ahead(stepping_in_frames_of_2048), true},
+        {"the second frame of a hit in frames of 1,024 samples whose fade steps 16 dB down halfway through it",
+         Level(-2, -17), behind(stepping_down_in_frames_of_1024), stepping_down_in_frames_of_1024.ahead[0],
+         ahead(stepping_down_in_frames_of_1024), false},
+        {"the same in frames of 1,152 samples", Level(-2, -17), behind(stepping_down_in_frames_of_1152),
+         stepping_down_in_frames_of_1152.ahead[0], ahead(stepping_down_in_frames_of_1152), true},
     };
     for (const ContentCase& c : cases)
         EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
