@@ -651,6 +651,14 @@ bool StepsDownItsFade(const FrameContent& frame) {
     return frame.block_count >= kSteppingFrameBlocks && frame.block_count < kSwitchingFrameBlocks;
 }
 
+/// How the fade of a short hit whose own frame is `hit` is followed, by that frame's length: under a long window where
+/// it is long, past a window switch where it is as long as MP3's, down a step where it is as long as AAC's.
+FadeFollowed FollowedAsItsFrame(const FrameContent& hit) {
+    return {.under_a_long_window = hit.block_count >= kLongFrameBlocks,
+            .past_a_window_switch = SwitchesWindows(hit),
+            .down_a_step = StepsDownItsFade(hit)};
+}
+
 /// Whether a note after silence, whose second loudest frame after is `carried_on`, is a short hit that fades within its
 /// first frame, so that its median octave stands far above the frames after, but along a line, block by block, under a
 /// long window where the frame is long, past a window switch where it is as long as MP3's, and down a step where it is
@@ -658,9 +666,8 @@ bool StepsDownItsFade(const FrameContent& frame) {
 /// and the median stands far enough above, within kShortHitSpread.
 bool FadesAsAShortHit(const FrameContent& frame, const FrameContent& carried_on, std::span<const FrameContent> ahead) {
     const auto rises = Rises(frame, carried_on);
-    const FadeFollowed followed{.under_a_long_window = frame.block_count >= kLongFrameBlocks,
-                                .past_a_window_switch = SwitchesWindows(frame),
-                                .down_a_step = StepsDownItsFade(frame) && FadesAlike(rises)};
+    FadeFollowed followed = FollowedAsItsFrame(frame);
+    followed.down_a_step = followed.down_a_step && FadesAlike(rises);
     const bool may_fade_unevenly = frame.block_count >= kFadingOnLeastBlocks && Median(rises) >= kShortHitLeastMedian;
     return FadesAlike(rises, may_fade_unevenly ? kShortHitSpread : kOnsetSpread) &&
            FadesAsAStruckNote(frame, {}, ahead, followed);
@@ -679,18 +686,14 @@ bool IsShortHitAfterItsLeadIn(const FrameContent& frame, const FrameContent& car
 
 /// Whether a frame, of `level`, goes on with the fade of a short hit that struck in the frame just before it: the
 /// loudness of its blocks falls on along the line from the hit's loudest block, through the frames after, as the hit's
-/// own frame is followed (under a long window where it is long, past a window switch where it is as long as MP3's,
-/// down a step where it is as long as AAC's), and its peak stands at most kFadingOnMostPeak above that block's energy.
+/// own frame is followed, and its peak stands at most kFadingOnMostPeak above that block's energy.
 bool GoesOnWithTheFade(const FrameLevel& level, const FrameContent& frame, std::span<const FrameContent> behind,
                        std::span<const FrameContent> ahead) {
     if (behind.empty())
         return false;
     const FrameContent& before = behind.front();
     return level.peak * level.peak <= kFadingOnMostPeak * LoudestBlock(before) &&
-           FadesAsAStruckNote(before, std::span(&frame, 1), ahead,
-                              FadeFollowed{.under_a_long_window = before.block_count >= kLongFrameBlocks,
-                                           .past_a_window_switch = SwitchesWindows(before),
-                                           .down_a_step = StepsDownItsFade(before)});
+           FadesAsAStruckNote(before, std::span(&frame, 1), ahead, FollowedAsItsFrame(before));
 }
 
 /// Whether a frame whose octaves rise by `rises` (the lowest first) above the frames around holds a low drum struck
