@@ -207,7 +207,9 @@ constexpr std::size_t kLeftOutShare = 8;
 /// so that its blocks stand 2 to 6.5 dB off one line: where they stand too far off it, they may fall along two lines
 /// of one slope, a step down between them, within kFadeDeviation (0.6 to 2 dB), where the hit's octaves fade alike.
 /// Damage carried from frame to frame steps between frames, where no step is looked for. Vorbis's frames are as long;
-/// of 2,160 files of Vorbis and AAC damage on short hits at +12 dB, none is delivered so.
+/// of 2,160 files of Vorbis and AAC damage on short hits at +12 dB, none is delivered so. The floor onto which the fade
+/// steps may rise again past kFadeBlocks blocks, by up to 19 dB, in the frame after the next (AAC at +12 to +24 dB):
+/// the blocks past them then stand above the second line, and none of them below it by more than kFadeDeviation.
 constexpr std::size_t kSteppingFrameBlocks = 16;
 /// Each of the two lines holds this many blocks at least, and the step falls as far at least from where a frame begins.
 constexpr std::size_t kStepLeastBlocks = 4;
@@ -548,7 +550,7 @@ struct Line {
 /// second: the slope, in dB a block, the step from the first line to the second, in dB, and how far the blocks stand
 /// off them (root mean square, in dB). No number for fewer than two blocks on either side.
 struct SteppedLine {
-    double slope = NAN, step = NAN, deviation = NAN;
+    double slope = NAN, step = NAN, deviation = NAN, intercept = NAN;
 
     SteppedLine(std::span<const BlockLoudness> blocks, std::size_t at) {
         const LineSums before(blocks.first(at)), after(blocks.subspan(at));
@@ -556,24 +558,41 @@ struct SteppedLine {
         slope = spread_xy / (before.SpreadX() + after.SpreadX());
         deviation = std::sqrt(
             std::max(0.0, (before.SpreadY() + after.SpreadY() - slope * spread_xy) / (before.count + after.count)));
-        step = after.Intercept(slope) - before.Intercept(slope);
+        intercept = after.Intercept(slope);
+        step = intercept - before.Intercept(slope);
     }
+
+    /// How far a block stands below the second line, in dB; no number where the lines are none.
+    [[nodiscard]] double Below(const BlockLoudness& block) const { return intercept + slope * block.place - block.db; }
 };
 
 /// Whether the blocks' loudness falls along two lines of one slope, by kLeastFade a block at least, each through
 /// kStepLeastBlocks blocks at least, with a step down of at most kMostStep between them, within a frame,
 /// kStepLeastBlocks blocks at least from the place at which any of the frames begins (`frame_starts`), and stands
-/// within `most_deviation` of them.
-bool FallsAlongAStep(std::span<const BlockLoudness> blocks, std::span<const double> frame_starts,
+/// within `most_deviation` of them; or the first `drawn` blocks do so, and those after stand nowhere further below the
+/// second line, as a codec's floor onto which the fade steps rises again.
+bool FallsAlongAStep(std::span<const BlockLoudness> blocks, std::size_t drawn, std::span<const double> frame_starts,
                      double most_deviation) {
+    const auto steps_down = [&](const SteppedLine& line) {
+        return line.slope <= -kLeastFade && line.step <= 0 && line.step >= -kMostStep &&
+               line.deviation <= most_deviation;
+    };
+    const auto floor_rises = [&](const SteppedLine& line) {
+        return std::ranges::all_of(blocks.subspan(drawn),
+                                   [&](const BlockLoudness& block) { return line.Below(block) <= most_deviation; });
+    };
     for (std::size_t at = kStepLeastBlocks; at + kStepLeastBlocks <= blocks.size(); ++at) {
         const double place = blocks[at].place;
         const auto near = [&](double start) { return std::abs(place - start) < static_cast<double>(kStepLeastBlocks); };
         if (std::ranges::any_of(frame_starts, near))
             continue;
-        const SteppedLine line(blocks, at);
-        if (line.slope <= -kLeastFade && line.step <= 0 && line.step >= -kMostStep && line.deviation <= most_deviation)
+        if (steps_down(SteppedLine(blocks, at)))
             return true;
+        if (drawn < blocks.size() && at + kStepLeastBlocks <= drawn) {
+            const SteppedLine line(blocks.first(drawn), at);
+            if (steps_down(line) && floor_rises(line))
+                return true;
+        }
     }
     return false;
 }
@@ -614,6 +633,7 @@ bool FadesAsAStruckNote(const FrameContent& frame, std::span<const FrameContent>
         begins_a_frame();
         std::ranges::for_each(std::span(after.blocks).first(after.block_count), take);
     }
+    const auto taken_through = static_cast<double>(taken);
     for (const FrameContent& after : ahead) {
         if (taken >= kFadeBlocks)
             break;
@@ -629,9 +649,14 @@ bool FadesAsAStruckNote(const FrameContent& frame, std::span<const FrameContent>
     const Line line(points);
     if (line.slope <= -kLeastFade && line.deviation <= most_deviation) // False where a measure is no number.
         return true;
-    if (followed.down_a_step)
-        return starts < frame_starts.size() &&
-               FallsAlongAStep(points, std::span(frame_starts).first(starts), most_deviation);
+    if (followed.down_a_step) {
+        // The lines may be drawn through kFadeBlocks blocks only, or the frames `through`, whole, where they hold more.
+        const double drawn_through = std::max(static_cast<double>(kFadeBlocks), taken_through);
+        const auto drawn = std::ranges::partition_point(
+            points, [&](const BlockLoudness& block) { return block.place < drawn_through; });
+        return starts < frame_starts.size() && FallsAlongAStep(points, static_cast<std::size_t>(drawn - points.begin()),
+                                                               std::span(frame_starts).first(starts), most_deviation);
+    }
     if (!followed.past_a_window_switch || !(line.slope <= -kLeastFade))
         return false;
     std::ranges::sort(points, {}, [&](const BlockLoudness& block) { return line.Off(block); });

@@ -522,6 +522,18 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
         const double place = PlaceInTheFade(frame, block);
         return -place - (place >= 26 ? 20 : 0);
     });
+    // That hit whose fade steps 16 dB down `from` blocks after the loudest, halfway through the next frame unless said,
+    // onto a floor that leaves the fade's line by `db_a_block` through that frame's last four blocks, past the 24
+    // blocks from the loudest.
+    const auto onto_a_floor = [](double db_a_block, double from = 20) {
+        return ShortHit([=](int frame, std::size_t block) {
+            const double place = PlaceInTheFade(frame, block);
+            return -place - (place >= from ? 16 : 0) + (place >= 24 ? db_a_block * (place - 23) : 0);
+        });
+    };
+    const ShortHit onto_a_floor_that_rises_again = onto_a_floor(3);
+    const ShortHit onto_a_floor_that_falls_away = onto_a_floor(-3);
+    const ShortHit stepping_late_onto_a_floor_that_rises_again = onto_a_floor(3, 22);
     // Two blocks that stand 20 dB above a fade, within the hit's frame.
     const ShortHit above_a_fade([](int frame, std::size_t block) {
         const double place = PlaceInTheFade(frame, block);
@@ -566,6 +578,12 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
          onto_a_plateau_that_holds.ahead, true},
         {"a short hit whose fade steps 16 dB down halfway through the next frame", loud, silence,
          stepping_down_within_a_frame.frame, stepping_down_within_a_frame.ahead, false},
+        {"the same, onto a floor that rises again by 3 dB a block through that frame's last four blocks", loud, silence,
+         onto_a_floor_that_rises_again.frame, onto_a_floor_that_rises_again.ahead, false},
+        {"a frame like it whose floor falls away so", loud, silence, onto_a_floor_that_falls_away.frame,
+         onto_a_floor_that_falls_away.ahead, true},
+        {"a frame like it whose fade steps down two blocks before the floor rises", loud, silence,
+         stepping_late_onto_a_floor_that_rises_again.frame, stepping_late_onto_a_floor_that_rises_again.ahead, true},
         {"a frame like it whose fade steps 16 dB up there", loud, silence, stepping_up_within_a_frame.frame,
          stepping_up_within_a_frame.ahead, true},
         {"a frame like it that falls by 0.2 dB a block and steps 24 dB down there", loud, silence,
@@ -657,17 +675,21 @@ TEST(DamageRule, TellsAShortHitsSecondFrameFromAFewSamplesOfDamage) {
     const ShortHit zigzagging_in_frames_of_2048 = zigzagging_in_frames_of(32);
     const ShortHit zigzagging_in_frames_of_1024 = zigzagging_in_frames_of(16);
     const ShortHit stepping_in_frames_of_2048([](int frame, std::size_t) { return -16.0 * frame; }, 0, 32);
-    // A hit in frames of `blocks` whose fade steps 16 dB down halfway through its second frame.
-    const auto stepping_down_in_frames_of = [](std::size_t blocks) {
+    // A hit in frames of `blocks` whose fade steps 16 dB down halfway through its second frame, and rises again by
+    // 3 dB a block through that frame's last `rising` blocks.
+    const auto stepping_down_in_frames_of = [](std::size_t blocks, std::size_t rising = 0) {
         return ShortHit(
             [=](int frame, std::size_t block) {
                 const double place = static_cast<double>(blocks) * frame + static_cast<double>(block) - 4;
-                return -place - (place >= static_cast<double>(blocks) + 4 ? 16 : 0);
+                const double rise =
+                    frame == 1 && block + rising >= blocks ? 3.0 * static_cast<double>(block + rising + 1 - blocks) : 0;
+                return -place - (place >= static_cast<double>(blocks) + 4 ? 16 : 0) + rise;
             },
             0, blocks);
     };
     const ShortHit stepping_down_in_frames_of_1024 = stepping_down_in_frames_of(16);
     const ShortHit stepping_down_in_frames_of_1152 = stepping_down_in_frames_of(18);
+    const ShortHit stepping_down_and_up_again = stepping_down_in_frames_of(16, 4);
     ShortHit holding_after_a_late_strike = fast_after_a_late_strike;
     FrameContent& holding = holding_after_a_late_strike.ahead[0];
     holding = Timed(FrameContent{.energy = holding.energy}, Held(16, -12));
@@ -716,6 +738,9 @@ TEST(DamageRule, TellsAShortHitsSecondFrameFromAFewSamplesOfDamage) {
          ahead(stepping_down_in_frames_of_1024), false},
         {"the same in frames of 1,152 samples", Level(-2, -17), behind(stepping_down_in_frames_of_1152),
          stepping_down_in_frames_of_1152.ahead[0], ahead(stepping_down_in_frames_of_1152), true},
+        {"a frame like that second one, whose last four blocks rise again by 3 dB a block", Level(-2, -17),
+         behind(stepping_down_and_up_again), stepping_down_and_up_again.ahead[0], ahead(stepping_down_and_up_again),
+         true},
     };
     for (const ContentCase& c : cases)
         EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
