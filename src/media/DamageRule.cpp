@@ -202,6 +202,10 @@ constexpr double kLongWindowFadeDeviation = 3;
 constexpr std::size_t kSwitchingFrameBlocks = 18;
 /// An eighth of the blocks followed.
 constexpr std::size_t kLeftOutShare = 8;
+/// 576 samples, a granule of MP3's frames. At times the switch leaves a deeper dip in the first of them after the
+/// strike, 3 to 7 blocks down to 38 dB below the fade (MP3 at +6 to +24 dB), more than the line drawn again leaves
+/// out: the line may be drawn without a run of those blocks instead, where all of it stands below the line.
+constexpr std::size_t kDipBlocks = 9;
 /// 1,024 samples. In a frame this long (AAC's), short of kSwitchingFrameBlocks, a codec may leave a short hit's fade
 /// stepping down halfway through a frame, by 4 to 13 dB, onto a line parallel to the one before (AAC at +6 to +24 dB),
 /// so that its blocks stand 2 to 6.5 dB off one line: where they stand too far off it, they may fall along two lines
@@ -522,6 +526,17 @@ struct LineSums {
         }
     }
 
+    /// Of the blocks but those of `some`, which are among them.
+    LineSums& operator-=(const LineSums& some) {
+        count -= some.count;
+        x -= some.x;
+        y -= some.y;
+        xx -= some.xx;
+        xy -= some.xy;
+        yy -= some.yy;
+        return *this;
+    }
+
     [[nodiscard]] double SpreadX() const { return xx - x * x / count; }
     [[nodiscard]] double SpreadXy() const { return xy - x * y / count; }
     [[nodiscard]] double SpreadY() const { return yy - y * y / count; }
@@ -534,16 +549,17 @@ struct LineSums {
 struct Line {
     double slope = NAN, deviation = NAN, intercept = NAN;
 
-    explicit Line(std::span<const BlockLoudness> blocks) {
-        const LineSums sums(blocks);
+    explicit Line(std::span<const BlockLoudness> blocks) : Line(LineSums(blocks)) {}
+
+    explicit Line(const LineSums& sums) {
         slope = sums.SpreadXy() / sums.SpreadX();
         deviation = std::sqrt(std::max(0.0, (sums.SpreadY() - slope * sums.SpreadXy()) / sums.count));
         intercept = sums.Intercept(slope);
     }
 
-    [[nodiscard]] double Off(const BlockLoudness& block) const {
-        return std::abs(block.db - (intercept + slope * block.place));
-    }
+    /// How far a block stands below the line, in dB (above it where negative).
+    [[nodiscard]] double Below(const BlockLoudness& block) const { return intercept + slope * block.place - block.db; }
+    [[nodiscard]] double Off(const BlockLoudness& block) const { return std::abs(Below(block)); }
 };
 
 /// Least-squares lines of one slope through blocks' loudness, those before `at` on the first and the rest on the
@@ -591,6 +607,28 @@ bool FallsAlongAStep(std::span<const BlockLoudness> blocks, std::size_t drawn, s
         if (drawn < blocks.size() && at + kStepLeastBlocks <= drawn) {
             const SteppedLine line(blocks.first(drawn), at);
             if (steps_down(line) && floor_rises(line))
+                return true;
+        }
+    }
+    return false;
+}
+
+/// Whether the blocks' loudness, from the loudest on, falls along a straight line, by kLeastFade a block at least, and
+/// stands within `most_deviation` of it, but for a run of blocks within kDipBlocks of the loudest, after it, that all
+/// stand below the line, as a codec's switch to short windows may leave them.
+bool FallsAlongALineButForADip(std::span<const BlockLoudness> blocks, double most_deviation) {
+    const LineSums all(blocks);
+    const auto from = [&](std::size_t place) {
+        return std::ranges::partition_point(
+            blocks, [&](const BlockLoudness& block) { return block.place < static_cast<double>(place); });
+    };
+    for (std::size_t first = 1; first < kDipBlocks; ++first) {
+        for (std::size_t end = first + 1; end <= kDipBlocks; ++end) {
+            const auto dip = std::span(from(first), from(end));
+            LineSums around = all;
+            const Line line(around -= LineSums(dip));
+            const auto below = [&](const BlockLoudness& block) { return line.Below(block) >= 0; };
+            if (line.slope <= -kLeastFade && line.deviation <= most_deviation && std::ranges::all_of(dip, below))
                 return true;
         }
     }
@@ -659,6 +697,8 @@ bool FadesAsAStruckNote(const FrameContent& frame, std::span<const FrameContent>
     }
     if (!followed.past_a_window_switch || !(line.slope <= -kLeastFade))
         return false;
+    if (FallsAlongALineButForADip(points, most_deviation))
+        return true;
     std::ranges::sort(points, {}, [&](const BlockLoudness& block) { return line.Off(block); });
     const Line redrawn(points.first(kept - taken / kLeftOutShare));
     return redrawn.slope <= -kLeastFade && redrawn.deviation <= most_deviation;

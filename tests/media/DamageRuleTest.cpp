@@ -497,6 +497,22 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
     };
     const ShortHit in_a_frame_of_1152 = past_a_window_switch(18);
     const ShortHit in_a_frame_of_1024 = past_a_window_switch(16);
+    // At times it leaves a deeper dip after the strike, in a frame of `blocks`: `below` blocks from `from` on 30 dB
+    // below the fade, by `fade_db` a block, and the `above` after them 8 dB above it.
+    const auto dipping = [](double fade_db, double from, double below, double above = 0, std::size_t blocks = 18) {
+        return ShortHit(
+            [=](int frame, std::size_t block) {
+                const double place = static_cast<double>(blocks) * frame + static_cast<double>(block) - 4;
+                const bool dips = place >= from && place < from + below;
+                const bool rises = place >= from + below && place < from + below + above;
+                return -fade_db * place - (dips ? 30 : 0) + (rises ? 8 : 0);
+            },
+            0, blocks);
+    };
+    const ShortHit dipping_after_the_strike = dipping(1, 2, 6);
+    const ShortHit dipping_in_a_frame_of_1024 = dipping(1, 2, 6, 0, 16);
+    const ShortHit dipping_past_the_granule = dipping(1, 6, 6);
+    const ShortHit dipping_and_rising = dipping(2, 2, 3, 4);
     const ShortHit stepping_in_frames_of_1152([](int frame, std::size_t) { return -16.0 * frame; }, 0, 18);
     const ShortHit under_a_long_window = UnderALongWindow(2, -22, 0.5);
     const ShortHit in_a_shorter_frame = UnderALongWindow(2, -22, 0.5, 16);
@@ -568,6 +584,14 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
          in_a_frame_of_1152.frame, in_a_frame_of_1152.ahead, false},
         {"a frame of 1,024 samples that fades as that one", loud, silence, in_a_frame_of_1024.frame,
          in_a_frame_of_1024.ahead, true},
+        {"a short hit in a frame of 1,152 samples, six blocks of whose fade dip 30 dB below it after the strike", loud,
+         silence, dipping_after_the_strike.frame, dipping_after_the_strike.ahead, false},
+        {"a frame of 1,024 samples that dips as that one", loud, silence, dipping_in_a_frame_of_1024.frame,
+         dipping_in_a_frame_of_1024.ahead, true},
+        {"a frame like that hit whose dip reaches past its first 576 samples", loud, silence,
+         dipping_past_the_granule.frame, dipping_past_the_granule.ahead, true},
+        {"a frame like it that dips for three blocks and stands 8 dB above its fade for the next four", loud, silence,
+         dipping_and_rising.frame, dipping_and_rising.ahead, true},
         {"damage that holds its level through each frame of 1,152 samples and steps 16 dB down to the next", loud,
          silence, stepping_in_frames_of_1152.frame, stepping_in_frames_of_1152.ahead, true},
         {"a short hit whose fade falls onto the plateau of a long window's noise", loud, silence,
@@ -662,6 +686,14 @@ TEST(DamageRule, TellsAShortHitsSecondFrameFromAFewSamplesOfDamage) {
     };
     const ShortHit in_frames_of_1152 = past_a_window_switch(18);
     const ShortHit in_frames_of_1024 = past_a_window_switch(16);
+    // A hit in frames of 1,152 samples that strikes in its frame's last four blocks, six blocks of whose fade, from the
+    // third on, dip 30 dB below it, into its second frame.
+    const ShortHit dipping_into_its_second_frame(
+        [](int frame, std::size_t block) {
+            const double place = 18.0 * frame + static_cast<double>(block) - 14;
+            return -place - (place >= 2 && place < 8 ? 30 : 0);
+        },
+        0, 18, 14);
     const ShortHit stepping_in_frames_of_1152([](int frame, std::size_t) { return -16.0 * frame; }, 0, 18);
     // A hit in frames of `blocks` whose blocks stand 2.5 dB above and below its line by turns.
     const auto zigzagging_in_frames_of = [](std::size_t blocks) {
@@ -722,6 +754,10 @@ TEST(DamageRule, TellsAShortHitsSecondFrameFromAFewSamplesOfDamage) {
          Level(-2, -17), behind(in_frames_of_1152), in_frames_of_1152.ahead[0], ahead(in_frames_of_1152), false},
         {"the same in frames of 1,024 samples", Level(-2, -17), behind(in_frames_of_1024), in_frames_of_1024.ahead[0],
          ahead(in_frames_of_1024), true},
+        {"the second frame of a hit in frames of 1,152 samples struck late in its frame, into which its fade dips 30 "
+         "dB",
+         Level(-2, -17), behind(dipping_into_its_second_frame), dipping_into_its_second_frame.ahead[0],
+         ahead(dipping_into_its_second_frame), false},
         {"a frame of 1,152 samples that holds its level 16 dB below the one before, and a few samples 15 dB above it",
          Level(-1, -16), behind(stepping_in_frames_of_1152), stepping_in_frames_of_1152.ahead[0],
          ahead(stepping_in_frames_of_1152), true},

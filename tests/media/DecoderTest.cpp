@@ -517,7 +517,8 @@ TEST(Decoder, KeepsEveryShortHitAfterSilence) {
     // hits' octaves fade unevenly along their line; and two in MP3 whose hits strike in their frames' last blocks, the
     // switch to short windows falling in the second frames; and one in WMA whose hits' fade bends in their second
     // frames; and three in AAC whose hits' fade steps down halfway through a frame, and two more whose floor rises
-    // again after the step: the extension, the options, how fast they fade, the seed and the gain in dB.
+    // again after the step; and two in MP3 whose switch to short windows leaves a deeper dip after each strike: the
+    // extension, the options, how fast they fade, the seed and the gain in dB.
     const std::tuple<const char*, const char*, int, unsigned, double> masters[] = {
         {".m4a", "-c:a aac -b:a 192k", 100, 2, 12},
         {".m4a", "-c:a aac -b:a 128k", 80, 1, 12},
@@ -548,6 +549,8 @@ TEST(Decoder, KeepsEveryShortHitAfterSilence) {
         {".m4a", "-c:a aac -b:a 192k", 60, 1, 24},
         {".m4a", "-c:a aac -b:a 128k", 80, 5, 18},
         {".m4a", "-c:a aac -b:a 192k", 140, 8, 24},
+        {".mp3", "-c:a libmp3lame -b:a 128k", 120, 4, 18},
+        {".mp3", "-c:a libmp3lame -b:a 128k", 80, 7, 6},
     };
     for (const auto& [extension, options, fade, seed, gain_db] : masters)
         ExpectEveryFrameKept(ShortHitsAfterSilence(10, fade, seed), gain_db, extension, options,
