@@ -426,9 +426,10 @@ struct ShortHit {
     }
 };
 
-/// The place of a block in a short hit's fade, in blocks from where it strikes.
-double PlaceInTheFade(int frame, std::size_t block) {
-    return 16.0 * frame + static_cast<double>(block) - 4;
+/// The place of a block in a short hit's fade, in blocks from where it strikes: in the fifth block of frames of 16
+/// blocks unless said.
+double PlaceInTheFade(int frame, std::size_t block, std::size_t frame_blocks = 16, std::size_t strike = 4) {
+    return static_cast<double>(frame_blocks) * frame + static_cast<double>(block) - static_cast<double>(strike);
 }
 
 /// A short hit whose window, a long one, spreads its noise over the next frame: the hit strikes 12 blocks before its
@@ -490,7 +491,7 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
     const auto past_a_window_switch = [](std::size_t blocks) {
         return ShortHit(
             [=](int frame, std::size_t block) {
-                const double place = static_cast<double>(blocks) * frame + static_cast<double>(block) - 4;
+                const double place = PlaceInTheFade(frame, block, blocks);
                 return -place - (place >= 2 && place <= 4 ? 10 : 0);
             },
             0, blocks);
@@ -502,7 +503,7 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
     const auto dipping = [](double fade_db, double from, double below, double above = 0, std::size_t blocks = 18) {
         return ShortHit(
             [=](int frame, std::size_t block) {
-                const double place = static_cast<double>(blocks) * frame + static_cast<double>(block) - 4;
+                const double place = PlaceInTheFade(frame, block, blocks);
                 const bool dips = place >= from && place < from + below;
                 const bool rises = place >= from + below && place < from + below + above;
                 return -fade_db * place - (dips ? 30 : 0) + (rises ? 8 : 0);
@@ -522,7 +523,7 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
     const auto stepping_down = [](double fade_db, double step_db, std::size_t blocks = 16, double rise_db = 0) {
         return ShortHit(
             [=](int frame, std::size_t block) {
-                const double place = static_cast<double>(blocks) * frame + static_cast<double>(block) - 4;
+                const double place = PlaceInTheFade(frame, block, blocks);
                 return -fade_db * place - (place >= static_cast<double>(blocks) + 4 ? step_db : 0);
             },
             rise_db, blocks);
@@ -679,7 +680,7 @@ TEST(DamageRule, TellsAShortHitsSecondFrameFromAFewSamplesOfDamage) {
     const auto past_a_window_switch = [](std::size_t blocks) {
         return ShortHit(
             [=](int frame, std::size_t block) {
-                const double place = static_cast<double>(blocks) * frame + static_cast<double>(block) - 4;
+                const double place = PlaceInTheFade(frame, block, blocks);
                 return -place - (frame == 1 && block >= 1 && block <= 3 ? 10 : 0);
             },
             0, blocks);
@@ -690,7 +691,7 @@ TEST(DamageRule, TellsAShortHitsSecondFrameFromAFewSamplesOfDamage) {
     // third on, dip 30 dB below it, into its second frame.
     const ShortHit dipping_into_its_second_frame(
         [](int frame, std::size_t block) {
-            const double place = 18.0 * frame + static_cast<double>(block) - 14;
+            const double place = PlaceInTheFade(frame, block, 18, 14);
             return -place - (place >= 2 && place < 8 ? 30 : 0);
         },
         0, 18, 14);
@@ -699,7 +700,7 @@ TEST(DamageRule, TellsAShortHitsSecondFrameFromAFewSamplesOfDamage) {
     const auto zigzagging_in_frames_of = [](std::size_t blocks) {
         return ShortHit(
             [=](int frame, std::size_t block) {
-                const double place = static_cast<double>(blocks) * frame + static_cast<double>(block) - 4;
+                const double place = PlaceInTheFade(frame, block, blocks);
                 return -place + (block % 2 == 0 ? 2.5 : -2.5);
             },
             0, blocks);
@@ -712,7 +713,7 @@ TEST(DamageRule, TellsAShortHitsSecondFrameFromAFewSamplesOfDamage) {
     const auto stepping_down_in_frames_of = [](std::size_t blocks, std::size_t rising = 0) {
         return ShortHit(
             [=](int frame, std::size_t block) {
-                const double place = static_cast<double>(blocks) * frame + static_cast<double>(block) - 4;
+                const double place = PlaceInTheFade(frame, block, blocks);
                 const double rise =
                     frame == 1 && block + rising >= blocks ? 3.0 * static_cast<double>(block + rising + 1 - blocks) : 0;
                 return -place - (place >= static_cast<double>(blocks) + 4 ? 16 : 0) + rise;
