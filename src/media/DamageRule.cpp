@@ -173,7 +173,10 @@ constexpr double kFadeDeviation = 2;
 /// The blocks, from the loudest on, through which the fade is followed: 1,536 samples.
 constexpr std::size_t kFadeBlocks = 24;
 /// -60 dB. Blocks this far below the loudest, where the hit has faded into the codec's floor or into silence, are left
-/// out of the line, up to a quarter of those followed.
+/// out of the line, up to a quarter of those followed; or up to a quarter of those through the last block above it,
+/// kFadeBlocks at least, where the hit has faded out for good after it. A hit that fades by 160 a second reaches the
+/// floor 30 blocks after its loudest, and where it strikes late in one of MP3's frames, of 1,152 samples, the two whole
+/// frames after it that are followed hold up to a dozen blocks more, below it.
 constexpr double kFadeFloor = 1e-6;
 /// 0.1 dB a block. A hit that fades by 20 a second falls by 0.25 dB a block; a sound that falls more slowly is no fade.
 constexpr double kLeastFade = 0.1;
@@ -638,7 +641,7 @@ bool FallsAlongALineButForADip(std::span<const BlockLoudness> blocks, double mos
 /// Whether the sound fades from the frame's loudest block on, through the frames `through`, whole, and the frames after
 /// them, as a struck note does: the loudness of kFadeBlocks blocks at least, in dB, falls along a straight line, by
 /// kLeastFade a block at least, and stands near it, as `followed` says. Blocks that have faded below kFadeFloor of the
-/// loudest are left out, up to a quarter of them.
+/// loudest are left out, up to a quarter of them, or of those through the last block above it.
 bool FadesAsAStruckNote(const FrameContent& frame, std::span<const FrameContent> through,
                         std::span<const FrameContent> ahead, FadeFollowed followed = {}) {
     const auto blocks = std::span(frame.blocks).first(frame.block_count);
@@ -648,13 +651,14 @@ bool FadesAsAStruckNote(const FrameContent& frame, std::span<const FrameContent>
     // The rest of the frame and the one frame `through` hold 2 * kMostBlocks blocks at most; so do the blocks taken
     // from the frames after, kFadeBlocks at least, whole frames at most.
     std::array<BlockLoudness, 2 * FrameContent::kMostBlocks> followed_blocks;
-    std::size_t taken = 0, faded = 0, kept = 0;
+    std::size_t taken = 0, faded = 0, kept = 0, heard = 0;
     const auto take = [&, top = static_cast<double>(*loudest)](float block) {
         const auto place = static_cast<double>(taken++);
         if (!(block > kFadeFloor * top)) {
             ++faded;
             return;
         }
+        heard = taken;
         if (kept < followed_blocks.size())
             followed_blocks[kept++] = {place, 10 * std::log10(block / top)};
     };
@@ -680,7 +684,11 @@ bool FadesAsAStruckNote(const FrameContent& frame, std::span<const FrameContent>
             followed.under_a_long_window ? std::min(after.block_count, kFadeBlocks - taken) : after.block_count;
         std::ranges::for_each(std::span(after.blocks).first(blocks_taken), take);
     }
-    if (taken < kFadeBlocks || 4 * faded > taken)
+    // Those after the last block above the floor are where the hit has faded out for good.
+    const auto followed_far_enough = [](std::size_t through, std::size_t left_out) {
+        return through >= kFadeBlocks && 4 * left_out <= through;
+    };
+    if (!followed_far_enough(taken, faded) && !followed_far_enough(heard, faded - (taken - heard)))
         return false;
     const double most_deviation = followed.under_a_long_window ? kLongWindowFadeDeviation : kFadeDeviation;
     const auto points = std::span(followed_blocks).first(kept);

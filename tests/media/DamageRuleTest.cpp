@@ -551,6 +551,20 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
     const ShortHit onto_a_floor_that_rises_again = onto_a_floor(3);
     const ShortHit onto_a_floor_that_falls_away = onto_a_floor(-3);
     const ShortHit stepping_late_onto_a_floor_that_rises_again = onto_a_floor(3, 22);
+    // A hit that falls by 2 dB a block, struck late in a frame of 1,152 samples, into silence `heard` blocks after the
+    // loudest; every other block from the tenth on silent too where `gaps` says.
+    const auto into_silence = [](double heard, bool gaps = false) {
+        return ShortHit(
+            [=](int frame, std::size_t block) {
+                const double place = PlaceInTheFade(frame, block, 18, 13);
+                const bool gap = gaps && place >= 10 && static_cast<int>(place) % 2 == 0;
+                return place < heard && !gap ? -2 * place : -90.0;
+            },
+            0, 18, 13);
+    };
+    const ShortHit fading_out_for_good = into_silence(30);
+    const ShortHit fading_out_too_soon = into_silence(20);
+    const ShortHit fading_out_in_gaps = into_silence(30, true);
     // Two blocks that stand 20 dB above a fade, within the hit's frame.
     const ShortHit above_a_fade([](int frame, std::size_t block) {
         const double place = PlaceInTheFade(frame, block);
@@ -619,6 +633,12 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
          stepping_down_in_frames_of_1152.ahead, true},
         {"a frame that steps down as that hit, whose sixth octave rises 24 dB more", loud, silence,
          stepping_down_unevenly.frame, stepping_down_unevenly.ahead, true},
+        {"a short hit struck late in a frame of 1,152 samples that fades into silence 30 blocks after the loudest",
+         loud, silence, fading_out_for_good.frame, fading_out_for_good.ahead, false},
+        {"a frame like it that fades into silence 20 blocks after the loudest", loud, silence,
+         fading_out_too_soon.frame, fading_out_too_soon.ahead, true},
+        {"a frame like it, every other block of whose fade from the tenth on is silent", loud, silence,
+         fading_out_in_gaps.frame, fading_out_in_gaps.ahead, true},
         {"a frame whose first two blocks stand 20 dB above a fade", loud, silence, above_a_fade.frame,
          above_a_fade.ahead, true},
         {"a frame whose fade steps 20 dB down in the last two blocks followed", loud, silence,

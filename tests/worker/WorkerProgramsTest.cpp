@@ -383,7 +383,8 @@ TEST_P(EveryJob, KeepsEveryShortHitAfterSilenceOfALoudMaster) {
     // blocks, the switch to short windows falling in their second frames; and one in WMA, under whose long window the
     // fade bends in the hits' second frames; and two in AAC, whose hits' fade steps down halfway through a frame, in
     // the second onto a floor that rises again; and one in MP3 whose switch to short windows leaves a deeper dip after
-    // each strike: the extension, the options, how fast they fade, the seed and the gain in dB.
+    // each strike; and one in MP3 whose hits, struck late in their frames, fade into silence within the two frames
+    // after: the extension, the options, how fast they fade, the seed and the gain in dB.
     const std::tuple<const char*, const char*, int, unsigned, double> masters[] = {
         {".m4a", "-c:a aac -b:a 192k", 100, 2, 12},
         {".opus", "-c:a libopus -b:a 96k", 80, 1, 12},
@@ -398,6 +399,7 @@ TEST_P(EveryJob, KeepsEveryShortHitAfterSilenceOfALoudMaster) {
         {".m4a", "-c:a aac -b:a 128k", 160, 1, 12},
         {".m4a", "-c:a aac -b:a 128k", 80, 5, 18},
         {".mp3", "-c:a libmp3lame -b:a 128k", 80, 7, 12},
+        {".mp3", "-c:a libmp3lame -b:a 128k", 160, 6, 12},
     };
     for (const auto& [extension, options, fade, seed, gain_db] : masters) {
         SCOPED_TRACE(std::string(options) + ", short hits " + std::to_string(seed) + " fading by " +
