@@ -238,6 +238,13 @@ constexpr double kShortHitSpread = 27;
 /// in one AAC file, 6.5 dB, which is lost); damage that falls along a line in Vorbis's frames of 1,024 samples, 14 dB
 /// below them, its loudest octave 23.6 dB beyond the median.
 constexpr double kShortHitLeastMedian = 10;
+/// -40 dB. Where the second loudest frame after a short hit stands this far below the hit's own, in a frame of
+/// kFadingOnLeastBlocks and more, the hit has faded within its frame, and the frames after hold only its tail and the
+/// codec's floor: how unevenly its octaves rise above them tells nothing of it (a hit's tone, in AAC, Opus and WMA,
+/// leaves one octave up to 52 dB beyond the median), and its fade along its line tells it. Damage after silence that
+/// falls along a line but rises too unevenly goes on in the frames after it, 20.4 dB below it at most (in Vorbis's
+/// short frames of 128 samples; of 21,600 files of damage on short hits at gain 0 to +24 dB, none in longer frames).
+constexpr double kFadedWithinItsFrame = 1e-4;
 /// +13 dB. A short hit's second frame, which goes on with its fade, peaks at most 11 dB above the energy of the hit's
 /// loudest block, in the frame before it; damage that falls on along the hit's line, but a few samples of which stand
 /// far above it, 15.8 dB (Vorbis).
@@ -736,13 +743,16 @@ FadeFollowed FollowedAsItsFrame(const FrameContent& hit) {
 /// first frame, so that its median octave stands far above the frames after, but along a line, block by block, under a
 /// long window where the frame is long, past a window switch where it is as long as MP3's, and down a step where it is
 /// as long as AAC's and its octaves fade alike. Its octaves fade alike, or, where the frame holds enough of the line
-/// and the median stands far enough above, within kShortHitSpread.
+/// and the median stands far enough above, within kShortHitSpread; or, where the frame holds enough of the line and
+/// the hit has faded within it, however unevenly.
 bool FadesAsAShortHit(const FrameContent& frame, const FrameContent& carried_on, std::span<const FrameContent> ahead) {
     const auto rises = Rises(frame, carried_on);
     FadeFollowed followed = FollowedAsItsFrame(frame);
     followed.down_a_step = followed.down_a_step && FadesAlike(rises);
-    const bool may_fade_unevenly = frame.block_count >= kFadingOnLeastBlocks && Median(rises) >= kShortHitLeastMedian;
-    return FadesAlike(rises, may_fade_unevenly ? kShortHitSpread : kOnsetSpread) &&
+    const bool holds_the_line = frame.block_count >= kFadingOnLeastBlocks;
+    const bool may_fade_unevenly = holds_the_line && Median(rises) >= kShortHitLeastMedian;
+    const bool faded_within_its_frame = holds_the_line && Total(carried_on) <= kFadedWithinItsFrame * Total(frame);
+    return (faded_within_its_frame || FadesAlike(rises, may_fade_unevenly ? kShortHitSpread : kOnsetSpread)) &&
            FadesAsAStruckNote(frame, {}, ahead, followed);
 }
 

@@ -432,6 +432,21 @@ double PlaceInTheFade(int frame, std::size_t block, std::size_t frame_blocks = 1
     return static_cast<double>(frame_blocks) * frame + static_cast<double>(block) - static_cast<double>(strike);
 }
 
+/// The hit with the frames after it falling by 16 dB a frame from where the second loudest of them stands `below_db`
+/// below the hit's frame in energy.
+ShortHit WithFramesAfterBelow(ShortHit hit, double below_db) {
+    const auto total_db = [](const FrameContent& content) {
+        double total = 0;
+        for (const double energy : content.energy)
+            total += energy;
+        return 10 * std::log10(total);
+    };
+    const double first_db = total_db(hit.frame) - total_db(Content(0)) + 16 - below_db;
+    for (std::size_t after = 0; after < hit.ahead.size(); ++after)
+        hit.ahead[after].energy = Content(first_db - 16.0 * static_cast<double>(after)).energy;
+    return hit;
+}
+
 /// A short hit whose window, a long one, spreads its noise over the next frame: the hit strikes 12 blocks before its
 /// frame's end, and its fade, by `fade_db` a block, falls onto a plateau at `plateau_db`, which falls by
 /// `plateau_fade_db` a block and drops through the next frame's last 4 blocks. In one of WMA's frames of 2,048 samples
@@ -471,7 +486,8 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
         return ShortHit([](int frame, std::size_t block) { return -PlaceInTheFade(frame, block); }, rise_db);
     };
     const ShortHit rising_24_db_more = uneven_octaves(24);
-    const ShortHit rising_28_db_more = uneven_octaves(28);
+    // The frames after that one carry it on 30 dB below it: its rises above them tell how it fades.
+    const ShortHit rising_28_db_more = WithFramesAfterBelow(uneven_octaves(28), 30);
     ShortHit rising_far_above_a_low_median = uneven_octaves(26);
     rising_far_above_a_low_median.ahead[0].energy = rising_far_above_a_low_median.ahead[1].energy = Content(-6).energy;
     // In frames of 256 samples, its loudness falling by 1 dB a block from the frame's first.
@@ -565,6 +581,22 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
     const ShortHit fading_out_for_good = into_silence(30);
     const ShortHit fading_out_too_soon = into_silence(20);
     const ShortHit fading_out_in_gaps = into_silence(30, true);
+    // A hit whose sixth octave rises 40 dB more than its others, whose frames after stand `below_db` below it: in a
+    // frame of 2,048 samples, fading by 2 dB a block from 12 blocks before its end, unless `frame_blocks` says
+    // otherwise.
+    const auto faded_within_its_frame = [](double below_db, std::size_t frame_blocks = 32) {
+        const std::size_t strike = frame_blocks == 32 ? 20 : 0;
+        return WithFramesAfterBelow(
+            ShortHit(
+                [=](int frame, std::size_t block) { return -2 * PlaceInTheFade(frame, block, frame_blocks, strike); },
+                40, frame_blocks, strike),
+            below_db);
+    };
+    const ShortHit faded_out_within_its_frame = faded_within_its_frame(60);
+    const ShortHit carried_on_below_it = faded_within_its_frame(36);
+    const ShortHit faded_out_within_a_short_frame = faded_within_its_frame(60, 4);
+    const ShortHit over_at_once =
+        WithFramesAfterBelow(ShortHit([](int frame, std::size_t) { return frame == 0 ? 0.0 : -50.0; }, 40, 32, 20), 60);
     // Two blocks that stand 20 dB above a fade, within the hit's frame.
     const ShortHit above_a_fade([](int frame, std::size_t block) {
         const double place = PlaceInTheFade(frame, block);
@@ -586,8 +618,8 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
          into_the_floor.ahead, true},
         {"a short hit whose sixth octave rises 24 dB more than its others", loud, silence, rising_24_db_more.frame,
          rising_24_db_more.ahead, false},
-        {"a frame like it whose sixth octave rises 28 dB more", loud, silence, rising_28_db_more.frame,
-         rising_28_db_more.ahead, true},
+        {"a frame like it whose sixth octave rises 28 dB more, the frames after 30 dB below it", loud, silence,
+         rising_28_db_more.frame, rising_28_db_more.ahead, true},
         {"a frame like it whose sixth octave rises 26 dB more, its median only 6 dB above the frames after", loud,
          silence, rising_far_above_a_low_median.frame, rising_far_above_a_low_median.ahead, true},
         {"a short hit in frames of 256 samples", loud, silence, in_short_frames.frame, in_short_frames.ahead, false},
@@ -639,6 +671,14 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
          fading_out_too_soon.frame, fading_out_too_soon.ahead, true},
         {"a frame like it, every other block of whose fade from the tenth on is silent", loud, silence,
          fading_out_in_gaps.frame, fading_out_in_gaps.ahead, true},
+        {"a short hit in a frame of 2,048 samples whose sixth octave rises 40 dB more, the frames after 60 dB below it",
+         loud, silence, faded_out_within_its_frame.frame, faded_out_within_its_frame.ahead, false},
+        {"a frame like it whose frames after stand 36 dB below it", loud, silence, carried_on_below_it.frame,
+         carried_on_below_it.ahead, true},
+        {"a frame like it of 256 samples", loud, silence, faded_out_within_a_short_frame.frame,
+         faded_out_within_a_short_frame.ahead, true},
+        {"damage of 2,048 samples that rises so and holds its level through its frame", loud, silence,
+         over_at_once.frame, over_at_once.ahead, true},
         {"a frame whose first two blocks stand 20 dB above a fade", loud, silence, above_a_fade.frame,
          above_a_fade.ahead, true},
         {"a frame whose fade steps 20 dB down in the last two blocks followed", loud, silence,

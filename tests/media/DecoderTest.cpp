@@ -518,7 +518,8 @@ TEST(Decoder, KeepsEveryShortHitAfterSilence) {
     // switch to short windows falling in the second frames; and one in WMA whose hits' fade bends in their second
     // frames; and three in AAC whose hits' fade steps down halfway through a frame, and two more whose floor rises
     // again after the step; and two in MP3 whose switch to short windows leaves a deeper dip after each strike; and two
-    // in MP3 and one in AAC whose hits, struck late in their frames, fade into silence within the frames after: the
+    // in MP3 and one in AAC whose hits, struck late in their frames, fade into silence within the frames after; and one
+    // in WMA, one in AAC and one in Opus whose hits fade within their frames, one octave far above the rest: the
     // extension, the options, how fast they fade, the seed and the gain in dB.
     const std::tuple<const char*, const char*, int, unsigned, double> masters[] = {
         {".m4a", "-c:a aac -b:a 192k", 100, 2, 12},
@@ -555,6 +556,9 @@ TEST(Decoder, KeepsEveryShortHitAfterSilence) {
         {".mp3", "-c:a libmp3lame -b:a 128k", 160, 6, 12},
         {".mp3", "-c:a libmp3lame -q:a 2", 160, 6, 24},
         {".m4a", "-c:a aac -b:a 192k", 160, 5, 18},
+        {".wma", "-c:a wmav2", 160, 4, 12},
+        {".m4a", "-c:a aac -b:a 192k", 100, 7, 12},
+        {".opus", "-c:a libopus -b:a 64k", 140, 7, 12},
     };
     for (const auto& [extension, options, fade, seed, gain_db] : masters)
         ExpectEveryFrameKept(ShortHitsAfterSilence(10, fade, seed), gain_db, extension, options,

@@ -384,7 +384,8 @@ TEST_P(EveryJob, KeepsEveryShortHitAfterSilenceOfALoudMaster) {
     // fade bends in the hits' second frames; and two in AAC, whose hits' fade steps down halfway through a frame, in
     // the second onto a floor that rises again; and one in MP3 whose switch to short windows leaves a deeper dip after
     // each strike; and one in MP3 whose hits, struck late in their frames, fade into silence within the two frames
-    // after: the extension, the options, how fast they fade, the seed and the gain in dB.
+    // after; and one in WMA whose hits fade within their frames, one octave far above the rest: the extension, the
+    // options, how fast they fade, the seed and the gain in dB.
     const std::tuple<const char*, const char*, int, unsigned, double> masters[] = {
         {".m4a", "-c:a aac -b:a 192k", 100, 2, 12},
         {".opus", "-c:a libopus -b:a 96k", 80, 1, 12},
@@ -400,6 +401,7 @@ TEST_P(EveryJob, KeepsEveryShortHitAfterSilenceOfALoudMaster) {
         {".m4a", "-c:a aac -b:a 128k", 80, 5, 18},
         {".mp3", "-c:a libmp3lame -b:a 128k", 80, 7, 12},
         {".mp3", "-c:a libmp3lame -b:a 128k", 160, 6, 12},
+        {".wma", "-c:a wmav2", 160, 4, 12},
     };
     for (const auto& [extension, options, fade, seed, gain_db] : masters) {
         SCOPED_TRACE(std::string(options) + ", short hits " + std::to_string(seed) + " fading by " +
