@@ -751,7 +751,9 @@ bool FadesAsAShortHit(const FrameContent& frame, const FrameContent& carried_on,
     followed.down_a_step = followed.down_a_step && FadesAlike(rises);
     const bool holds_the_line = frame.block_count >= kFadingOnLeastBlocks;
     const bool may_fade_unevenly = holds_the_line && Median(rises) >= kShortHitLeastMedian;
-    const bool faded_within_its_frame = holds_the_line && Total(carried_on) <= kFadedWithinItsFrame * Total(frame);
+    // With no frame after it, nothing tells that it has faded.
+    const bool faded_within_its_frame =
+        holds_the_line && !ahead.empty() && Total(carried_on) <= kFadedWithinItsFrame * Total(frame);
     return (faded_within_its_frame || FadesAlike(rises, may_fade_unevenly ? kShortHitSpread : kOnsetSpread)) &&
            FadesAsAStruckNote(frame, {}, ahead, followed);
 }

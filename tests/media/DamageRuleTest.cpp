@@ -595,6 +595,8 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
     const ShortHit faded_out_within_its_frame = faded_within_its_frame(60);
     const ShortHit carried_on_below_it = faded_within_its_frame(36);
     const ShortHit faded_out_within_a_short_frame = faded_within_its_frame(60, 4);
+    const ShortHit the_whole_song([](int frame, std::size_t block) { return -2 * PlaceInTheFade(frame, block, 32, 7); },
+                                  40, 32, 7);
     const ShortHit over_at_once =
         WithFramesAfterBelow(ShortHit([](int frame, std::size_t) { return frame == 0 ? 0.0 : -50.0; }, 40, 32, 20), 60);
     // Two blocks that stand 20 dB above a fade, within the hit's frame.
@@ -677,6 +679,12 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
          carried_on_below_it.ahead, true},
         {"a frame like it of 256 samples", loud, silence, faded_out_within_a_short_frame.frame,
          faded_out_within_a_short_frame.ahead, true},
+        {"a frame like it, struck in its eighth block, that is the whole song",
+         loud,
+         {},
+         the_whole_song.frame,
+         {},
+         true},
         {"damage of 2,048 samples that rises so and holds its level through its frame", loud, silence,
          over_at_once.frame, over_at_once.ahead, true},
         {"a frame whose first two blocks stand 20 dB above a fade", loud, silence, above_a_fade.frame,
