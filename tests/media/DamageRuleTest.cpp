@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -436,10 +437,7 @@ double PlaceInTheFade(int frame, std::size_t block, std::size_t frame_blocks = 1
 /// below the hit's frame in energy.
 ShortHit WithFramesAfterBelow(ShortHit hit, double below_db) {
     const auto total_db = [](const FrameContent& content) {
-        double total = 0;
-        for (const double energy : content.energy)
-            total += energy;
-        return 10 * std::log10(total);
+        return 10 * std::log10(std::accumulate(content.energy.begin(), content.energy.end(), 0.0));
     };
     const double first_db = total_db(hit.frame) - total_db(Content(0)) + 16 - below_db;
     for (std::size_t after = 0; after < hit.ahead.size(); ++after)
