@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <complex>
 #include <numbers>
 #include <numeric>
 #include <ranges>
@@ -238,6 +239,10 @@ constexpr double kShortHitSpread = 27;
 /// in one AAC file, 6.5 dB, which is lost); damage that falls along a line in Vorbis's frames of 1,024 samples, 14 dB
 /// below them, its loudest octave 23.6 dB beyond the median.
 constexpr double kShortHitLeastMedian = 10;
+/// 0 dB. A short hit in one of the shortest frames, of 128 samples, stands above the frames after it in its median
+/// octave, as a frame so short sees them, by 3.1 dB and more where it fades alike and along its line (Vorbis at +6 to
+/// +24 dB); damage after silence that fades so, most of its energy in one or two octaves, 8 dB and more below them.
+constexpr double kShortFrameLeastMedian = 0;
 /// -40 dB. Where the second loudest frame after a short hit stands this far below the hit's own, in a frame of
 /// kFadingOnLeastBlocks and more, the hit has faded within its frame, and the frames after hold only its tail and the
 /// codec's floor: how unevenly its octaves rise above them tells nothing of it (a hit's tone, in AAC, Opus and WMA,
@@ -261,10 +266,75 @@ struct ContentMeter::Transform {
     av_tx_fn run;
 };
 
+/// The octave that holds a frequency, in Hz.
+std::size_t OctaveOf(double hz) {
+    return static_cast<std::size_t>(std::ranges::upper_bound(kOctaveTops, hz) - kOctaveTops.begin());
+}
+
+/// How one of the shortest frames would see each bin of a longer frame's transform of `size`: for each bin, the share
+/// of a tone's energy there that such a frame's window, and its own transform's bins, leave in each octave.
+struct ContentMeter::ShortWindow {
+    int size;
+    int sample_rate;
+    std::vector<std::array<double, FrameContent::kOctaves>> shares;
+
+    ShortWindow(int size, int sample_rate) : size(size), sample_rate(sample_rate), shares(size / 2 + 1) {
+        constexpr int kLength = static_cast<int>(FrameContent::kShortFrameBlocks) * FrameContent::kBlockSamples;
+        // The short frame's transform, and how many of the longer one's bins fall between two of its own.
+        constexpr int kShortSize = kLeastTransform;
+        constexpr int kShortBins = kShortSize / 2 + 1;
+        const int ratio = size / kShortSize;
+        // The power of the short frame's window, offset by each of the longer transform's bins out to 32 of its own
+        // (beyond, it holds less than a hundred-millionth of its energy); a real window's is even.
+        const int reach = 32 * ratio;
+        std::vector<double> power(reach + 1);
+        for (int offset = 0; offset <= reach; ++offset) {
+            const std::complex<double> turn = std::polar(1.0, -2 * std::numbers::pi * offset / size);
+            std::complex<double> sum, phase = 1;
+            for (int i = 0; i < kLength; ++i, phase *= turn)
+                sum += (0.5 - 0.5 * std::cos(2 * std::numbers::pi * (i + 0.5) / kLength)) * phase;
+            power[offset] = std::norm(sum);
+        }
+        std::array<std::size_t, kShortBins> octave_of{};
+        for (int short_bin = 0; short_bin < kShortBins; ++short_bin)
+            octave_of[short_bin] = OctaveOf(static_cast<double>(short_bin) * sample_rate / kShortSize);
+        for (int bin = 0; bin <= size / 2; ++bin) {
+            auto& share = shares[bin];
+            // The short frame's bins that the tone reaches, and those that its image below 0 Hz reaches too.
+            const int first = std::max(0, (bin - reach + ratio - 1) / ratio);
+            const int last = std::min(kShortBins - 1, (bin + reach) / ratio);
+            for (int short_bin = first; short_bin <= last; ++short_bin)
+                share[octave_of[short_bin]] += power[std::abs(short_bin * ratio - bin)];
+            for (int short_bin = 0; short_bin * ratio + bin <= reach; ++short_bin)
+                share[octave_of[short_bin]] += power[short_bin * ratio + bin];
+            const double total = std::accumulate(share.begin(), share.end(), 0.0);
+            for (double& octave : share)
+                octave /= total;
+        }
+    }
+};
+
 ContentMeter::ContentMeter() = default;
 ContentMeter::ContentMeter(ContentMeter&&) noexcept = default;
 ContentMeter& ContentMeter::operator=(ContentMeter&&) noexcept = default;
 ContentMeter::~ContentMeter() = default;
+
+const ContentMeter::Transform& ContentMeter::TransformOf(int size) {
+    if (const auto known = std::ranges::find(transforms_, size, &Transform::size); known != transforms_.end())
+        return *known;
+    AVTXContext* context = nullptr;
+    av_tx_fn run = nullptr;
+    const float scale = 1;
+    Check(av_tx_init(&context, &run, AV_TX_FLOAT_RDFT, 0, size, &scale, AV_TX_UNALIGNED));
+    return transforms_.emplace_back(size, std::unique_ptr<AVTXContext, Transform::Free>(context), run);
+}
+
+const ContentMeter::ShortWindow& ContentMeter::ShortWindowOf(int size, int sample_rate) {
+    const auto known = std::ranges::find_if(short_windows_, [&](const ShortWindow& window) {
+        return window.size == size && window.sample_rate == sample_rate;
+    });
+    return known != short_windows_.end() ? *known : short_windows_.emplace_back(size, sample_rate);
+}
 
 FrameContent ContentMeter::Measure(const AVFrame& frame) {
     FrameContent content;
@@ -274,15 +344,7 @@ FrameContent ContentMeter::Measure(const AVFrame& frame) {
         return content;
     const int length = std::min(frame.nb_samples, kLargestTransform);
     const int size = std::max(kLeastTransform, static_cast<int>(std::bit_ceil(static_cast<unsigned>(length))));
-    auto transform = std::ranges::find(transforms_, size, &Transform::size);
-    if (transform == transforms_.end()) {
-        AVTXContext* context = nullptr;
-        av_tx_fn run = nullptr;
-        const float scale = 1;
-        Check(av_tx_init(&context, &run, AV_TX_FLOAT_RDFT, 0, size, &scale, AV_TX_UNALIGNED));
-        transforms_.push_back({size, std::unique_ptr<AVTXContext, Transform::Free>(context), run});
-        transform = transforms_.end() - 1;
-    }
+    const Transform& transform = TransformOf(size);
     if (std::ssize(window_) != length) {
         window_.resize(length);
         for (int i = 0; i < length; ++i)
@@ -290,6 +352,7 @@ FrameContent ContentMeter::Measure(const AVFrame& frame) {
     }
     samples_.assign(size, 0);
     bins_.resize(size / 2 + 1);
+    powers_.assign(bins_.size(), 0);
 
     const int channels = frame.ch_layout.nb_channels;
     const bool planar = av_sample_fmt_is_planar(encoding);
@@ -306,14 +369,19 @@ FrameContent ContentMeter::Measure(const AVFrame& frame) {
             content.blocks[i / FrameContent::kBlockSamples] += value * value;
             samples_[i] = value * window_[i];
         }
-        transform->run(transform->context.get(), bins_.data(), samples_.data(), sizeof(AVComplexFloat));
-        std::size_t octave = 0;
-        for (std::size_t bin = 0; bin < bins_.size(); ++bin) {
-            const double hz = static_cast<double>(bin) * frame.sample_rate / size;
-            while (octave < kOctaveTops.size() && hz >= kOctaveTops[octave])
-                ++octave;
-            content.energy[octave] += double{bins_[bin].re} * bins_[bin].re + double{bins_[bin].im} * bins_[bin].im;
-        }
+        transform.run(transform.context.get(), bins_.data(), samples_.data(), sizeof(AVComplexFloat));
+        for (std::size_t bin = 0; bin < bins_.size(); ++bin)
+            powers_[bin] += double{bins_[bin].re} * bins_[bin].re + double{bins_[bin].im} * bins_[bin].im;
+    }
+    for (std::size_t bin = 0; bin < powers_.size(); ++bin)
+        content.energy[OctaveOf(static_cast<double>(bin) * frame.sample_rate / size)] += powers_[bin];
+    if (length > static_cast<int>(FrameContent::kShortFrameBlocks) * FrameContent::kBlockSamples) {
+        const auto& shares = ShortWindowOf(size, frame.sample_rate).shares;
+        for (std::size_t bin = 0; bin < powers_.size(); ++bin)
+            for (std::size_t octave = 0; octave < FrameContent::kOctaves; ++octave)
+                content.short_window_energy[octave] += powers_[bin] * shares[bin][octave];
+    } else {
+        content.short_window_energy = content.energy;
     }
     content.block_count = (length + FrameContent::kBlockSamples - 1) / FrameContent::kBlockSamples;
     for (std::size_t block = 0; block < content.block_count; ++block) {
@@ -321,8 +389,9 @@ FrameContent ContentMeter::Measure(const AVFrame& frame) {
         content.blocks[block] /= static_cast<float>(std::min(FrameContent::kBlockSamples, length - first) * channels);
     }
     // Per sample, so that the short blocks that codecs switch to at an attack weigh as the long ones around.
-    for (double& energy : content.energy)
-        energy /= static_cast<double>(size) * length;
+    for (auto* octaves : {&content.energy, &content.short_window_energy})
+        for (double& energy : *octaves)
+            energy /= static_cast<double>(size) * length;
     return content;
 }
 
@@ -369,16 +438,20 @@ bool IsAttack(const std::array<double, FrameContent::kOctaves>& rises, double sp
     return FadesAlike(rises, spread) && Median(rises) <= kOnsetMostRise;
 }
 
-/// In each octave, the `rank`-th largest energy (1 or 2) of the frames of both lists; the smallest where there are
-/// fewer.
-FrameContent RankedContent(std::span<const FrameContent> some, std::span<const FrameContent> others, std::size_t rank) {
+/// Which of a frame's energies, by octave, are ranked.
+using Octaves = std::array<double, FrameContent::kOctaves> FrameContent::*;
+
+/// In each octave, the `rank`-th largest energy (1 or 2) of the frames of both lists, of their `octaves`; the smallest
+/// where there are fewer.
+FrameContent RankedContent(std::span<const FrameContent> some, std::span<const FrameContent> others, std::size_t rank,
+                           Octaves octaves = &FrameContent::energy) {
     FrameContent ranked;
     const std::size_t frames = some.size() + others.size();
     for (std::size_t octave = 0; octave < FrameContent::kOctaves; ++octave) {
         std::array<double, 2> largest{};
         for (const std::span<const FrameContent> list : {some, others}) {
             for (const FrameContent& other : list) {
-                const double energy = other.energy[octave];
+                const double energy = (other.*octaves)[octave];
                 if (energy > largest[0])
                     largest = {energy, largest[0]};
                 else if (energy > largest[1])
@@ -744,9 +817,16 @@ FadeFollowed FollowedAsItsFrame(const FrameContent& hit) {
 /// long window where the frame is long, past a window switch where it is as long as MP3's, and down a step where it is
 /// as long as AAC's and its octaves fade alike. Its octaves fade alike, or, where the frame holds enough of the line
 /// and the median stands far enough above, within kShortHitSpread; or, where the frame holds enough of the line and
-/// the hit has faded within it, however unevenly.
+/// the hit has faded within it, however unevenly. One of the shortest frames is weighed against the frames after as
+/// it would see them.
 bool FadesAsAShortHit(const FrameContent& frame, const FrameContent& carried_on, std::span<const FrameContent> ahead) {
-    const auto rises = Rises(frame, carried_on);
+    // One of the shortest frames sees each tone spread over the octaves around it, where the frames after, longer, hold
+    // it in its own: it is weighed against them as it would see them, and a hit is louder in its own frame.
+    const bool short_frame = frame.block_count <= FrameContent::kShortFrameBlocks;
+    const auto rises =
+        Rises(frame, short_frame ? RankedContent(ahead, {}, 2, &FrameContent::short_window_energy) : carried_on);
+    if (short_frame && !(Median(rises) >= kShortFrameLeastMedian))
+        return false;
     FadeFollowed followed = FollowedAsItsFrame(frame);
     followed.down_a_step = followed.down_a_step && FadesAlike(rises);
     const bool holds_the_line = frame.block_count >= kFadingOnLeastBlocks;

@@ -29,7 +29,13 @@ struct FrameContent {
     static constexpr int kBlockSamples = 64;
     /// Of a longer frame, only its first blocks are measured.
     static constexpr std::size_t kMostBlocks = 128;
+    /// The shortest frames, of 128 samples (Vorbis's short ones), see each tone spread over 1.4 kHz around it.
+    static constexpr std::size_t kShortFrameBlocks = 2;
     std::array<double, kOctaves> energy{}; ///< The lowest octave first; the last reaches to half the sample rate.
+    /// Its energy in each octave as a frame of kShortFrameBlocks blocks would see it, each tone spread over the octaves
+    /// around as so short a window spreads it: what such a frame is weighed against. A frame no longer than that holds
+    /// its own energy here.
+    std::array<double, kOctaves> short_window_energy{};
     /// The mean square of each block of kBlockSamples samples in turn, over the samples of all its channels, as
     /// FrameLevel::rms is (the last one may hold fewer): how its sound comes and goes within it.
     std::array<float, kMostBlocks> blocks{};
@@ -50,10 +56,17 @@ public:
 
 private:
     struct Transform;
-    std::vector<Transform> transforms_; ///< One for each size that was needed.
+    struct ShortWindow;
+
+    const Transform& TransformOf(int size);
+    const ShortWindow& ShortWindowOf(int size, int sample_rate);
+
+    std::vector<Transform> transforms_;      ///< One for each size that was needed.
+    std::vector<ShortWindow> short_windows_; ///< One for each size and sample rate that was needed.
     std::vector<float> samples_;
     std::vector<float> window_;
     std::vector<AVComplexFloat> bins_;
+    std::vector<double> powers_; ///< Of each bin, over all the frame's channels.
 };
 
 /// Tells a decoded frame of a lossy codec that damage made from the frames around it. Private to this folder.
@@ -92,7 +105,8 @@ public:
     /// above those of the second loudest frame after it alike, within 20 dB of their median, which is at most 20 dB, as
     /// the note fades from it; a note that fades faster, as a short hit within its first frame, passes where its
     /// octaves rise so (within 27 dB of their median in a frame of 512 samples and more where the median rises by 10 dB
-    /// and more, and however unevenly in such a frame where the second loudest frame after stands 40 dB below it) and
+    /// and more, and however unevenly in such a frame where the second loudest frame after stands 40 dB below it; in a
+    /// frame of 128 samples, where its median octave stands above the frames after as a frame so short sees them) and
     /// the loudness of its blocks, from the loudest on, through 1,536 samples, falls along a straight line, by 0.1 dB a
     /// block at least and within 2 dB of it (blocks 60 dB below the loudest left out, up to a quarter of those
     /// followed, or of those through the last block above them, where it fades out for good after 1,536 samples); in a

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -903,6 +904,85 @@ TEST(DamageRule, TellsAShortHitWhoseFrameBeforeHoldsItsLeadInFromDamage) {
         EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
 }
 
+/// A short hit after silence in one of the shortest frames, of 128 samples, as Vorbis switches to around a strike, and
+/// the frames after it, of 576 samples and then of 1,024, as its long windows after them give. `loudness(place)` gives
+/// the loudness of each block in dB, from the hit's loudest, its frame's second block, on. Its tone, of 820 Hz, so
+/// short a frame spreads over the octaves around it; the frames after, longer, hold it in its own, and see it spread
+/// so as a frame of 128 samples would. The frames after stand 12 dB below it and fall by 16 dB a frame.
+struct InTheShortestFrames {
+    FrameContent frame;
+    std::vector<FrameContent> ahead;
+
+    template <class Loudness> explicit InTheShortestFrames(Loudness loudness) {
+        constexpr std::array<double, FrameContent::kOctaves> kSpread{3e-4, 1.8e-2, 0.72, 0.26, 4e-5, 2e-6, 1e-7, 3e-8};
+        constexpr std::array<double, FrameContent::kOctaves> kHeld{4e-8, 6e-8, 1, 2e-4, 1e-9, 1e-10, 1e-11, 1e-12};
+        const auto scaled = [](const std::array<double, FrameContent::kOctaves>& octaves, double db) {
+            auto energy = octaves;
+            for (double& octave : energy)
+                octave *= std::pow(10, db / 10);
+            return energy;
+        };
+        frame = Timed(FrameContent{}, {-90, loudness(0.0)});
+        frame.energy = frame.short_window_energy = kSpread;
+        double place = 1;
+        for (int after = 0; after < 8; ++after) {
+            std::vector<double> blocks;
+            for (std::size_t block = 0; block < (after == 0 ? 9U : 16U); ++block)
+                blocks.push_back(loudness(place++));
+            FrameContent next = Timed(FrameContent{}, blocks);
+            next.energy = scaled(kHeld, -12.0 - 16.0 * after);
+            next.short_window_energy = scaled(kSpread, -12.0 - 16.0 * after);
+            ahead.push_back(next);
+        }
+    }
+};
+
+/// The shortest frames see a short hit's tone spread over the octaves around it, and the codec's long window after
+/// them bends its fade down as that window ends; damage that rises in other octaves, or whose blocks stand farther off
+/// a line, does not fade so.
+TEST(DamageRule, TellsAShortHitInTheShortestFramesFromDamage) {
+    const FrameLevel loud = Level(12, 3);
+    const std::vector<FrameContent> silence(4, FrameContent{});
+    const InTheShortestFrames fading([](double place) { return -1.2 * place; });
+    InTheShortestFrames loud_in_its_seventh_octave = fading;
+    loud_in_its_seventh_octave.frame.energy[6] = 0.3;
+    loud_in_its_seventh_octave.frame.short_window_energy = loud_in_its_seventh_octave.frame.energy;
+    // Frames after that hold the song, whose fourth octave a frame so short sees 25 dB louder, spread from the third;
+    // and a frame that stands `median_db` above the second loudest of them as it sees them, 8 dB more in its fourth
+    // octave, so that it stands 33 dB more above them there as they hold it.
+    const auto standing = [&](double median_db) {
+        InTheShortestFrames hit = fading;
+        for (std::size_t after = 0; after < hit.ahead.size(); ++after) {
+            const double db = -12.0 - 16.0 * static_cast<double>(after);
+            hit.ahead[after].energy = Content(db, {{3, -25}}).energy;
+            hit.ahead[after].short_window_energy = Content(db).energy;
+        }
+        hit.frame.energy = hit.frame.short_window_energy = Content(-28 + median_db, {{3, 8}}).energy;
+        return hit;
+    };
+    const InTheShortestFrames above_the_frames_after = standing(4);
+    const InTheShortestFrames below_the_frames_after = standing(-8);
+    // Its frame of 256 samples, the hit in its last two blocks.
+    InTheShortestFrames in_a_longer_frame = fading;
+    in_a_longer_frame.frame = Timed(FrameContent{}, {-90, -90, -90, 0});
+    in_a_longer_frame.frame.energy = in_a_longer_frame.frame.short_window_energy = fading.frame.energy;
+
+    const ContentCase cases[] = {
+        {"a short hit in a frame of 128 samples, its tone spread over the octaves around", loud, silence, fading.frame,
+         fading.ahead, false},
+        {"damage in such a frame whose seventh octave holds a quarter of its energy", loud, silence,
+         loud_in_its_seventh_octave.frame, loud_in_its_seventh_octave.ahead, true},
+        {"a frame of 256 samples that holds what that hit does", loud, silence, in_a_longer_frame.frame,
+         in_a_longer_frame.ahead, true},
+        {"a short hit in such a frame that stands 4 dB above the frames after in its median octave", loud, silence,
+         above_the_frames_after.frame, above_the_frames_after.ahead, false},
+        {"damage in such a frame that stands 8 dB below them", loud, silence, below_the_frames_after.frame,
+         below_the_frames_after.ahead, true},
+    };
+    for (const ContentCase& c : cases)
+        EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
+}
+
 /// A frame of `channels` planar float channels, each holding the same hit: silence, then a tone of 1 kHz from the
 /// second block on that falls by 1 dB a block.
 media::FramePtr HitInChannels(int channels) {
@@ -937,6 +1017,44 @@ TEST(ContentMeter, MeasuresTheSameSoundInAnyNumberOfChannelsAlike) {
         for (std::size_t block = 1; block < mono.block_count; ++block)
             EXPECT_NEAR(10 * std::log10(many.blocks[block] / mono.blocks[block]), 0, 0.01)
                 << channels << " channels, block " << block;
+    }
+}
+
+/// A mono frame of `samples` float samples that holds a steady tone of `hz`.
+media::FramePtr ToneOf(int samples, double hz) {
+    media::FramePtr frame = media::NewFrame();
+    frame->format = AV_SAMPLE_FMT_FLT;
+    frame->sample_rate = kRate;
+    frame->nb_samples = samples;
+    av_channel_layout_default(&frame->ch_layout, 1);
+    media::Check(av_frame_get_buffer(frame.get(), 0));
+    auto* data = reinterpret_cast<float*>(frame->extended_data[0]);
+    for (int i = 0; i < samples; ++i)
+        data[i] = static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * hz * i / kRate));
+    return frame;
+}
+
+/// A frame of 128 samples spreads a tone over the octaves around it; a longer frame holds it in its own, and sees it
+/// as the short frame does through a window as short.
+TEST(ContentMeter, SeesALongerFramesToneAsTheShortestFramesDo) {
+    media::ContentMeter meter;
+    for (const double hz : {820.0, 1900.0}) {
+        const FrameContent brief = meter.Measure(*ToneOf(128, hz));
+        const FrameContent held = meter.Measure(*ToneOf(1024, hz));
+        const double total = std::accumulate(brief.energy.begin(), brief.energy.end(), 0.0);
+        EXPECT_EQ(brief.short_window_energy, brief.energy) << hz << " Hz";
+        EXPECT_NEAR(std::accumulate(held.short_window_energy.begin(), held.short_window_energy.end(), 0.0),
+                    std::accumulate(held.energy.begin(), held.energy.end(), 0.0), total * 1e-3)
+            << hz << " Hz";
+        int spread_into = 0;
+        for (std::size_t octave = 0; octave < FrameContent::kOctaves; ++octave) {
+            if (brief.energy[octave] < total / 100)
+                continue;
+            EXPECT_NEAR(10 * std::log10(held.short_window_energy[octave] / brief.energy[octave]), 0, 1)
+                << hz << " Hz, octave " << octave;
+            spread_into += held.energy[octave] < total / 1000 ? 1 : 0;
+        }
+        EXPECT_GE(spread_into, 1) << hz << " Hz: the longer frame holds the tone in its own octave";
     }
 }
 

@@ -519,7 +519,8 @@ TEST(Decoder, KeepsEveryShortHitAfterSilence) {
     // frames; and three in AAC whose hits' fade steps down halfway through a frame, and two more whose floor rises
     // again after the step; and two in MP3 whose switch to short windows leaves a deeper dip after each strike; and two
     // in MP3 and one in AAC whose hits, struck late in their frames, fade into silence within the frames after; and one
-    // in WMA, one in AAC and one in Opus whose hits fade within their frames, one octave far above the rest: the
+    // in WMA, one in AAC and one in Opus whose hits fade within their frames, one octave far above the rest; and three
+    // in Vorbis whose hits strike in its shortest frames, which spread their tones over the octaves around: the
     // extension, the options, how fast they fade, the seed and the gain in dB.
     const std::tuple<const char*, const char*, int, unsigned, double> masters[] = {
         {".m4a", "-c:a aac -b:a 192k", 100, 2, 12},
@@ -559,6 +560,9 @@ TEST(Decoder, KeepsEveryShortHitAfterSilence) {
         {".wma", "-c:a wmav2", 160, 4, 12},
         {".m4a", "-c:a aac -b:a 192k", 100, 7, 12},
         {".opus", "-c:a libopus -b:a 64k", 140, 7, 12},
+        {".ogg", "-c:a libvorbis -q:a 4", 140, 5, 24},
+        {".ogg", "-c:a libvorbis", 80, 8, 12},
+        {".ogg", "-c:a libvorbis -q:a 4", 100, 5, 12},
     };
     for (const auto& [extension, options, fade, seed, gain_db] : masters)
         ExpectEveryFrameKept(ShortHitsAfterSilence(10, fade, seed), gain_db, extension, options,
