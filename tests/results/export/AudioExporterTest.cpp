@@ -436,9 +436,11 @@ TEST_F(AudioExporterTest, NoExportIsSavedUnderALinkOrWritesThroughOne) {
         error.clear();
         const bool saved =
             exporter().exportStems({"ruvid", "drums", "bass", "piano", "guitar", "other"}, &path, &error);
+        // She has handled every draft, and left no link of her own half made, before the folder is looked at.
+        const int swaps = rival.Swaps();
 
         EXPECT_TRUE(saved || !error.isEmpty()) << unnamed;
-        EXPECT_TRUE(!unnamed || (saved && rival.Swaps() == 0)) << error.toStdString();
+        EXPECT_TRUE(!unnamed || (saved && swaps == 0)) << error.toStdString();
         EXPECT_EQ(ReadFile(victim), "the user's");
         for (const std::string& name : NamesIn(songFolder)) {
             if (!name.starts_with(".sonaro-draft-")) {
