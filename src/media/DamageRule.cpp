@@ -243,6 +243,14 @@ constexpr double kShortHitLeastMedian = 10;
 /// octave, as a frame so short sees them, by 3.1 dB and more where it fades alike and along its line (Vorbis at +6 to
 /// +24 dB); damage after silence that fades so, most of its energy in one or two octaves, 8 dB and more below them.
 constexpr double kShortFrameLeastMedian = 0;
+/// +6 dB. Where a short hit strikes in the last samples of one of the shortest frames, whose window all but leaves
+/// them out, the next, as short, holds its loudest blocks and stands far above it (by 11 dB as a rule). Damage in such
+/// a frame that goes on along the line of a hit before it, its octaves within kOnsetSpread of their median as it sees
+/// the frames after, stood at most 2.9 dB above the frame before it, but for one (Vorbis, 27,000 damaged files).
+constexpr double kStruckLateRise = 3.9811;
+/// 14 dB. Such a frame's octaves, as it sees the frames after, rise within 13.5 dB of their median (Vorbis at +6 to
+/// +24 dB); that one damaged frame, which stood 8.8 dB above the frame before it, within 15.3 dB.
+constexpr double kStruckLateSpread = 14;
 /// -40 dB. Where the second loudest frame after a short hit stands this far below the hit's own, in a frame of
 /// kFadingOnLeastBlocks and more, the hit has faded within its frame, and the frames after hold only its tail and the
 /// codec's floor: how unevenly its octaves rise above them tells nothing of it (a hit's tone, in AAC, Opus and WMA,
@@ -861,6 +869,19 @@ bool GoesOnWithTheFade(const FrameLevel& level, const FrameContent& frame, std::
            FadesAsAStruckNote(before, std::span(&frame, 1), ahead, FollowedAsItsFrame(before));
 }
 
+/// Whether one of the shortest frames, which goes on with the fade of a short hit in the frame just before it, holds
+/// the hit itself, struck in the last samples of that frame, as short: it stands kStruckLateRise above it, and its
+/// octaves, as it sees the frames after, rise within kStruckLateSpread of their median, which stands above them.
+bool HoldsAHitStruckLate(const FrameContent& frame, std::span<const FrameContent> behind,
+                         std::span<const FrameContent> ahead) {
+    if (frame.block_count > FrameContent::kShortFrameBlocks || behind.empty() ||
+        behind.front().block_count > FrameContent::kShortFrameBlocks ||
+        !(Total(frame) >= kStruckLateRise * Total(behind.front())))
+        return false;
+    const auto rises = Rises(frame, RankedContent(ahead, {}, 2, &FrameContent::short_window_energy));
+    return FadesAlike(rises, kStruckLateSpread) && Median(rises) >= kShortFrameLeastMedian;
+}
+
 /// Whether a frame whose octaves rise by `rises` (the lowest first) above the frames around holds a low drum struck
 /// over a bed: it rises in its lowest octave alone.
 bool IsLowHit(const std::array<double, FrameContent::kOctaves>& rises) {
@@ -906,6 +927,10 @@ bool DamageRule::HoldsOtherThanTheSong(const FrameLevel& level, const FrameConte
     // hit's own frame does, in some octaves more than in others, where it holds enough of the line to be told by it.
     const bool fades_on = GoesOnWithTheFade(level, frame, behind, ahead);
     if (fades_on && frame.block_count >= kFadingOnLeastBlocks)
+        return false;
+    // So short a frame holds too little of the line to be told by it, but where the hit struck late in the frame before
+    // it, it holds the hit, which fades from it as a hit does.
+    if (fades_on && HoldsAHitStruckLate(frame, behind, ahead))
         return false;
     // A few samples of damage stand far above the frame's energy, and the song goes on after them as before. So do the
     // first samples of a hit that begins in the frame, but the music goes on after them far louder; and those of a

@@ -910,18 +910,22 @@ TEST(DamageRule, TellsAShortHitWhoseFrameBeforeHoldsItsLeadInFromDamage) {
 /// short a frame spreads over the octaves around it; the frames after, longer, hold it in its own, and see it spread
 /// so as a frame of 128 samples would. The frames after stand 12 dB below it and fall by 16 dB a frame.
 struct InTheShortestFrames {
+    static constexpr std::array<double, FrameContent::kOctaves> kSpread{3e-4, 1.8e-2, 0.72, 0.26,
+                                                                        4e-5, 2e-6,   1e-7, 3e-8};
+    static constexpr std::array<double, FrameContent::kOctaves> kHeld{4e-8, 6e-8, 1, 2e-4, 1e-9, 1e-10, 1e-11, 1e-12};
+
     FrameContent frame;
     std::vector<FrameContent> ahead;
 
+    static std::array<double, FrameContent::kOctaves> Scaled(const std::array<double, FrameContent::kOctaves>& octaves,
+                                                             double db) {
+        auto energy = octaves;
+        for (double& octave : energy)
+            octave *= std::pow(10, db / 10);
+        return energy;
+    }
+
     template <class Loudness> explicit InTheShortestFrames(Loudness loudness) {
-        constexpr std::array<double, FrameContent::kOctaves> kSpread{3e-4, 1.8e-2, 0.72, 0.26, 4e-5, 2e-6, 1e-7, 3e-8};
-        constexpr std::array<double, FrameContent::kOctaves> kHeld{4e-8, 6e-8, 1, 2e-4, 1e-9, 1e-10, 1e-11, 1e-12};
-        const auto scaled = [](const std::array<double, FrameContent::kOctaves>& octaves, double db) {
-            auto energy = octaves;
-            for (double& octave : energy)
-                octave *= std::pow(10, db / 10);
-            return energy;
-        };
         frame = Timed(FrameContent{}, {-90, loudness(0.0)});
         frame.energy = frame.short_window_energy = kSpread;
         double place = 1;
@@ -930,8 +934,8 @@ struct InTheShortestFrames {
             for (std::size_t block = 0; block < (after == 0 ? 9U : 16U); ++block)
                 blocks.push_back(loudness(place++));
             FrameContent next = Timed(FrameContent{}, blocks);
-            next.energy = scaled(kHeld, -12.0 - 16.0 * after);
-            next.short_window_energy = scaled(kSpread, -12.0 - 16.0 * after);
+            next.energy = Scaled(kHeld, -12.0 - 16.0 * after);
+            next.short_window_energy = Scaled(kSpread, -12.0 - 16.0 * after);
             ahead.push_back(next);
         }
     }
@@ -962,6 +966,23 @@ TEST(DamageRule, TellsAShortHitInTheShortestFramesFromDamage) {
     };
     const InTheShortestFrames above_the_frames_after = standing(4);
     const InTheShortestFrames below_the_frames_after = standing(-8);
+    // The hit struck in the last samples of a frame before it, as short, which its window all but leaves out: the frame
+    // before, `below_db` below it, and the silence before that, the latest first.
+    const auto struck_late = [&](double below_db, std::size_t blocks = 2, const FrameContent* below = nullptr) {
+        const FrameContent& hit = below != nullptr ? *below : fading.frame;
+        std::vector<double> loudness(blocks - 1, -90);
+        loudness.push_back(-2);
+        FrameContent first = Timed(FrameContent{}, loudness);
+        const double hit_db = 10 * std::log10(std::accumulate(hit.energy.begin(), hit.energy.end(), 0.0));
+        first.energy = first.short_window_energy =
+            InTheShortestFrames::Scaled(InTheShortestFrames::kSpread, hit_db - below_db);
+        return std::vector<FrameContent>{first, FrameContent{}, FrameContent{}, FrameContent{}};
+    };
+    // That hit in a frame of 256 samples.
+    InTheShortestFrames struck_in_a_longer_frame = fading;
+    struck_in_a_longer_frame.frame = Timed(FrameContent{}, {0, -1.2, -2.4, -3.6});
+    struck_in_a_longer_frame.frame.energy = struck_in_a_longer_frame.frame.short_window_energy = fading.frame.energy;
+    const FrameLevel going_on = Level(6, 3);
     // Its frame of 256 samples, the hit in its last two blocks.
     InTheShortestFrames in_a_longer_frame = fading;
     in_a_longer_frame.frame = Timed(FrameContent{}, {-90, -90, -90, 0});
@@ -978,6 +999,19 @@ TEST(DamageRule, TellsAShortHitInTheShortestFramesFromDamage) {
          above_the_frames_after.frame, above_the_frames_after.ahead, false},
         {"damage in such a frame that stands 8 dB below them", loud, silence, below_the_frames_after.frame,
          below_the_frames_after.ahead, true},
+        {"such a hit struck in the last samples of the frame before it, as short, 12 dB below it", going_on,
+         struck_late(12), fading.frame, fading.ahead, false},
+        {"a frame like it that stands 4 dB above the frame before", going_on, struck_late(4), fading.frame,
+         fading.ahead, true},
+        {"a frame like it whose seventh octave holds a quarter of its energy", going_on, struck_late(12),
+         loud_in_its_seventh_octave.frame, loud_in_its_seventh_octave.ahead, true},
+        {"a frame like that hit after a frame of 256 samples", going_on, struck_late(12, 4), fading.frame, fading.ahead,
+         true},
+        {"a frame like it of 256 samples", going_on, struck_late(12), struck_in_a_longer_frame.frame,
+         struck_in_a_longer_frame.ahead, true},
+        {"a frame like it that stands 8 dB below the frames after", going_on,
+         struck_late(12, 2, &below_the_frames_after.frame), below_the_frames_after.frame, below_the_frames_after.ahead,
+         true},
     };
     for (const ContentCase& c : cases)
         EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;

@@ -520,8 +520,9 @@ TEST(Decoder, KeepsEveryShortHitAfterSilence) {
     // again after the step; and two in MP3 whose switch to short windows leaves a deeper dip after each strike; and two
     // in MP3 and one in AAC whose hits, struck late in their frames, fade into silence within the frames after; and one
     // in WMA, one in AAC and one in Opus whose hits fade within their frames, one octave far above the rest; and three
-    // in Vorbis whose hits strike in its shortest frames, which spread their tones over the octaves around: the
-    // extension, the options, how fast they fade, the seed and the gain in dB.
+    // in Vorbis whose hits strike in its shortest frames, which spread their tones over the octaves around, and two
+    // whose hits strike in the last samples of one of them and go on in the next: the extension, the options, how fast
+    // they fade, the seed and the gain in dB.
     const std::tuple<const char*, const char*, int, unsigned, double> masters[] = {
         {".m4a", "-c:a aac -b:a 192k", 100, 2, 12},
         {".m4a", "-c:a aac -b:a 128k", 80, 1, 12},
@@ -563,6 +564,8 @@ TEST(Decoder, KeepsEveryShortHitAfterSilence) {
         {".ogg", "-c:a libvorbis -q:a 4", 140, 5, 24},
         {".ogg", "-c:a libvorbis", 80, 8, 12},
         {".ogg", "-c:a libvorbis -q:a 4", 100, 5, 12},
+        {".ogg", "-c:a libvorbis -q:a 4", 160, 8, 12},
+        {".ogg", "-c:a libvorbis", 140, 8, 12},
     };
     for (const auto& [extension, options, fade, seed, gain_db] : masters)
         ExpectEveryFrameKept(ShortHitsAfterSilence(10, fade, seed), gain_db, extension, options,
