@@ -246,7 +246,8 @@ constexpr double kShortFrameLeastMedian = 0;
 /// +6 dB. Where a short hit strikes in the last samples of one of the shortest frames, whose window all but leaves
 /// them out, the next, as short, holds its loudest blocks and stands far above it (by 11 dB as a rule). Damage in such
 /// a frame that goes on along the line of a hit before it, its octaves within kOnsetSpread of their median as it sees
-/// the frames after, stood at most 2.9 dB above the frame before it, but for one (Vorbis, 27,000 damaged files).
+/// the frames after, stood at most 2.9 dB above the frame before it, but for one (Vorbis, damage of seeds 1 to 60 at
+/// gain 0 and +12 dB).
 constexpr double kStruckLateRise = 3.9811;
 /// 14 dB. Such a frame's octaves, as it sees the frames after, rise within 13.5 dB of their median (Vorbis at +6 to
 /// +24 dB); that one damaged frame, which stood 8.8 dB above the frame before it, within 15.3 dB.
