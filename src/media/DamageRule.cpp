@@ -275,6 +275,9 @@ struct ContentMeter::Transform {
     av_tx_fn run;
 };
 
+/// The samples of the shortest frames, of kShortFrameBlocks blocks.
+constexpr int kShortFrameSamples = static_cast<int>(FrameContent::kShortFrameBlocks) * FrameContent::kBlockSamples;
+
 /// The octave that holds a frequency, in Hz.
 std::size_t OctaveOf(double hz) {
     return static_cast<std::size_t>(std::ranges::upper_bound(kOctaveTops, hz) - kOctaveTops.begin());
@@ -288,7 +291,6 @@ struct ContentMeter::ShortWindow {
     std::vector<std::array<double, FrameContent::kOctaves>> shares;
 
     ShortWindow(int size, int sample_rate) : size(size), sample_rate(sample_rate), shares(size / 2 + 1) {
-        constexpr int kLength = static_cast<int>(FrameContent::kShortFrameBlocks) * FrameContent::kBlockSamples;
         // The short frame's transform, and how many of the longer one's bins fall between two of its own.
         constexpr int kShortSize = kLeastTransform;
         constexpr int kShortBins = kShortSize / 2 + 1;
@@ -300,8 +302,8 @@ struct ContentMeter::ShortWindow {
         for (int offset = 0; offset <= reach; ++offset) {
             const std::complex<double> turn = std::polar(1.0, -2 * std::numbers::pi * offset / size);
             std::complex<double> sum, phase = 1;
-            for (int i = 0; i < kLength; ++i, phase *= turn)
-                sum += (0.5 - 0.5 * std::cos(2 * std::numbers::pi * (i + 0.5) / kLength)) * phase;
+            for (int i = 0; i < kShortFrameSamples; ++i, phase *= turn)
+                sum += (0.5 - 0.5 * std::cos(2 * std::numbers::pi * (i + 0.5) / kShortFrameSamples)) * phase;
             power[offset] = std::norm(sum);
         }
         std::array<std::size_t, kShortBins> octave_of{};
@@ -384,7 +386,7 @@ FrameContent ContentMeter::Measure(const AVFrame& frame) {
     }
     for (std::size_t bin = 0; bin < powers_.size(); ++bin)
         content.energy[OctaveOf(static_cast<double>(bin) * frame.sample_rate / size)] += powers_[bin];
-    if (length > static_cast<int>(FrameContent::kShortFrameBlocks) * FrameContent::kBlockSamples) {
+    if (length > kShortFrameSamples) {
         const auto& shares = ShortWindowOf(size, frame.sample_rate).shares;
         for (std::size_t bin = 0; bin < powers_.size(); ++bin)
             for (std::size_t octave = 0; octave < FrameContent::kOctaves; ++octave)
@@ -447,6 +449,11 @@ bool IsAttack(const std::array<double, FrameContent::kOctaves>& rises, double sp
     return FadesAlike(rises, spread) && Median(rises) <= kOnsetMostRise;
 }
 
+/// Whether the frame is one of the shortest, which sees each tone spread over the octaves around it.
+bool IsShortest(const FrameContent& frame) {
+    return frame.block_count <= FrameContent::kShortFrameBlocks;
+}
+
 /// Which of a frame's energies, by octave, are ranked.
 using Octaves = std::array<double, FrameContent::kOctaves> FrameContent::*;
 
@@ -470,6 +477,11 @@ FrameContent RankedContent(std::span<const FrameContent> some, std::span<const F
         ranked.energy[octave] = largest[std::min(rank, std::max<std::size_t>(frames, 1)) - 1];
     }
     return ranked;
+}
+
+/// The second loudest of the frames after, in each octave, as one of the shortest frames would see them.
+FrameContent CarriedOnAsTheShortestSee(std::span<const FrameContent> ahead) {
+    return RankedContent(ahead, {}, 2, &FrameContent::short_window_energy);
 }
 
 /// Whether the quieter of the next two frames holds more than `ratio` times the energy of the frame before; false where
@@ -831,9 +843,8 @@ FadeFollowed FollowedAsItsFrame(const FrameContent& hit) {
 bool FadesAsAShortHit(const FrameContent& frame, const FrameContent& carried_on, std::span<const FrameContent> ahead) {
     // One of the shortest frames sees each tone spread over the octaves around it, where the frames after, longer, hold
     // it in its own: it is weighed against them as it would see them, and a hit is louder in its own frame.
-    const bool short_frame = frame.block_count <= FrameContent::kShortFrameBlocks;
-    const auto rises =
-        Rises(frame, short_frame ? RankedContent(ahead, {}, 2, &FrameContent::short_window_energy) : carried_on);
+    const bool short_frame = IsShortest(frame);
+    const auto rises = Rises(frame, short_frame ? CarriedOnAsTheShortestSee(ahead) : carried_on);
     if (short_frame && !(Median(rises) >= kShortFrameLeastMedian))
         return false;
     FadeFollowed followed = FollowedAsItsFrame(frame);
@@ -875,11 +886,10 @@ bool GoesOnWithTheFade(const FrameLevel& level, const FrameContent& frame, std::
 /// octaves, as it sees the frames after, rise within kStruckLateSpread of their median, which stands above them.
 bool HoldsAHitStruckLate(const FrameContent& frame, std::span<const FrameContent> behind,
                          std::span<const FrameContent> ahead) {
-    if (frame.block_count > FrameContent::kShortFrameBlocks || behind.empty() ||
-        behind.front().block_count > FrameContent::kShortFrameBlocks ||
+    if (!IsShortest(frame) || behind.empty() || !IsShortest(behind.front()) ||
         !(Total(frame) >= kStruckLateRise * Total(behind.front())))
         return false;
-    const auto rises = Rises(frame, RankedContent(ahead, {}, 2, &FrameContent::short_window_energy));
+    const auto rises = Rises(frame, CarriedOnAsTheShortestSee(ahead));
     return FadesAlike(rises, kStruckLateSpread) && Median(rises) >= kShortFrameLeastMedian;
 }
 
