@@ -344,7 +344,15 @@ const ContentMeter::ShortWindow& ContentMeter::ShortWindowOf(int size, int sampl
     const auto known = std::ranges::find_if(short_windows_, [&](const ShortWindow& window) {
         return window.size == size && window.sample_rate == sample_rate;
     });
-    return known != short_windows_.end() ? *known : short_windows_.emplace_back(size, sample_rate);
+    if (known != short_windows_.end())
+        return *known;
+    if (short_windows_.size() >= kMostShortWindows)
+        short_windows_.erase(short_windows_.begin());
+    return short_windows_.emplace_back(size, sample_rate);
+}
+
+std::size_t ContentMeter::ShortWindowsHeld() const {
+    return short_windows_.size();
 }
 
 FrameContent ContentMeter::Measure(const AVFrame& frame) {

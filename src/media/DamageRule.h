@@ -7,6 +7,7 @@ extern "C" {
 }
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <span>
@@ -54,6 +55,12 @@ public:
     /// A frame of integer samples holds nothing that the rule judges.
     FrameContent Measure(const AVFrame& frame);
 
+    /// The tables of how the shortest frames see a longer one that are kept, one for each size and sample rate needed
+    /// last: a stream may change its rate from frame to frame.
+    static constexpr std::size_t kMostShortWindows = 6;
+    /// How many of those tables it holds now.
+    std::size_t ShortWindowsHeld() const;
+
 private:
     struct Transform;
     struct ShortWindow;
@@ -62,7 +69,7 @@ private:
     const ShortWindow& ShortWindowOf(int size, int sample_rate);
 
     std::vector<Transform> transforms_;      ///< One for each size that was needed.
-    std::vector<ShortWindow> short_windows_; ///< One for each size and sample rate that was needed.
+    std::vector<ShortWindow> short_windows_; ///< The latest last.
     std::vector<float> samples_;
     std::vector<float> window_;
     std::vector<AVComplexFloat> bins_;

@@ -1092,6 +1092,23 @@ TEST(ContentMeter, SeesALongerFramesToneAsTheShortestFramesDo) {
     }
 }
 
+/// A stream that changes its sample rate from frame to frame has a longer frame seen as the shortest would see it at
+/// each, and the meter keeps only the latest few of those tables, each of up to 256 KiB, and still sees each frame as
+/// before.
+TEST(ContentMeter, HoldsFewTablesForAStreamWhoseSampleRateChangesFromFrameToFrame) {
+    media::ContentMeter meter;
+    media::FramePtr frame = ToneOf(8192, 820);
+    const FrameContent first = meter.Measure(*frame);
+    for (int rate = 8000; rate < 8300; ++rate) {
+        frame->sample_rate = rate;
+        (void)meter.Measure(*frame);
+        ASSERT_LE(meter.ShortWindowsHeld(), media::ContentMeter::kMostShortWindows) << rate;
+    }
+    EXPECT_EQ(meter.ShortWindowsHeld(), media::ContentMeter::kMostShortWindows);
+    frame->sample_rate = kRate;
+    EXPECT_EQ(meter.Measure(*frame).short_window_energy, first.short_window_energy);
+}
+
 /// The frame before a burst, which the damage reached too, passes full scale and the song before it, if by less than
 /// it takes to stand out.
 TEST(DamageRule, TellsAFrameThatPassesFullScaleAndTheSongBeforeIt) {
