@@ -616,6 +616,9 @@ struct FadeFollowed {
     /// Where they stand too far off it, whether they may fall along two lines of one slope, a step down between them,
     /// as a codec may leave the fade.
     bool down_a_step = false;
+    /// Where they stand too far off it, whether the first kFadeBlocks of them may fall along a line alone, as a fast
+    /// fade bends into a codec's floor after them.
+    bool into_a_floor = false;
 };
 
 /// The loudness of a block, in dB of the loudest, at its place from the loudest on.
@@ -672,6 +675,11 @@ struct Line {
     /// How far a block stands below the line, in dB (above it where negative).
     [[nodiscard]] double Below(const BlockLoudness& block) const { return intercept + slope * block.place - block.db; }
     [[nodiscard]] double Off(const BlockLoudness& block) const { return std::abs(Below(block)); }
+    /// Whether the blocks fall along it, by kLeastFade a block at least, within `most_deviation`; false where a measure
+    /// is no number.
+    [[nodiscard]] bool Fades(double most_deviation) const {
+        return slope <= -kLeastFade && deviation <= most_deviation;
+    }
 };
 
 /// Least-squares lines of one slope through blocks' loudness, those before `at` on the first and the rest on the
@@ -740,11 +748,24 @@ bool FallsAlongALineButForADip(std::span<const BlockLoudness> blocks, double mos
             LineSums around = all;
             const Line line(around -= LineSums(dip));
             const auto below = [&](const BlockLoudness& block) { return line.Below(block) >= 0; };
-            if (line.slope <= -kLeastFade && line.deviation <= most_deviation && std::ranges::all_of(dip, below))
+            if (line.Fades(most_deviation) && std::ranges::all_of(dip, below))
                 return true;
         }
     }
     return false;
+}
+
+/// Whether the blocks' loudness, which stands too far off its `line`, falls along it but for what a codec's switch to
+/// short windows around a strike leaves far below the fade: a dip after the loudest, or the kLeftOutShare of the
+/// `taken` blocks that stand farthest off it, the line drawn again without them.
+bool FallsAlongALinePastASwitch(std::span<BlockLoudness> blocks, const Line& line, std::size_t taken,
+                                double most_deviation) {
+    if (!(line.slope <= -kLeastFade))
+        return false;
+    if (FallsAlongALineButForADip(blocks, most_deviation))
+        return true;
+    std::ranges::sort(blocks, {}, [&](const BlockLoudness& block) { return line.Off(block); });
+    return Line(blocks.first(blocks.size() - taken / kLeftOutShare)).Fades(most_deviation);
 }
 
 /// Whether the sound fades from the frame's loudest block on, through the frames `through`, whole, and the frames after
@@ -802,23 +823,21 @@ bool FadesAsAStruckNote(const FrameContent& frame, std::span<const FrameContent>
     const double most_deviation = followed.under_a_long_window ? kLongWindowFadeDeviation : kFadeDeviation;
     const auto points = std::span(followed_blocks).first(kept);
     const Line line(points);
-    if (line.slope <= -kLeastFade && line.deviation <= most_deviation) // False where a measure is no number.
+    if (line.Fades(most_deviation))
+        return true;
+    const auto points_before = [&](double place) {
+        return std::ranges::partition_point(points, [&](const BlockLoudness& block) { return block.place < place; });
+    };
+    if (followed.into_a_floor &&
+        Line(std::span(points.begin(), points_before(static_cast<double>(kFadeBlocks)))).Fades(most_deviation))
         return true;
     if (followed.down_a_step) {
         // The lines may be drawn through kFadeBlocks blocks only, or the frames `through`, whole, where they hold more.
-        const double drawn_through = std::max(static_cast<double>(kFadeBlocks), taken_through);
-        const auto drawn = std::ranges::partition_point(
-            points, [&](const BlockLoudness& block) { return block.place < drawn_through; });
+        const auto drawn = points_before(std::max(static_cast<double>(kFadeBlocks), taken_through));
         return starts < frame_starts.size() && FallsAlongAStep(points, static_cast<std::size_t>(drawn - points.begin()),
                                                                std::span(frame_starts).first(starts), most_deviation);
     }
-    if (!followed.past_a_window_switch || !(line.slope <= -kLeastFade))
-        return false;
-    if (FallsAlongALineButForADip(points, most_deviation))
-        return true;
-    std::ranges::sort(points, {}, [&](const BlockLoudness& block) { return line.Off(block); });
-    const Line redrawn(points.first(kept - taken / kLeftOutShare));
-    return redrawn.slope <= -kLeastFade && redrawn.deviation <= most_deviation;
+    return followed.past_a_window_switch && FallsAlongALinePastASwitch(points, line, taken, most_deviation);
 }
 
 /// Whether a short hit's frame is as long as MP3's, a codec that switches to short windows around the strike: from
@@ -833,6 +852,18 @@ bool StepsDownItsFade(const FrameContent& frame) {
     return frame.block_count >= kSteppingFrameBlocks && frame.block_count < kSwitchingFrameBlocks;
 }
 
+/// Whether a short hit's frame is as long as Opus's, or shorter, short of kSteppingFrameBlocks. A hit that fades by 140
+/// to 160 a second in Opus's frames of 960 samples bends past the first kFadeBlocks blocks into the codec's floor,
+/// some 45 dB below its loudest block, so that its blocks stand up to 3.7 dB off their line through the frames after
+/// it whole; through those first blocks, within 2.2 dB, and 115 of 133 such frames within kFadeDeviation (seeds 1 to
+/// 8). Damage that fades frame by frame steps within them: of 36,000 damaged files of every lossy codec (seeds 1 to 60)
+/// and 21,600 more of Opus (seeds 61 to 240), none is delivered so, even where frames of any length are followed so,
+/// nor of 22,680 of Vorbis (seeds 1 to 240). But in a frame as long as AAC's, damage that steps 8 dB down halfway
+/// through those first blocks stands only 2 dB off their line.
+bool BendsIntoAFloor(const FrameContent& frame) {
+    return frame.block_count < kSteppingFrameBlocks;
+}
+
 /// How the fade of a short hit whose own frame is `hit` is followed, by that frame's length: under a long window where
 /// it is long, past a window switch where it is as long as MP3's, down a step where it is as long as AAC's.
 FadeFollowed FollowedAsItsFrame(const FrameContent& hit) {
@@ -844,10 +875,10 @@ FadeFollowed FollowedAsItsFrame(const FrameContent& hit) {
 /// Whether a note after silence, whose second loudest frame after is `carried_on`, is a short hit that fades within its
 /// first frame, so that its median octave stands far above the frames after, but along a line, block by block, under a
 /// long window where the frame is long, past a window switch where it is as long as MP3's, and down a step where it is
-/// as long as AAC's and its octaves fade alike. Its octaves fade alike, or, where the frame holds enough of the line
-/// and the median stands far enough above, within kShortHitSpread; or, where the frame holds enough of the line and
-/// the hit has faded within it, however unevenly. One of the shortest frames is weighed against the frames after as
-/// it would see them.
+/// as long as AAC's and its octaves fade alike, and into a codec's floor where it is as long as Opus's or shorter. Its
+/// octaves fade alike, or, where the frame holds enough of the line and the median stands far enough above, within
+/// kShortHitSpread; or, where the frame holds enough of the line and the hit has faded within it, however unevenly. One
+/// of the shortest frames is weighed against the frames after as it would see them.
 bool FadesAsAShortHit(const FrameContent& frame, const FrameContent& carried_on, std::span<const FrameContent> ahead) {
     // One of the shortest frames sees each tone spread over the octaves around it, where the frames after, longer, hold
     // it in its own: it is weighed against them as it would see them, and a hit is louder in its own frame.
@@ -857,6 +888,8 @@ bool FadesAsAShortHit(const FrameContent& frame, const FrameContent& carried_on,
         return false;
     FadeFollowed followed = FollowedAsItsFrame(frame);
     followed.down_a_step = followed.down_a_step && FadesAlike(rises);
+    // Its own frame only: a second frame that goes on with the fade is told by the line through all of it.
+    followed.into_a_floor = BendsIntoAFloor(frame);
     const bool holds_the_line = frame.block_count >= kFadingOnLeastBlocks;
     const bool may_fade_unevenly = holds_the_line && Median(rises) >= kShortHitLeastMedian;
     // With no frame after it, nothing tells that it has faded.

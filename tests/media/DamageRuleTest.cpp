@@ -598,6 +598,23 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
                                   40, 32, 7);
     const ShortHit over_at_once =
         WithFramesAfterBelow(ShortHit([](int frame, std::size_t) { return frame == 0 ? 0.0 : -50.0; }, 40, 32, 20), 60);
+    // A hit in a frame of 960 samples, struck in its last two blocks, that falls by 2 dB a block and bends 22 blocks
+    // after the loudest into a codec's floor, which falls by 0.25 dB a block: 3.1 dB off the line through the frames
+    // after it whole, 0.3 dB off the line through the first 24 blocks. Or that holds its level through those 24 and
+    // falls by 3 dB a block after them, where `holding` says.
+    const auto into_a_codecs_floor = [](bool holding = false) {
+        return ShortHit(
+            [=](int frame, std::size_t block) {
+                const double place = PlaceInTheFade(frame, block, 15, 13);
+                if (holding)
+                    return place < 24 ? 0 : -3 * (place - 23);
+                return place <= 22 ? -2 * place : -44 - 0.25 * (place - 22);
+            },
+            0, 15, 13);
+    };
+    const ShortHit bending_into_a_floor = into_a_codecs_floor();
+    const ShortHit holding_before_it_falls = into_a_codecs_floor(true);
+    const ShortHit stepping_in_frames_of_960([](int frame, std::size_t) { return -16.0 * frame; }, 0, 15);
     // Two blocks that stand 20 dB above a fade, within the hit's frame.
     const ShortHit above_a_fade([](int frame, std::size_t block) {
         const double place = PlaceInTheFade(frame, block);
@@ -690,6 +707,12 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
          above_a_fade.ahead, true},
         {"a frame whose fade steps 20 dB down in the last two blocks followed", loud, silence,
          stepping_down_at_the_end.frame, stepping_down_at_the_end.ahead, true},
+        {"a short hit in a frame of 960 samples whose fast fade bends into the codec's floor past 24 blocks", loud,
+         silence, bending_into_a_floor.frame, bending_into_a_floor.ahead, false},
+        {"a frame of 960 samples that holds its level through 24 blocks and falls after them", loud, silence,
+         holding_before_it_falls.frame, holding_before_it_falls.ahead, true},
+        {"damage that holds its level through each frame of 960 samples and steps 16 dB down to the next", loud,
+         silence, stepping_in_frames_of_960.frame, stepping_in_frames_of_960.ahead, true},
     };
     for (const ContentCase& c : cases)
         EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;

@@ -521,8 +521,8 @@ TEST(Decoder, KeepsEveryShortHitAfterSilence) {
     // in MP3 and one in AAC whose hits, struck late in their frames, fade into silence within the frames after; and one
     // in WMA, one in AAC and one in Opus whose hits fade within their frames, one octave far above the rest; and three
     // in Vorbis whose hits strike in its shortest frames, which spread their tones over the octaves around, and two
-    // whose hits strike in the last samples of one of them and go on in the next: the extension, the options, how fast
-    // they fade, the seed and the gain in dB.
+    // whose hits strike in the last samples of one of them and go on in the next; and two in Opus whose hits' fast fade
+    // bends into the codec's floor: the extension, the options, how fast they fade, the seed and the gain in dB.
     const std::tuple<const char*, const char*, int, unsigned, double> masters[] = {
         {".m4a", "-c:a aac -b:a 192k", 100, 2, 12},
         {".m4a", "-c:a aac -b:a 128k", 80, 1, 12},
@@ -566,6 +566,8 @@ TEST(Decoder, KeepsEveryShortHitAfterSilence) {
         {".ogg", "-c:a libvorbis -q:a 4", 100, 5, 12},
         {".ogg", "-c:a libvorbis -q:a 4", 160, 8, 12},
         {".ogg", "-c:a libvorbis", 140, 8, 12},
+        {".opus", "-c:a libopus -b:a 96k", 160, 3, 12},
+        {".opus", "-c:a libopus -b:a 64k", 160, 5, 12},
     };
     for (const auto& [extension, options, fade, seed, gain_db] : masters)
         ExpectEveryFrameKept(ShortHitsAfterSilence(10, fade, seed), gain_db, extension, options,

@@ -386,8 +386,8 @@ TEST_P(EveryJob, KeepsEveryShortHitAfterSilenceOfALoudMaster) {
     // each strike; and one in MP3 whose hits, struck late in their frames, fade into silence within the two frames
     // after; and one in WMA whose hits fade within their frames, one octave far above the rest; and one in Vorbis whose
     // hits strike in its shortest frames, which spread their tones over the octaves around, and one whose hits strike
-    // in the last samples of one of them and go on in the next: the extension, the options, how fast they fade, the
-    // seed and the gain in dB.
+    // in the last samples of one of them and go on in the next; and one in Opus whose hits' fast fade bends into the
+    // codec's floor: the extension, the options, how fast they fade, the seed and the gain in dB.
     const std::tuple<const char*, const char*, int, unsigned, double> masters[] = {
         {".m4a", "-c:a aac -b:a 192k", 100, 2, 12},
         {".opus", "-c:a libopus -b:a 96k", 80, 1, 12},
@@ -406,6 +406,7 @@ TEST_P(EveryJob, KeepsEveryShortHitAfterSilenceOfALoudMaster) {
         {".wma", "-c:a wmav2", 160, 4, 12},
         {".ogg", "-c:a libvorbis -q:a 4", 140, 5, 24},
         {".ogg", "-c:a libvorbis -q:a 4", 120, 8, 15},
+        {".opus", "-c:a libopus -b:a 96k", 160, 3, 12},
     };
     for (const auto& [extension, options, fade, seed, gain_db] : masters) {
         SCOPED_TRACE(std::string(options) + ", short hits " + std::to_string(seed) + " fading by " +
