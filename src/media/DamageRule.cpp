@@ -235,10 +235,11 @@ constexpr std::size_t kFadingOnLeastBlocks = 8;
 /// 24.2 dB). In Vorbis's short frames of 128 samples, damage after silence rises as unevenly as the hits do, and
 /// kOnsetSpread holds.
 constexpr double kShortHitSpread = 27;
-/// 10 dB. Where such a hit rises so unevenly, its median octave stands 15.8 dB and more above the frames after it (but
-/// in one AAC file, 6.5 dB, which is lost); damage that falls along a line in Vorbis's frames of 1,024 samples, 14 dB
-/// below them, its loudest octave 23.6 dB beyond the median.
-constexpr double kShortHitLeastMedian = 10;
+/// 0 dB. Where such a hit rises so unevenly, its median octave stands above the frames after it, as a rule by 15.8 dB
+/// and more, but by as little as 0.06 dB (AAC; AC3 0.21 dB, Opus 5.8 dB, WMA 6.2 dB; 50 frames below 10 dB, seeds 1
+/// to 8); damage that falls along a line in Vorbis's frames of 1,024 samples, 14 dB below them, its loudest octave
+/// 23.6 dB beyond the median.
+constexpr double kShortHitLeastMedian = 0;
 /// 0 dB. A short hit in one of the shortest frames, of 128 samples, stands above the frames after it in its median
 /// octave, as a frame so short sees them, by 3.1 dB and more where it fades alike and along its line (Vorbis at +6 to
 /// +24 dB); damage after silence that fades so, most of its energy in one or two octaves, 8 dB and more below them.
@@ -876,7 +877,7 @@ FadeFollowed FollowedAsItsFrame(const FrameContent& hit) {
 /// first frame, so that its median octave stands far above the frames after, but along a line, block by block, under a
 /// long window where the frame is long, past a window switch where it is as long as MP3's, and down a step where it is
 /// as long as AAC's and its octaves fade alike, and into a codec's floor where it is as long as Opus's or shorter. Its
-/// octaves fade alike, or, where the frame holds enough of the line and the median stands far enough above, within
+/// octaves fade alike, or, where the frame holds enough of the line and the median stands above them, within
 /// kShortHitSpread; or, where the frame holds enough of the line and the hit has faded within it, however unevenly. One
 /// of the shortest frames is weighed against the frames after as it would see them.
 bool FadesAsAShortHit(const FrameContent& frame, const FrameContent& carried_on, std::span<const FrameContent> ahead) {

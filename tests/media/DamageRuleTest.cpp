@@ -487,8 +487,14 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
     const ShortHit rising_24_db_more = uneven_octaves(24);
     // The frames after that one carry it on 30 dB below it: its rises above them tell how it fades.
     const ShortHit rising_28_db_more = WithFramesAfterBelow(uneven_octaves(28), 30);
-    ShortHit rising_far_above_a_low_median = uneven_octaves(26);
-    rising_far_above_a_low_median.ahead[0].energy = rising_far_above_a_low_median.ahead[1].energy = Content(-6).energy;
+    // Its sixth octave rises 26 dB more than the others above the frames after, which stand `below_db` below it.
+    const auto rising_26_db_more = [&](double below_db) {
+        ShortHit hit = uneven_octaves(26);
+        hit.ahead[0].energy = hit.ahead[1].energy = Content(-below_db).energy;
+        return hit;
+    };
+    const ShortHit rising_far_above_a_low_median = rising_26_db_more(6);
+    const ShortHit its_median_below_the_frames_after = rising_26_db_more(-6);
     // In frames of 256 samples, its loudness falling by 1 dB a block from the frame's first.
     const auto in_frames_of_256 = [](double rise_db) {
         return ShortHit([](int frame, std::size_t block) { return -4.0 * frame - static_cast<double>(block); }, rise_db,
@@ -638,8 +644,10 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
          rising_24_db_more.ahead, false},
         {"a frame like it whose sixth octave rises 28 dB more, the frames after 30 dB below it", loud, silence,
          rising_28_db_more.frame, rising_28_db_more.ahead, true},
-        {"a frame like it whose sixth octave rises 26 dB more, its median only 6 dB above the frames after", loud,
-         silence, rising_far_above_a_low_median.frame, rising_far_above_a_low_median.ahead, true},
+        {"a short hit whose sixth octave rises 26 dB more, its median only 6 dB above the frames after", loud, silence,
+         rising_far_above_a_low_median.frame, rising_far_above_a_low_median.ahead, false},
+        {"a frame like it whose median stands 6 dB below the frames after", loud, silence,
+         its_median_below_the_frames_after.frame, its_median_below_the_frames_after.ahead, true},
         {"a short hit in frames of 256 samples", loud, silence, in_short_frames.frame, in_short_frames.ahead, false},
         {"the same, whose sixth octave rises 24 dB more", loud, silence, rising_24_db_more_in_short_frames.frame,
          rising_24_db_more_in_short_frames.ahead, true},

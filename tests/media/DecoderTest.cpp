@@ -522,7 +522,9 @@ TEST(Decoder, KeepsEveryShortHitAfterSilence) {
     // in WMA, one in AAC and one in Opus whose hits fade within their frames, one octave far above the rest; and three
     // in Vorbis whose hits strike in its shortest frames, which spread their tones over the octaves around, and two
     // whose hits strike in the last samples of one of them and go on in the next; and two in Opus whose hits' fast fade
-    // bends into the codec's floor: the extension, the options, how fast they fade, the seed and the gain in dB.
+    // bends into the codec's floor; and one in Opus, one in WMA and one in AAC whose hits' octaves fade unevenly, their
+    // median octave less than 10 dB above the frames after: the extension, the options, how fast they fade, the seed
+    // and the gain in dB.
     const std::tuple<const char*, const char*, int, unsigned, double> masters[] = {
         {".m4a", "-c:a aac -b:a 192k", 100, 2, 12},
         {".m4a", "-c:a aac -b:a 128k", 80, 1, 12},
@@ -568,6 +570,9 @@ TEST(Decoder, KeepsEveryShortHitAfterSilence) {
         {".ogg", "-c:a libvorbis", 140, 8, 12},
         {".opus", "-c:a libopus -b:a 96k", 160, 3, 12},
         {".opus", "-c:a libopus -b:a 64k", 160, 5, 12},
+        {".opus", "-c:a libopus -b:a 96k", 80, 7, 12},
+        {".wma", "-c:a wmav2", 40, 4, 12},
+        {".m4a", "-c:a aac -b:a 128k", 60, 4, 12},
     };
     for (const auto& [extension, options, fade, seed, gain_db] : masters)
         ExpectEveryFrameKept(ShortHitsAfterSilence(10, fade, seed), gain_db, extension, options,
