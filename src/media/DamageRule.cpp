@@ -223,6 +223,12 @@ constexpr std::size_t kSteppingFrameBlocks = 16;
 constexpr std::size_t kStepLeastBlocks = 4;
 /// 20 dB: the most that such a step falls, as a codec's does (13 dB at most); a sound that falls further is over.
 constexpr double kMostStep = 20;
+/// 0.5 dB a block. A short hit that strikes in one of Vorbis's shortest frames fades on through the longer frames
+/// after it, whose long window may leave its fast fade stepping down within one of them, 2 to 3.5 dB off one line
+/// (seeds 1 to 8 of short hits at +6 to +24 dB), but within kFadeDeviation of two lines of one slope, which fall by
+/// 1.05 to 1.9 dB a block, with steps of 0.7 to 9 dB. Damage in the music after one of those frames falls so by 0.12 dB
+/// a block.
+constexpr double kFastFade = 0.5;
 /// 512 samples. A short hit's second frame this long, which goes on with its fade, may stand far above the frames
 /// around it (its median octave by up to 42 dB, in AC3) and rise unevenly (its loudest octave up to 36 dB beyond the
 /// median, in WMA). In Vorbis's short frames of 128 samples, two of the blocks through which the fade is followed,
@@ -615,8 +621,9 @@ struct FadeFollowed {
     /// stand farthest off it, as a codec that switches windows around the strike leaves a few far below the fade.
     bool past_a_window_switch = false;
     /// Where they stand too far off it, whether they may fall along two lines of one slope, a step down between them,
-    /// as a codec may leave the fade.
+    /// as a codec may leave the fade, by `least_fade_down_a_step` a block at least.
     bool down_a_step = false;
+    double least_fade_down_a_step = kLeastFade;
     /// Where they stand too far off it, whether the first kFadeBlocks of them may fall along a line alone, as a fast
     /// fade bends into a codec's floor after them.
     bool into_a_floor = false;
@@ -703,15 +710,15 @@ struct SteppedLine {
     [[nodiscard]] double Below(const BlockLoudness& block) const { return intercept + slope * block.place - block.db; }
 };
 
-/// Whether the blocks' loudness falls along two lines of one slope, by kLeastFade a block at least, each through
+/// Whether the blocks' loudness falls along two lines of one slope, by `least_fade` a block at least, each through
 /// kStepLeastBlocks blocks at least, with a step down of at most kMostStep between them, within a frame,
 /// kStepLeastBlocks blocks at least from the place at which any of the frames begins (`frame_starts`), and stands
 /// within `most_deviation` of them; or the first `drawn` blocks do so, and those after stand nowhere further below the
 /// second line, as a codec's floor onto which the fade steps rises again.
 bool FallsAlongAStep(std::span<const BlockLoudness> blocks, std::size_t drawn, std::span<const double> frame_starts,
-                     double most_deviation) {
+                     double least_fade, double most_deviation) {
     const auto steps_down = [&](const SteppedLine& line) {
-        return line.slope <= -kLeastFade && line.step <= 0 && line.step >= -kMostStep &&
+        return line.slope <= -least_fade && line.step <= 0 && line.step >= -kMostStep &&
                line.deviation <= most_deviation;
     };
     const auto floor_rises = [&](const SteppedLine& line) {
@@ -835,8 +842,9 @@ bool FadesAsAStruckNote(const FrameContent& frame, std::span<const FrameContent>
     if (followed.down_a_step) {
         // The lines may be drawn through kFadeBlocks blocks only, or the frames `through`, whole, where they hold more.
         const auto drawn = points_before(std::max(static_cast<double>(kFadeBlocks), taken_through));
-        return starts < frame_starts.size() && FallsAlongAStep(points, static_cast<std::size_t>(drawn - points.begin()),
-                                                               std::span(frame_starts).first(starts), most_deviation);
+        return starts < frame_starts.size() &&
+               FallsAlongAStep(points, static_cast<std::size_t>(drawn - points.begin()),
+                               std::span(frame_starts).first(starts), followed.least_fade_down_a_step, most_deviation);
     }
     return followed.past_a_window_switch && FallsAlongALinePastASwitch(points, line, taken, most_deviation);
 }
@@ -913,14 +921,22 @@ bool IsShortHitAfterItsLeadIn(const FrameContent& frame, const FrameContent& car
 
 /// Whether a frame, of `level`, goes on with the fade of a short hit that struck in the frame just before it: the
 /// loudness of its blocks falls on along the line from the hit's loudest block, through the frames after, as the hit's
-/// own frame is followed, and its peak stands at most kFadingOnMostPeak above that block's energy.
+/// own frame is followed, or down a step by kFastFade a block where that frame is one of the shortest, and its peak
+/// stands at most kFadingOnMostPeak above that block's energy.
 bool GoesOnWithTheFade(const FrameLevel& level, const FrameContent& frame, std::span<const FrameContent> behind,
                        std::span<const FrameContent> ahead) {
     if (behind.empty())
         return false;
     const FrameContent& before = behind.front();
+    FadeFollowed followed = FollowedAsItsFrame(before);
+    // The longer frames after one of the shortest hold the hit's fade under a long window, which may leave it stepping
+    // down within one of them; a slow fade is no short hit's.
+    if (IsShortest(before)) {
+        followed.down_a_step = true;
+        followed.least_fade_down_a_step = kFastFade;
+    }
     return level.peak * level.peak <= kFadingOnMostPeak * LoudestBlock(before) &&
-           FadesAsAStruckNote(before, std::span(&frame, 1), ahead, FollowedAsItsFrame(before));
+           FadesAsAStruckNote(before, std::span(&frame, 1), ahead, followed);
 }
 
 /// Whether one of the shortest frames, which goes on with the fade of a short hit in the frame just before it, holds

@@ -821,6 +821,26 @@ TEST(DamageRule, TellsAShortHitsSecondFrameFromAFewSamplesOfDamage) {
     const ShortHit stepping_down_in_frames_of_1024 = stepping_down_in_frames_of(16);
     const ShortHit stepping_down_in_frames_of_1152 = stepping_down_in_frames_of(18);
     const ShortHit stepping_down_and_up_again = stepping_down_in_frames_of(16, 4);
+    // A hit in one of Vorbis's shortest frames, of 128 samples unless `hit_blocks` says otherwise, that fades by
+    // `fade_db` a block through its second frame, of 576 samples, and the frames of 1,024 after, and steps 12 dB down
+    // halfway through the first of those, as their long window may leave it.
+    const auto stepping_after_the_shortest = [&](double fade_db, std::size_t hit_blocks = 2) {
+        double place = 0;
+        const auto fading_through = [&](std::size_t blocks, double energy_db) {
+            std::vector<double> loudness;
+            for (std::size_t block = 0; block < blocks; ++block, ++place)
+                loudness.push_back(-fade_db * place - (place >= static_cast<double>(hit_blocks) + 17 ? 12 : 0));
+            return Timed(Content(energy_db), loudness);
+        };
+        ShortHit hit = fading;
+        hit.frame = fading_through(hit_blocks, 0);
+        for (std::size_t after = 0; after < hit.ahead.size(); ++after)
+            hit.ahead[after] = fading_through(after == 0 ? 9 : 16, -16.0 * static_cast<double>(after + 1));
+        return hit;
+    };
+    const ShortHit stepping_after_the_shortest_frame = stepping_after_the_shortest(1.5);
+    const ShortHit stepping_slowly_after_the_shortest_frame = stepping_after_the_shortest(0.2);
+    const ShortHit stepping_after_a_frame_of_256 = stepping_after_the_shortest(1.5, 4);
     ShortHit holding_after_a_late_strike = fast_after_a_late_strike;
     FrameContent& holding = holding_after_a_late_strike.ahead[0];
     holding = Timed(FrameContent{.energy = holding.energy}, Held(16, -12));
@@ -876,6 +896,13 @@ TEST(DamageRule, TellsAShortHitsSecondFrameFromAFewSamplesOfDamage) {
         {"a frame like that second one, whose last four blocks rise again by 3 dB a block", Level(-2, -17),
          behind(stepping_down_and_up_again), stepping_down_and_up_again.ahead[0], ahead(stepping_down_and_up_again),
          true},
+        {"the second frame of a hit in one of the shortest frames, whose fade steps 12 dB down in the frame after",
+         Level(-2, -17), behind(stepping_after_the_shortest_frame), stepping_after_the_shortest_frame.ahead[0],
+         ahead(stepping_after_the_shortest_frame), false},
+        {"the same where it falls by 0.2 dB a block", Level(-2, -17), behind(stepping_slowly_after_the_shortest_frame),
+         stepping_slowly_after_the_shortest_frame.ahead[0], ahead(stepping_slowly_after_the_shortest_frame), true},
+        {"the same after a frame of 256 samples", Level(-2, -17), behind(stepping_after_a_frame_of_256),
+         stepping_after_a_frame_of_256.ahead[0], ahead(stepping_after_a_frame_of_256), true},
     };
     for (const ContentCase& c : cases)
         EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
