@@ -226,8 +226,8 @@ constexpr double kMostStep = 20;
 /// 0.5 dB a block. A short hit that strikes in one of Vorbis's shortest frames fades on through the longer frames
 /// after it, whose long window may leave its fast fade stepping down within one of them, 2 to 3.5 dB off one line
 /// (seeds 1 to 8 of short hits at +6 to +24 dB), but within kFadeDeviation of two lines of one slope, which fall by
-/// 1.05 to 1.9 dB a block, with steps of 0.7 to 9 dB. Damage in the music after one of those frames falls so by 0.12 dB
-/// a block.
+/// 1.05 to 2.05 dB a block, with steps of 0.7 to 9 dB: the hit's second frame so, and its own. Damage in the music
+/// after one of those frames falls so by 0.12 dB a block.
 constexpr double kFastFade = 0.5;
 /// 512 samples. A short hit's second frame this long, which goes on with its fade, may stand far above the frames
 /// around it (its median octave by up to 42 dB, in AC3) and rise unevenly (its loudest octave up to 36 dB beyond the
@@ -874,11 +874,14 @@ bool BendsIntoAFloor(const FrameContent& frame) {
 }
 
 /// How the fade of a short hit whose own frame is `hit` is followed, by that frame's length: under a long window where
-/// it is long, past a window switch where it is as long as MP3's, down a step where it is as long as AAC's.
+/// it is long, past a window switch where it is as long as MP3's, down a step where it is as long as AAC's, and where
+/// it is one of the shortest, whose longer frames after may leave a fast fade stepping down, by kFastFade a block.
 FadeFollowed FollowedAsItsFrame(const FrameContent& hit) {
+    const bool shortest = IsShortest(hit);
     return {.under_a_long_window = hit.block_count >= kLongFrameBlocks,
             .past_a_window_switch = SwitchesWindows(hit),
-            .down_a_step = StepsDownItsFade(hit)};
+            .down_a_step = StepsDownItsFade(hit) || shortest,
+            .least_fade_down_a_step = shortest ? kFastFade : kLeastFade};
 }
 
 /// Whether a note after silence, whose second loudest frame after is `carried_on`, is a short hit that fades within its
@@ -921,22 +924,14 @@ bool IsShortHitAfterItsLeadIn(const FrameContent& frame, const FrameContent& car
 
 /// Whether a frame, of `level`, goes on with the fade of a short hit that struck in the frame just before it: the
 /// loudness of its blocks falls on along the line from the hit's loudest block, through the frames after, as the hit's
-/// own frame is followed, or down a step by kFastFade a block where that frame is one of the shortest, and its peak
-/// stands at most kFadingOnMostPeak above that block's energy.
+/// own frame is followed, and its peak stands at most kFadingOnMostPeak above that block's energy.
 bool GoesOnWithTheFade(const FrameLevel& level, const FrameContent& frame, std::span<const FrameContent> behind,
                        std::span<const FrameContent> ahead) {
     if (behind.empty())
         return false;
     const FrameContent& before = behind.front();
-    FadeFollowed followed = FollowedAsItsFrame(before);
-    // The longer frames after one of the shortest hold the hit's fade under a long window, which may leave it stepping
-    // down within one of them; a slow fade is no short hit's.
-    if (IsShortest(before)) {
-        followed.down_a_step = true;
-        followed.least_fade_down_a_step = kFastFade;
-    }
     return level.peak * level.peak <= kFadingOnMostPeak * LoudestBlock(before) &&
-           FadesAsAStruckNote(before, std::span(&frame, 1), ahead, followed);
+           FadesAsAStruckNote(before, std::span(&frame, 1), ahead, FollowedAsItsFrame(before));
 }
 
 /// Whether one of the shortest frames, which goes on with the fade of a short hit in the frame just before it, holds

@@ -1006,6 +1006,13 @@ TEST(DamageRule, TellsAShortHitInTheShortestFramesFromDamage) {
     const FrameLevel loud = Level(12, 3);
     const std::vector<FrameContent> silence(4, FrameContent{});
     const InTheShortestFrames fading([](double place) { return -1.2 * place; });
+    // A fade, by `fade_db` a block, that steps 12 dB down halfway through the first frame of 1,024 samples after, as
+    // the long window may leave it.
+    const auto stepping_down = [](double fade_db) {
+        return InTheShortestFrames([=](double place) { return -fade_db * place - (place >= 18 ? 12 : 0); });
+    };
+    const InTheShortestFrames stepping_down_its_fade = stepping_down(1.5);
+    const InTheShortestFrames stepping_down_slowly = stepping_down(0.2);
     InTheShortestFrames loud_in_its_seventh_octave = fading;
     loud_in_its_seventh_octave.frame.energy[6] = 0.3;
     loud_in_its_seventh_octave.frame.short_window_energy = loud_in_its_seventh_octave.frame.energy;
@@ -1051,6 +1058,10 @@ TEST(DamageRule, TellsAShortHitInTheShortestFramesFromDamage) {
          fading.ahead, false},
         {"damage in such a frame whose seventh octave holds a quarter of its energy", loud, silence,
          loud_in_its_seventh_octave.frame, loud_in_its_seventh_octave.ahead, true},
+        {"a short hit in such a frame whose fade steps 12 dB down in a frame after it", loud, silence,
+         stepping_down_its_fade.frame, stepping_down_its_fade.ahead, false},
+        {"a frame like it whose fade falls by 0.2 dB a block", loud, silence, stepping_down_slowly.frame,
+         stepping_down_slowly.ahead, true},
         {"a frame of 256 samples that holds what that hit does", loud, silence, in_a_longer_frame.frame,
          in_a_longer_frame.ahead, true},
         {"a short hit in such a frame that stands 4 dB above the frames after in its median octave", loud, silence,

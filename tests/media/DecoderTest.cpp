@@ -523,9 +523,9 @@ TEST(Decoder, KeepsEveryShortHitAfterSilence) {
     // in Vorbis whose hits strike in its shortest frames, which spread their tones over the octaves around, and two
     // whose hits strike in the last samples of one of them and go on in the next; and two in Opus whose hits' fast fade
     // bends into the codec's floor; and one in Opus, one in WMA and one in AAC whose hits' octaves fade unevenly, their
-    // median octave less than 10 dB above the frames after; and two in Vorbis whose hits strike in its shortest frames
-    // and fade on, stepping down, through the longer frames after: the extension, the options, how fast they fade, the
-    // seed and the gain in dB.
+    // median octave less than 10 dB above the frames after; and four in Vorbis whose hits strike in its shortest frames
+    // and fade on, stepping down, through the longer frames after, the second frame and then the hit's own taken for
+    // damage: the extension, the options, how fast they fade, the seed and the gain in dB.
     const std::tuple<const char*, const char*, int, unsigned, double> masters[] = {
         {".m4a", "-c:a aac -b:a 192k", 100, 2, 12},
         {".m4a", "-c:a aac -b:a 128k", 80, 1, 12},
@@ -576,6 +576,8 @@ TEST(Decoder, KeepsEveryShortHitAfterSilence) {
         {".m4a", "-c:a aac -b:a 128k", 60, 4, 12},
         {".ogg", "-c:a libvorbis", 140, 2, 12},
         {".ogg", "-c:a libvorbis -q:a 4", 160, 4, 12},
+        {".ogg", "-c:a libvorbis", 140, 7, 12},
+        {".ogg", "-c:a libvorbis -q:a 4", 160, 5, 12},
     };
     for (const auto& [extension, options, fade, seed, gain_db] : masters)
         ExpectEveryFrameKept(ShortHitsAfterSilence(10, fade, seed), gain_db, extension, options,

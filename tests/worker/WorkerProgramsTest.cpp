@@ -388,8 +388,9 @@ TEST_P(EveryJob, KeepsEveryShortHitAfterSilenceOfALoudMaster) {
     // hits strike in its shortest frames, which spread their tones over the octaves around, and one whose hits strike
     // in the last samples of one of them and go on in the next; and one in Opus whose hits' fast fade bends into the
     // codec's floor, and one whose hits' octaves fade unevenly, their median octave less than 10 dB above the frames
-    // after; and one in Vorbis whose hits strike in its shortest frames and fade on, stepping down, through the longer
-    // frames after: the extension, the options, how fast they fade, the seed and the gain in dB.
+    // after; and two in Vorbis whose hits strike in its shortest frames and fade on, stepping down, through the longer
+    // frames after, the second frame and then the hit's own taken for damage: the extension, the options, how fast they
+    // fade, the seed and the gain in dB.
     const std::tuple<const char*, const char*, int, unsigned, double> masters[] = {
         {".m4a", "-c:a aac -b:a 192k", 100, 2, 12},
         {".opus", "-c:a libopus -b:a 96k", 80, 1, 12},
@@ -411,6 +412,7 @@ TEST_P(EveryJob, KeepsEveryShortHitAfterSilenceOfALoudMaster) {
         {".opus", "-c:a libopus -b:a 96k", 160, 3, 12},
         {".opus", "-c:a libopus -b:a 96k", 80, 7, 12},
         {".ogg", "-c:a libvorbis", 140, 2, 12},
+        {".ogg", "-c:a libvorbis", 140, 7, 12},
     };
     for (const auto& [extension, options, fade, seed, gain_db] : masters) {
         SCOPED_TRACE(std::string(options) + ", short hits " + std::to_string(seed) + " fading by " +
