@@ -887,10 +887,10 @@ FadeFollowed FollowedAsItsFrame(const FrameContent& hit) {
 /// Whether a note after silence, whose second loudest frame after is `carried_on`, is a short hit that fades within its
 /// first frame, so that its median octave stands far above the frames after, but along a line, block by block, under a
 /// long window where the frame is long, past a window switch where it is as long as MP3's, and down a step where it is
-/// as long as AAC's and its octaves fade alike, and into a codec's floor where it is as long as Opus's or shorter. Its
-/// octaves fade alike, or, where the frame holds enough of the line and the median stands above them, within
-/// kShortHitSpread; or, where the frame holds enough of the line and the hit has faded within it, however unevenly. One
-/// of the shortest frames is weighed against the frames after as it would see them.
+/// as long as AAC's, or one of the shortest, and its octaves fade alike, and into a codec's floor where it is as long
+/// as Opus's or shorter. Its octaves fade alike, or, where the frame holds enough of the line and the median stands
+/// above them, within kShortHitSpread; or, where the frame holds enough of the line and the hit has faded within it,
+/// however unevenly. One of the shortest frames is weighed against the frames after as it would see them.
 bool FadesAsAShortHit(const FrameContent& frame, const FrameContent& carried_on, std::span<const FrameContent> ahead) {
     // One of the shortest frames sees each tone spread over the octaves around it, where the frames after, longer, hold
     // it in its own: it is weighed against them as it would see them, and a hit is louder in its own frame.
