@@ -259,6 +259,11 @@ constexpr double kStruckLateRise = 3.9811;
 /// 14 dB. Such a frame's octaves, as it sees the frames after, rise within 13.5 dB of their median (Vorbis at +6 to
 /// +24 dB); that one damaged frame, which stood 8.8 dB above the frame before it, within 15.3 dB.
 constexpr double kStruckLateSpread = 14;
+/// 18 dB. Or that frame ends this far above where it begins, as where the hit struck in its last block: by 19.5 dB and
+/// more, where the next frame stands only 0.8 to 6 dB above it (Vorbis at +6 to +24 dB, seeds 1 to 8). Damage in the
+/// frame after one that ends so, which goes on along the hit's line, rises beyond kStruckLateSpread, by 15.9 dB and
+/// more (Vorbis, damage of seeds 1 to 240 at gain 0, +12 and +24 dB).
+constexpr double kStruckLateStep = 63.096;
 /// -40 dB. Where the second loudest frame after a short hit stands this far below the hit's own, in a frame of
 /// kFadingOnLeastBlocks and more, the hit has faded within its frame, and the frames after hold only its tail and the
 /// codec's floor: how unevenly its octaves rise above them tells nothing of it (a hit's tone, in AAC, Opus and WMA,
@@ -934,13 +939,21 @@ bool GoesOnWithTheFade(const FrameLevel& level, const FrameContent& frame, std::
            FadesAsAStruckNote(before, std::span(&frame, 1), ahead, FollowedAsItsFrame(before));
 }
 
+/// Whether the frame's last block stands kStruckLateStep above its first, as where a hit strikes in it.
+bool StrikesInItsLastBlock(const FrameContent& frame) {
+    return frame.block_count >= 2 && frame.blocks[frame.block_count - 1] > kStruckLateStep * frame.blocks[0];
+}
+
 /// Whether one of the shortest frames, which goes on with the fade of a short hit in the frame just before it, holds
-/// the hit itself, struck in the last samples of that frame, as short: it stands kStruckLateRise above it, and its
-/// octaves, as it sees the frames after, rise within kStruckLateSpread of their median, which stands above them.
+/// the hit itself, struck in the last samples of that frame, as short: it stands kStruckLateRise above it, or the hit
+/// strikes in that frame's last block, and its octaves, as it sees the frames after, rise within kStruckLateSpread of
+/// their median, which stands above them.
 bool HoldsAHitStruckLate(const FrameContent& frame, std::span<const FrameContent> behind,
                          std::span<const FrameContent> ahead) {
-    if (!IsShortest(frame) || behind.empty() || !IsShortest(behind.front()) ||
-        !(Total(frame) >= kStruckLateRise * Total(behind.front())))
+    if (!IsShortest(frame) || behind.empty() || !IsShortest(behind.front()))
+        return false;
+    const FrameContent& hit = behind.front();
+    if (!(Total(frame) >= kStruckLateRise * Total(hit)) && !StrikesInItsLastBlock(hit))
         return false;
     const auto rises = Rises(frame, CarriedOnAsTheShortestSee(ahead));
     return FadesAlike(rises, kStruckLateSpread) && Median(rises) >= kShortFrameLeastMedian;

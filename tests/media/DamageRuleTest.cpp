@@ -1032,10 +1032,12 @@ TEST(DamageRule, TellsAShortHitInTheShortestFramesFromDamage) {
     const InTheShortestFrames above_the_frames_after = standing(4);
     const InTheShortestFrames below_the_frames_after = standing(-8);
     // The hit struck in the last samples of a frame before it, as short, which its window all but leaves out: the frame
-    // before, `below_db` below it, and the silence before that, the latest first.
-    const auto struck_late = [&](double below_db, std::size_t blocks = 2, const FrameContent* below = nullptr) {
+    // before, `below_db` below it, its first blocks at `first_db` and its last at -2 dB, and the silence before that,
+    // the latest first.
+    const auto struck_late = [&](double below_db, std::size_t blocks = 2, const FrameContent* below = nullptr,
+                                 double first_db = -90) {
         const FrameContent& hit = below != nullptr ? *below : fading.frame;
-        std::vector<double> loudness(blocks - 1, -90);
+        std::vector<double> loudness(blocks - 1, first_db);
         loudness.push_back(-2);
         FrameContent first = Timed(FrameContent{}, loudness);
         const double hit_db = 10 * std::log10(std::accumulate(hit.energy.begin(), hit.energy.end(), 0.0));
@@ -1070,8 +1072,12 @@ TEST(DamageRule, TellsAShortHitInTheShortestFramesFromDamage) {
          below_the_frames_after.ahead, true},
         {"such a hit struck in the last samples of the frame before it, as short, 12 dB below it", going_on,
          struck_late(12), fading.frame, fading.ahead, false},
-        {"a frame like it that stands 4 dB above the frame before", going_on, struck_late(4), fading.frame,
-         fading.ahead, true},
+        {"a frame like it that stands only 4 dB above the frame before, which ends 88 dB above where it begins",
+         going_on, struck_late(4), fading.frame, fading.ahead, false},
+        {"a frame like it after one that ends only 16 dB above where it begins", going_on,
+         struck_late(4, 2, nullptr, -18), fading.frame, fading.ahead, true},
+        {"a frame like it that stands 12 dB above such a frame before", going_on, struck_late(12, 2, nullptr, -18),
+         fading.frame, fading.ahead, false},
         {"a frame like it whose seventh octave holds a quarter of its energy", going_on, struck_late(12),
          loud_in_its_seventh_octave.frame, loud_in_its_seventh_octave.ahead, true},
         {"a frame like that hit after a frame of 256 samples", going_on, struck_late(12, 4), fading.frame, fading.ahead,
