@@ -262,7 +262,8 @@ constexpr double kStruckLateSpread = 14;
 /// 18 dB. Or that frame ends this far above where it begins, as where the hit struck in its last block: by 19.5 dB and
 /// more, where the next frame stands only 0.8 to 6 dB above it (Vorbis at +6 to +24 dB, seeds 1 to 8). Damage in the
 /// frame after one that ends so, which goes on along the hit's line, rises beyond kStruckLateSpread, by 15.9 dB and
-/// more (Vorbis, damage of seeds 1 to 240 at gain 0, +12 and +24 dB).
+/// more (Vorbis, damage of seeds 1 to 240 at gain 0, +12 and +24 dB); after one that ends 15.3 dB above where it
+/// begins, one rises within it.
 constexpr double kStruckLateStep = 63.096;
 /// -40 dB. Where the second loudest frame after a short hit stands this far below the hit's own, in a frame of
 /// kFadingOnLeastBlocks and more, the hit has faded within its frame, and the frames after hold only its tail and the
