@@ -213,7 +213,9 @@ constexpr std::size_t kDipBlocks = 9;
 /// 1,024 samples. In a frame this long (AAC's), short of kSwitchingFrameBlocks, a codec may leave a short hit's fade
 /// stepping down halfway through a frame, by 4 to 13 dB, onto a line parallel to the one before (AAC at +6 to +24 dB),
 /// so that its blocks stand 2 to 6.5 dB off one line: where they stand too far off it, they may fall along two lines
-/// of one slope, a step down between them, within kFadeDeviation (0.6 to 2 dB), where the hit's octaves fade alike.
+/// of one slope, a step down between them, within kFadeDeviation (0.6 to 2 dB), however unevenly the hit's octaves
+/// rise as a short hit's may (at 128 kbit/s, its loudest octave up to 29 dB beyond the median, the frames after 40 dB
+/// below it; seeds 1 to 8).
 /// Damage carried from frame to frame steps between frames, where no step is looked for. Vorbis's frames are as long;
 /// of 2,160 files of Vorbis and AAC damage on short hits at +12 dB, none is delivered so. The floor onto which the fade
 /// steps may rise again past kFadeBlocks blocks, by up to 19 dB, in the frame after the next (AAC at +12 to +24 dB):
@@ -893,10 +895,10 @@ FadeFollowed FollowedAsItsFrame(const FrameContent& hit) {
 /// Whether a note after silence, whose second loudest frame after is `carried_on`, is a short hit that fades within its
 /// first frame, so that its median octave stands far above the frames after, but along a line, block by block, under a
 /// long window where the frame is long, past a window switch where it is as long as MP3's, and down a step where it is
-/// as long as AAC's, or one of the shortest, and its octaves fade alike, and into a codec's floor where it is as long
-/// as Opus's or shorter. Its octaves fade alike, or, where the frame holds enough of the line and the median stands
-/// above them, within kShortHitSpread; or, where the frame holds enough of the line and the hit has faded within it,
-/// however unevenly. One of the shortest frames is weighed against the frames after as it would see them.
+/// as long as AAC's, or one of the shortest, and into a codec's floor where it is as long as Opus's or shorter. Its
+/// octaves fade alike, or, where the frame holds enough of the line and the median stands above them, within
+/// kShortHitSpread; or, where the frame holds enough of the line and the hit has faded within it, however unevenly. One
+/// of the shortest frames is weighed against the frames after as it would see them.
 bool FadesAsAShortHit(const FrameContent& frame, const FrameContent& carried_on, std::span<const FrameContent> ahead) {
     // One of the shortest frames sees each tone spread over the octaves around it, where the frames after, longer, hold
     // it in its own: it is weighed against them as it would see them, and a hit is louder in its own frame.
@@ -905,7 +907,6 @@ bool FadesAsAShortHit(const FrameContent& frame, const FrameContent& carried_on,
     if (short_frame && !(Median(rises) >= kShortFrameLeastMedian))
         return false;
     FadeFollowed followed = FollowedAsItsFrame(frame);
-    followed.down_a_step = followed.down_a_step && FadesAlike(rises);
     // Its own frame only: a second frame that goes on with the fade is told by the line through all of it.
     followed.into_a_floor = BendsIntoAFloor(frame);
     const bool holds_the_line = frame.block_count >= kFadingOnLeastBlocks;

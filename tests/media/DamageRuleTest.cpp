@@ -555,6 +555,8 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
     const ShortHit stepping_down_in_frames_of_960 = stepping_down(1, 16, 15);
     const ShortHit stepping_down_in_frames_of_1152 = stepping_down(1, 16, 18);
     const ShortHit stepping_down_unevenly = stepping_down(1, 16, 16, 24);
+    const ShortHit stepping_down_below_the_frames_after = WithFramesAfterBelow(stepping_down_unevenly, -6);
+    const ShortHit stepping_down_after_fading_within_its_frame = WithFramesAfterBelow(stepping_down(1, 16, 16, 40), 60);
     // The same fade, stepping down in the last two blocks followed.
     const ShortHit stepping_down_at_the_end([](int frame, std::size_t block) {
         const double place = PlaceInTheFade(frame, block);
@@ -689,8 +691,13 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
          stepping_down_in_frames_of_960.ahead, true},
         {"a frame of 1,152 samples that steps down as that hit", loud, silence, stepping_down_in_frames_of_1152.frame,
          stepping_down_in_frames_of_1152.ahead, true},
-        {"a frame that steps down as that hit, whose sixth octave rises 24 dB more", loud, silence,
-         stepping_down_unevenly.frame, stepping_down_unevenly.ahead, true},
+        {"a short hit that steps down so, whose sixth octave rises 24 dB more", loud, silence,
+         stepping_down_unevenly.frame, stepping_down_unevenly.ahead, false},
+        {"a frame like it whose median octave stands below the frames after", loud, silence,
+         stepping_down_below_the_frames_after.frame, stepping_down_below_the_frames_after.ahead, true},
+        {"a short hit that steps down so, whose sixth octave rises 40 dB more, the frames after 60 dB below it", loud,
+         silence, stepping_down_after_fading_within_its_frame.frame, stepping_down_after_fading_within_its_frame.ahead,
+         false},
         {"a short hit struck late in a frame of 1,152 samples that fades into silence 30 blocks after the loudest",
          loud, silence, fading_out_for_good.frame, fading_out_for_good.ahead, false},
         {"a frame like it that fades into silence 20 blocks after the loudest", loud, silence,
