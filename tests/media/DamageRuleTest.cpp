@@ -486,7 +486,8 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
     };
     const ShortHit rising_24_db_more = uneven_octaves(24);
     // The frames after that one carry it on 30 dB below it: its rises above them tell how it fades.
-    const ShortHit rising_28_db_more = WithFramesAfterBelow(uneven_octaves(28), 30);
+    const ShortHit rising_29_db_more = WithFramesAfterBelow(uneven_octaves(29), 30);
+    const ShortHit rising_31_db_more = WithFramesAfterBelow(uneven_octaves(31), 30);
     // Its sixth octave rises 26 dB more than the others above the frames after, which stand `below_db` below it.
     const auto rising_26_db_more = [&](double below_db) {
         ShortHit hit = uneven_octaves(26);
@@ -644,8 +645,10 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
          into_the_floor.ahead, true},
         {"a short hit whose sixth octave rises 24 dB more than its others", loud, silence, rising_24_db_more.frame,
          rising_24_db_more.ahead, false},
-        {"a frame like it whose sixth octave rises 28 dB more, the frames after 30 dB below it", loud, silence,
-         rising_28_db_more.frame, rising_28_db_more.ahead, true},
+        {"a short hit whose sixth octave rises 29 dB more, the frames after 30 dB below it", loud, silence,
+         rising_29_db_more.frame, rising_29_db_more.ahead, false},
+        {"a frame like it whose sixth octave rises 31 dB more", loud, silence, rising_31_db_more.frame,
+         rising_31_db_more.ahead, true},
         {"a short hit whose sixth octave rises 26 dB more, its median only 6 dB above the frames after", loud, silence,
          rising_far_above_a_low_median.frame, rising_far_above_a_low_median.ahead, false},
         {"a frame like it whose median stands 6 dB below the frames after", loud, silence,
