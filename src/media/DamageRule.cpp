@@ -214,8 +214,7 @@ constexpr std::size_t kDipBlocks = 9;
 /// stepping down halfway through a frame, by 4 to 13 dB, onto a line parallel to the one before (AAC at +6 to +24 dB),
 /// so that its blocks stand 2 to 6.5 dB off one line: where they stand too far off it, they may fall along two lines
 /// of one slope, a step down between them, within kFadeDeviation (0.6 to 2 dB), however unevenly the hit's octaves
-/// rise as a short hit's may (at 128 kbit/s, its loudest octave up to 29 dB beyond the median, the frames after 40 dB
-/// below it; seeds 1 to 8).
+/// rise as a short hit's may (AAC at +9 to +18 dB, its loudest octave 21 to 29 dB beyond the median; seeds 1 to 8).
 /// Damage carried from frame to frame steps between frames, where no step is looked for. Vorbis's frames are as long;
 /// of 2,160 files of Vorbis and AAC damage on short hits at +12 dB, none is delivered so. The floor onto which the fade
 /// steps may rise again past kFadeBlocks blocks, by up to 19 dB, in the frame after the next (AAC at +12 to +24 dB):
