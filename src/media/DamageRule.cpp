@@ -237,12 +237,13 @@ constexpr double kFastFade = 0.5;
 /// theirs 2.9 dB, and 3.7 dB in AC3) and rises as unevenly: such a frame is weighed as any other, only its peak let
 /// pass.
 constexpr std::size_t kFadingOnLeastBlocks = 8;
-/// 30 dB. In a frame of kFadingOnLeastBlocks and more, a short hit's octaves may fade unevenly along its line: its
-/// loudest stands above the frames after it by up to 29.1 dB more than its median does (AAC at +9 to +24 dB; MP3 26.9
-/// dB, Opus 25.6 dB, AC3 24.2 dB; seeds 1 to 8). Of 36,000 damaged files of every lossy codec (seeds 1 to 60), 6,480
+/// 35 dB. In a frame of kFadingOnLeastBlocks and more, a short hit's octaves may fade unevenly along its line: its
+/// loudest stands above the frames after it by up to 34.2 dB more than its median does (AAC at 192 kbit/s and +24 dB,
+/// its median less than 1 dB above them, and 31.5 to 31.7 dB so at +9 to +18 dB; at 128 kbit/s 29.1 dB; MP3 26.9 dB,
+/// Opus 25.6 dB, AC3 24.2 dB; seeds 1 to 8). Of 36,000 damaged files of every lossy codec (seeds 1 to 60), 6,480
 /// more of AAC (seeds 61 to 240) and 22,680 of Vorbis (seeds 1 to 240), none is delivered so that was not at 27 dB. In
 /// Vorbis's short frames of 128 samples, damage after silence rises as unevenly as the hits do, and kOnsetSpread holds.
-constexpr double kShortHitSpread = 30;
+constexpr double kShortHitSpread = 35;
 /// 0 dB. Where such a hit rises so unevenly, its median octave stands above the frames after it, as a rule by 15.8 dB
 /// and more, but by as little as 0.06 dB (AAC; AC3 0.21 dB, Opus 5.8 dB, WMA 6.2 dB; 50 frames below 10 dB, seeds 1
 /// to 8); damage that falls along a line in Vorbis's frames of 1,024 samples, 14 dB below them, its loudest octave

@@ -111,7 +111,7 @@ public:
     /// A frame far above each of those before it, whose note carries on above them, is an attack: its octaves rise
     /// above those of the second loudest frame after it alike, within 20 dB of their median, which is at most 20 dB, as
     /// the note fades from it; a note that fades faster, as a short hit within its first frame, passes where its
-    /// octaves rise so (within 30 dB of their median in a frame of 512 samples and more where the median stands above
+    /// octaves rise so (within 35 dB of their median in a frame of 512 samples and more where the median stands above
     /// the frames after, and however unevenly in such a frame where the second loudest frame after stands 40 dB below
     /// it; in a frame of 128 samples, where its median octave stands above the frames after as a frame so short sees
     /// them) and the loudness of its blocks, from the loudest on, through 1,536 samples, falls along a straight line,

@@ -486,8 +486,8 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
     };
     const ShortHit rising_24_db_more = uneven_octaves(24);
     // The frames after that one carry it on 30 dB below it: its rises above them tell how it fades.
-    const ShortHit rising_29_db_more = WithFramesAfterBelow(uneven_octaves(29), 30);
-    const ShortHit rising_31_db_more = WithFramesAfterBelow(uneven_octaves(31), 30);
+    const ShortHit rising_34_db_more = WithFramesAfterBelow(uneven_octaves(34), 30);
+    const ShortHit rising_36_db_more = WithFramesAfterBelow(uneven_octaves(36), 30);
     // Its sixth octave rises 26 dB more than the others above the frames after, which stand `below_db` below it.
     const auto rising_26_db_more = [&](double below_db) {
         ShortHit hit = uneven_octaves(26);
@@ -604,7 +604,7 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
     const ShortHit carried_on_below_it = faded_within_its_frame(36);
     const ShortHit faded_out_within_a_short_frame = faded_within_its_frame(60, 4);
     const ShortHit the_whole_song([](int frame, std::size_t block) { return -2 * PlaceInTheFade(frame, block, 32, 7); },
-                                  40, 32, 7);
+                                  50, 32, 7);
     const ShortHit over_at_once =
         WithFramesAfterBelow(ShortHit([](int frame, std::size_t) { return frame == 0 ? 0.0 : -50.0; }, 40, 32, 20), 60);
     // A hit in a frame of 960 samples, struck in its last two blocks, that falls by 2 dB a block and bends 22 blocks
@@ -645,10 +645,10 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
          into_the_floor.ahead, true},
         {"a short hit whose sixth octave rises 24 dB more than its others", loud, silence, rising_24_db_more.frame,
          rising_24_db_more.ahead, false},
-        {"a short hit whose sixth octave rises 29 dB more, the frames after 30 dB below it", loud, silence,
-         rising_29_db_more.frame, rising_29_db_more.ahead, false},
-        {"a frame like it whose sixth octave rises 31 dB more", loud, silence, rising_31_db_more.frame,
-         rising_31_db_more.ahead, true},
+        {"a short hit whose sixth octave rises 34 dB more, the frames after 30 dB below it", loud, silence,
+         rising_34_db_more.frame, rising_34_db_more.ahead, false},
+        {"a frame like it whose sixth octave rises 36 dB more", loud, silence, rising_36_db_more.frame,
+         rising_36_db_more.ahead, true},
         {"a short hit whose sixth octave rises 26 dB more, its median only 6 dB above the frames after", loud, silence,
          rising_far_above_a_low_median.frame, rising_far_above_a_low_median.ahead, false},
         {"a frame like it whose median stands 6 dB below the frames after", loud, silence,
@@ -713,7 +713,7 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
          carried_on_below_it.ahead, true},
         {"a frame like it of 256 samples", loud, silence, faded_out_within_a_short_frame.frame,
          faded_out_within_a_short_frame.ahead, true},
-        {"a frame like it, struck in its eighth block, that is the whole song",
+        {"a frame like it whose sixth octave rises 50 dB more, struck in its eighth block, that is the whole song",
          loud,
          {},
          the_whole_song.frame,
