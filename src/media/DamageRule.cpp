@@ -93,14 +93,18 @@ constexpr double kSpread = 10;
 constexpr double kMostRise = 30;
 /// 14 dB. A hit amid a loud passage, a crash with a kick that had faded since the last one, whose next two frames go on
 /// above the frame before it, rises unevenly by up to 12.9 dB (AAC at +24 dB); damage that the next two frames carry
-/// so, and whose median octave rises by at most 6 dB, by 16.6 dB and more.
+/// so, and whose median octave rises by at most 6 dB, by 16.6 dB and more. So may a band's snare and crash that strike
+/// over its music, however the next two frames go on: 13.5 dB (WMA, the second falling back to 1.5 dB above the frame
+/// before it).
 constexpr double kHitSpread = 14;
 /// 12.5 dB. A hit whose next two frames fall back below the frame before it, as a codec that squashes a loud master
 /// leaves some (AAC at 128 kbit/s, Opus at +24 dB), rises unevenly by up to 11.9 dB; damage amid a song that goes on
 /// so, whose median octave rises by at most 6 dB, by 13.2 dB and more (Vorbis).
 constexpr double kFallingHitSpread = 12.5;
 /// 6 dB, in the median octave. The rest of such a hit's frame is the passage's music, which rises by at most 4.7 dB;
-/// damage whose octaves rise within those bounds of their median, by 9.1 dB and more.
+/// damage whose octaves rise within those bounds of their median, by 9.1 dB and more. So is the rest of the frame of a
+/// snare that strikes over a band's music, which rises by up to 5.5 dB (WMA, the snare struck 40 % into its frame);
+/// Opus damage that strikes so, carried into the frames after, by 6.9 dB and more.
 constexpr double kHitMostRise = 6;
 /// 1 dB. A hit that rises unevenly beyond 12.5 dB, whose crash fades slowly, leaves its next two frames 4.8 dB above
 /// the frame before it; damage that rises as unevenly leaves one of them 1.4 dB and more below it (Vorbis).
@@ -121,15 +125,18 @@ constexpr double kLateHitMostMedian = -6;
 /// frames carry 3 dB up, whose median octave stands 6 dB below them, by 11.5 dB and more.
 constexpr double kLateHitMostRise = 10;
 /// 13.5 dB between peak and energy. Honest frames that stand out reach 12.9 dB (hits that begin in the frame, which the
-/// frames after tell, 16.4 dB; other frames of AAC at 128 kbit/s amid a loud chorus 14.6 dB, and they are lost); a
-/// damaged frame whose octaves hold the song, but a few samples of which stand far above it, 13.6 dB and more.
+/// frames after tell, 16.4 dB; a band's snare struck late in one of WMA's long frames, which its strike tells, 14.7 dB;
+/// other frames of AAC at 128 kbit/s amid a loud chorus 14.6 dB, and they are lost); a damaged frame whose octaves hold
+/// the song, but a few samples of which stand far above it, 13.6 dB and more.
 constexpr double kMostCrest = 13.5;
 
 // A lone hit over a quiet bed, a kick or a tom, rises far above the bed of the frame before it within a block, and
 // fades through the frames after it. Damage that strikes so is over within two frames (Vorbis), rises on through its
 // frame as a codec's window spreads it (Opus), or rises in other octaves than a low drum's (AC3, Opus). Measured on
 // lone hits over a bed 12 to 24 dB below them, raised in float by +6 to +24 dB (AAC, MP3, Vorbis, Opus, WMA), against
-// the damage of the other margins and a band's.
+// the damage of the other margins and a band's; and on a band's snares and crashes, which strike so over its music,
+// against 40-bit-flip damage of seven bands and a mix (every lossy codec, seeds 1 to 60, at gain 0 and +12 dB) and
+// damage of 4 to 32 bit flips at 17 places of them (WMA, seeds 1 to 25; every lossy codec, seeds 1 to 10).
 
 /// 9 dB. The block in which such a hit strikes stands this far above the bed and the frame's blocks before it, and
 /// above the block just before it.
@@ -517,11 +524,12 @@ bool NextTwoStandAbove(std::span<const FrameContent> behind, std::span<const Fra
 
 /// How far above the median octave, `median_db`, a frame amid the song may rise in its loudest octave and hold the same
 /// music: a hit, which rises little in the median octave, the further the louder the music goes on in the next two
-/// frames against the frame before it.
-double MostSpread(double median_db, std::span<const FrameContent> behind, std::span<const FrameContent> ahead) {
+/// frames against the frame before it, or as far as the louder where it `strikes` over the music before it.
+double MostSpread(double median_db, std::span<const FrameContent> behind, std::span<const FrameContent> ahead,
+                  bool strikes) {
     if (!(median_db <= kHitMostRise))
         return kSpread;
-    if (NextTwoStandAbove(behind, ahead, kHitCarriedOn))
+    if (strikes || NextTwoStandAbove(behind, ahead, kHitCarriedOn))
         return kHitSpread;
     return NextTwoStandAbove(behind, ahead, kHitFallsBack) ? kFallingHitSpread : kSpread;
 }
@@ -969,6 +977,21 @@ bool IsLowHit(const std::array<double, FrameContent::kOctaves>& rises) {
            std::all_of(rises.begin() + 1, rises.end(), [](double rise) { return rise <= kLowHitOthersRise; });
 }
 
+/// Whether a frame amid the song whose octaves rise by `rises` (sorted) above the frames around holds the same music
+/// louder, or a hit amid it: within MostSpread of their median, which is at most kMostRise, unless a few samples stand
+/// far above the frame's energy, a `spike`. A hit over a band's music, as a snare and a crash on a beat, that `strikes`
+/// over it and fades as a lone hit over a bed does, stands as far above the frame's energy as its first samples do,
+/// the music before the strike filling the rest of the frame, which rises little in the median octave, and may rise
+/// as unevenly as a hit amid a loud passage that goes on louder, though the next frame may carry most of it and the
+/// one after fall back nearly to the music before. False where a measure is no number.
+bool HoldsTheMusicLouder(const std::array<double, FrameContent::kOctaves>& rises, bool spike, bool strikes,
+                         std::span<const FrameContent> behind, std::span<const FrameContent> ahead) {
+    const double median = Median(rises);
+    const double spread = rises.back() - median;
+    return spread <= MostSpread(median, behind, ahead, strikes) && median <= kMostRise &&
+           (!spike || (strikes && median <= kHitMostRise));
+}
+
 } // namespace
 
 bool DamageRule::HoldsOtherThanTheSong(const FrameLevel& level, const FrameContent& frame,
@@ -1033,12 +1056,10 @@ bool DamageRule::HoldsOtherThanTheSong(const FrameLevel& level, const FrameConte
         return false;
     // A low drum struck over a quiet bed rises in its lowest octave alone, far above the bed, and fades through the
     // frames after it.
-    if (!spike && IsLowHit(OctaveRises(frame, around)) && StrikesOverTheBed(frame, behind, ahead))
+    const bool strikes = StrikesOverTheBed(frame, behind, ahead);
+    if (!spike && strikes && IsLowHit(OctaveRises(frame, around)))
         return false;
-    const double median = Median(rises);
-    const double spread = rises.back() - median;
-    const bool music = spread <= MostSpread(median, behind, ahead) && median <= kMostRise && !spike;
-    return !music; // Also where a measure is no number.
+    return !HoldsTheMusicLouder(rises, spike, strikes, behind, ahead); // Also where a measure is no number.
 }
 
 bool DamageRule::StandsOut(const FrameLevel& frame, std::span<const FrameLevel> ahead) const {

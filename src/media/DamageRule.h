@@ -158,7 +158,9 @@ public:
     /// falls less than 10 dB from the one before and stays above the bed, within 1 dB. Taken for an attack, such a
     /// kick may rise within 24 dB of its median octave, its click fading faster than its body; amid the bed, a low drum
     /// that rises in its lowest octave alone, by at most 30 dB, the others by 4 dB at most, and whose peak stands at
-    /// most 13.5 dB above its energy, passes however unevenly.
+    /// most 13.5 dB above its energy, passes however unevenly. A snare or a crash that strikes so over a band's music,
+    /// the bed that the frame before it ended on, whose median octave rises by at most 6 dB, may stand however far
+    /// above its energy and rise within 14 dB of that median, however its next two frames go on.
     static bool HoldsOtherThanTheSong(const FrameLevel& level, const FrameContent& frame,
                                       std::span<const FrameContent> behind, std::span<const FrameContent> ahead);
 

@@ -364,6 +364,14 @@ TEST(DamageRule, TellsALoneHitOverAQuietBedFromDamageThatRisesAsItDoes) {
     std::vector<FrameContent> attack_fading;
     for (int frame = 0; frame < 8; ++frame)
         attack_fading.push_back(Timed(Content(-8.0 * (frame + 1)), Held(16, -14 - 3.0 * frame)));
+    // A snare and a crash struck over a band's music, in the last half of its frame: the frame's energy 3 dB above the
+    // music's in every octave, its first samples 16 dB above it. The next frame carries most of the hit, 10 dB above
+    // the music that the frame before ended on, and the one after falls back to the music as it was.
+    const FrameLevel struck_late = Level(12, -4);
+    std::vector<FrameContent> band_goes_on(8, Timed(Content(0), Held(16, kBed)));
+    band_goes_on[0] = Timed(Content(3), Held(16, -32));
+    std::vector<FrameContent> band_as_before = band_goes_on;
+    band_as_before[0] = Timed(Content(3), Held(16, kBed));
 
     const ContentCase cases[] = {
         {"a kick struck over a quiet bed, which fades through the frames after it", loud, bed,
@@ -400,6 +408,20 @@ TEST(DamageRule, TellsALoneHitOverAQuietBedFromDamageThatRisesAsItDoes) {
          Timed(Content(0, {{1, 26}}), Held(2, -12)), attack_fading, true},
         {"a frame like that kick after digital silence", loud, silence, Timed(Content(0, {{1, 22}}), Held(2, -12)),
          attack_fading, true},
+        {"a snare struck over a band's music late in its frame, whose first samples stand 16 dB above its energy",
+         struck_late, bed, Timed(Content(3, {{6, 8}}), Struck(8, kBed, -20)), band_goes_on, false},
+        {"a frame like that snare in which nothing strikes, a few samples of damage far above the music", struck_late,
+         bed, Timed(Content(3, {{6, 8}}), Held(16, kBed)), band_goes_on, true},
+        {"a frame like that snare whose next frame holds the music as it was", struck_late, bed,
+         Timed(Content(3, {{6, 8}}), Struck(8, kBed, -20)), band_as_before, true},
+        {"a frame like that snare whose crash rises 13 dB above the rest", struck_late, bed,
+         Timed(Content(3, {{6, 13}}), Struck(8, kBed, -20)), band_goes_on, false},
+        {"a frame like that snare whose crash rises 15 dB above the rest", struck_late, bed,
+         Timed(Content(3, {{6, 15}}), Struck(8, kBed, -20)), band_goes_on, true},
+        {"a frame like that snare whose crash rises 12 dB above the rest, 8 dB louder in every octave", struck_late,
+         bed, Timed(Content(8, {{6, 12}}), Struck(8, kBed, -20)), band_goes_on, true},
+        {"a frame like that snare 7 dB louder in every octave, as damage that a codec carries into the frames after",
+         struck_late, bed, Timed(Content(7, {{6, 8}}), Struck(8, kBed, -20)), band_goes_on, true},
     };
     for (const ContentCase& c : cases)
         EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;

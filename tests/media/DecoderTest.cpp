@@ -228,6 +228,22 @@ TEST(Decoder, SilencesDamageThatTheNextOfWmasLongFramesCarries) {
     EXPECT_LE(Db(Peak(samples)), Db(Peak(expected)) + 3);
 }
 
+/// Opus carries the damage of one frame into the frames after it, so that it may strike in the next as a snare over a
+/// band's music and fade through the frames after; but the whole of that frame stands louder than the music, 7 dB in
+/// its median octave, where a snare leaves the music before its strike as it was.
+TEST(Decoder, SilencesDamageThatStrikesAsAHitOverABandsMusic) {
+    const fs::path clean = Encoded(Band(15, 10), "clean.opus", "-c:a libopus -b:a 64k");
+    for (const auto& [seed, flips] : {std::pair{7U, 16}, std::pair{5U, 32}}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const fs::path damaged = WriteWithADamagedFrame(clean, "damaged.opus", seed, flips, 0.8);
+        ASSERT_GT(Db(PeakThatFfmpegDecodes(damaged)), 6) << "the fixture changed";
+        Decoder decoder(damaged);
+        const auto samples = decoder.ReadToEnd();
+        EXPECT_GE(decoder.SilencedFrames(), 1);
+        EXPECT_LE(Db(Peak(samples)), Db(Peak(ReadAudio(clean))) + 3);
+    }
+}
+
 /// Damage may raise a few samples of a frame far above full scale and leave its energy that of the song.
 TEST(Decoder, SilencesDamageThatRaisesAFewSamplesAndNotTheEnergy) {
     struct Case {
@@ -470,7 +486,9 @@ TEST(Decoder, KeepsEveryHitThatComesBackAmidALoudChorus) {
 }
 
 /// A band's snare or crash that begins inside a frame of a loud master stands far above the frame's energy in the few
-/// samples of it that the frame holds, as a few samples of damage do; but the music goes on after it far louder.
+/// samples of it that the frame holds, as a few samples of damage do; but the music goes on after it far louder, or it
+/// strikes steeply over the music before it and fades through the frames after (WMA, whose long frames hold most of a
+/// hit in the next, the one after falling back nearly to the music before).
 TEST(Decoder, KeepsEveryHitOfALoudBandThatBeginsInsideAFrame) {
     struct LoudBand {
         const char* extension;
@@ -479,10 +497,9 @@ TEST(Decoder, KeepsEveryHitOfALoudBandThatBeginsInsideAFrame) {
         unsigned seed;
     };
     const LoudBand masters[] = {
-        {".m4a", "-c:a aac -b:a 192k", 6, 4},
-        {".m4a", "-c:a aac -b:a 128k", 12, 10},
-        {".mp3", "-c:a libmp3lame", 12, 4},
-        {".wma", "-c:a wmav2", 12, 8},
+        {".m4a", "-c:a aac -b:a 192k", 6, 4}, {".m4a", "-c:a aac -b:a 128k", 12, 10},
+        {".mp3", "-c:a libmp3lame", 12, 4},   {".wma", "-c:a wmav2", 12, 8},
+        {".wma", "-c:a wmav2", 6, 4},         {".wma", "-c:a wmav2", 6, 10},
     };
     for (const LoudBand& c : masters)
         ExpectEveryFrameKept(Band(15, c.seed), c.gain_db, c.extension, c.options, "band " + std::to_string(c.seed));

@@ -359,9 +359,10 @@ TEST_P(EveryJob, KeepsAHitThatBeginsLateInItsFrameAmidTheChorusOfALoudMaster) {
 }
 
 /// And a band's snare or crash that begins inside a frame of a loud master, whose first samples stand far above the
-/// frame's energy.
+/// frame's energy; also where it strikes over the music in one of WMA's long frames, the next holding most of it.
 TEST_P(EveryJob, KeepsEveryHitOfALoudBandThatBeginsInsideAFrame) {
     ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::Band(15, 10), 12), ".m4a", "-c:a aac -b:a 128k");
+    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::Band(15, 4), 6), ".wma", "-c:a wmav2");
 }
 
 /// And the lone hits over a quiet bed of a loud master: a kick taken for an attack after the bed, whose click fades
