@@ -940,14 +940,21 @@ bool IsShortHitAfterItsLeadIn(const FrameContent& frame, const FrameContent& car
 
 /// Whether a frame, of `level`, goes on with the fade of a short hit that struck in the frame just before it: the
 /// loudness of its blocks falls on along the line from the hit's loudest block, through the frames after, as the hit's
-/// own frame is followed, and its peak stands at most kFadingOnMostPeak above that block's energy.
+/// own frame is followed, and its peak stands at most kFadingOnMostPeak above that block's energy. After a hit in one
+/// of the shortest frames, a second frame of kFadingOnLeastBlocks and more is followed into a codec's floor too: the
+/// long window of the frame after it bends a fast fade down as it ends (Vorbis's frames of 1,024 samples after one of
+/// 576, at +9 to +18 dB, seeds 1 to 8: 3.2 to 3.4 dB off the line through the frames whole, 1.7 to 1.9 dB off the
+/// first kFadeBlocks blocks). Of 36,000 damaged files of every lossy codec (seeds 1 to 60), 22,680 of Vorbis (seeds 1
+/// to 240) and 6,480 of AAC (seeds 61 to 240), none is delivered so.
 bool GoesOnWithTheFade(const FrameLevel& level, const FrameContent& frame, std::span<const FrameContent> behind,
                        std::span<const FrameContent> ahead) {
     if (behind.empty())
         return false;
     const FrameContent& before = behind.front();
+    FadeFollowed followed = FollowedAsItsFrame(before);
+    followed.into_a_floor = IsShortest(before) && frame.block_count >= kFadingOnLeastBlocks;
     return level.peak * level.peak <= kFadingOnMostPeak * LoudestBlock(before) &&
-           FadesAsAStruckNote(before, std::span(&frame, 1), ahead, FollowedAsItsFrame(before));
+           FadesAsAStruckNote(before, std::span(&frame, 1), ahead, followed);
 }
 
 /// Whether the frame's last block stands kStruckLateStep above its first, as where a hit strikes in it.

@@ -853,16 +853,16 @@ TEST(DamageRule, TellsAShortHitsSecondFrameFromAFewSamplesOfDamage) {
     const ShortHit stepping_down_in_frames_of_1024 = stepping_down_in_frames_of(16);
     const ShortHit stepping_down_in_frames_of_1152 = stepping_down_in_frames_of(18);
     const ShortHit stepping_down_and_up_again = stepping_down_in_frames_of(16, 4);
-    // A hit in one of Vorbis's shortest frames, of 128 samples unless `hit_blocks` says otherwise, that fades by
-    // `fade_db` a block through its second frame, of 576 samples, and the frames of 1,024 after, and steps 12 dB down
-    // halfway through the first of those, as their long window may leave it.
-    const auto stepping_after_the_shortest = [&](double fade_db, std::size_t hit_blocks = 2) {
+    // A hit in one of Vorbis's shortest frames, of 128 samples unless `hit_blocks` says otherwise, whose loudness at
+    // each place from its first block on `loudness(place)` gives, in dB, through its second frame, of 576 samples, and
+    // the frames of 1,024 after.
+    const auto after_the_shortest = [&](const auto& loudness, std::size_t hit_blocks) {
         double place = 0;
         const auto fading_through = [&](std::size_t blocks, double energy_db) {
-            std::vector<double> loudness;
+            std::vector<double> blocks_db;
             for (std::size_t block = 0; block < blocks; ++block, ++place)
-                loudness.push_back(-fade_db * place - (place >= static_cast<double>(hit_blocks) + 17 ? 12 : 0));
-            return Timed(Content(energy_db), loudness);
+                blocks_db.push_back(loudness(place));
+            return Timed(Content(energy_db), blocks_db);
         };
         ShortHit hit = fading;
         hit.frame = fading_through(hit_blocks, 0);
@@ -870,6 +870,33 @@ TEST(DamageRule, TellsAShortHitsSecondFrameFromAFewSamplesOfDamage) {
             hit.ahead[after] = fading_through(after == 0 ? 9 : 16, -16.0 * static_cast<double>(after + 1));
         return hit;
     };
+    // Such a hit that fades by `fade_db` a block and steps 12 dB down halfway through the first frame of 1,024 samples,
+    // as their long window may leave it.
+    const auto stepping_after_the_shortest = [&](double fade_db, std::size_t hit_blocks = 2) {
+        const double step_at = static_cast<double>(hit_blocks) + 17;
+        return after_the_shortest([=](double place) { return -fade_db * place - (place >= step_at ? 12 : 0); },
+                                  hit_blocks);
+    };
+    // Or that fades by 1.5 dB a block, 2.5 dB above and below its line by turns where `zigzagging`, and bends 8 dB a
+    // block further down from its 25th block on, as the long window of that frame ends.
+    const auto bending_after_the_shortest = [&](std::size_t hit_blocks, bool zigzagging) {
+        return after_the_shortest(
+            [=](double place) {
+                const double turn = zigzagging ? (static_cast<int>(place) % 2 == 0 ? 2.5 : -2.5) : 0;
+                return -1.5 * place - (place >= 24 ? 8 * (place - 23) : 0) + turn;
+            },
+            hit_blocks);
+    };
+    const ShortHit bending_after_the_shortest_frame = bending_after_the_shortest(2, false);
+    const ShortHit bending_after_a_frame_of_256 = bending_after_the_shortest(4, false);
+    const ShortHit zigzagging_as_it_bends = bending_after_the_shortest(2, true);
+    // Its second frame's first 128 samples in a frame of their own, the rest in the next.
+    ShortHit bending_in_a_short_frame = bending_after_the_shortest_frame;
+    FrameContent rest = bending_in_a_short_frame.ahead[0];
+    std::copy(rest.blocks.begin() + 2, rest.blocks.begin() + 9, rest.blocks.begin());
+    rest.block_count = 7;
+    bending_in_a_short_frame.ahead[0].block_count = 2;
+    bending_in_a_short_frame.ahead.insert(bending_in_a_short_frame.ahead.begin() + 1, rest);
     const ShortHit stepping_after_the_shortest_frame = stepping_after_the_shortest(1.5);
     const ShortHit stepping_slowly_after_the_shortest_frame = stepping_after_the_shortest(0.2);
     const ShortHit stepping_after_a_frame_of_256 = stepping_after_the_shortest(1.5, 4);
@@ -935,6 +962,15 @@ TEST(DamageRule, TellsAShortHitsSecondFrameFromAFewSamplesOfDamage) {
          stepping_slowly_after_the_shortest_frame.ahead[0], ahead(stepping_slowly_after_the_shortest_frame), true},
         {"the same after a frame of 256 samples", Level(-2, -17), behind(stepping_after_a_frame_of_256),
          stepping_after_a_frame_of_256.ahead[0], ahead(stepping_after_a_frame_of_256), true},
+        {"the second frame of a hit in one of the shortest frames, whose fade bends down as the frame after it ends",
+         Level(-2, -17), behind(bending_after_the_shortest_frame), bending_after_the_shortest_frame.ahead[0],
+         ahead(bending_after_the_shortest_frame), false},
+        {"the same after a frame of 256 samples", Level(-2, -17), behind(bending_after_a_frame_of_256),
+         bending_after_a_frame_of_256.ahead[0], ahead(bending_after_a_frame_of_256), true},
+        {"the same after one of the shortest frames, 2.5 dB off its line by turns", Level(-2, -17),
+         behind(zigzagging_as_it_bends), zigzagging_as_it_bends.ahead[0], ahead(zigzagging_as_it_bends), true},
+        {"the first 128 samples of that bending second frame, in a frame of their own", Level(-2, -17),
+         behind(bending_in_a_short_frame), bending_in_a_short_frame.ahead[0], ahead(bending_in_a_short_frame), true},
     };
     for (const ContentCase& c : cases)
         EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;

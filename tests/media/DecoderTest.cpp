@@ -545,8 +545,9 @@ TEST(Decoder, KeepsEveryShortHitAfterSilence) {
     // damage; and two in Vorbis whose hits strike in the last block of one of its shortest frames, the next, as short,
     // standing less than 6 dB above it; and two in AAC whose hits' fade steps down, their octaves rising unevenly, and
     // two whose octaves rise up to 29 dB beyond their median, and one at 192 kbit/s whose octaves rise 31.6 dB beyond
-    // a median that stands less than 1 dB above the frames after: the extension, the options, how fast they fade, the
-    // seed and the gain in dB.
+    // a median that stands less than 1 dB above the frames after; and two in Vorbis whose hits strike in its shortest
+    // frames and fade on through a second frame of 576 samples, bending down as the long window of the frame after it
+    // ends: the extension, the options, how fast they fade, the seed and the gain in dB.
     const std::tuple<const char*, const char*, int, unsigned, double> masters[] = {
         {".m4a", "-c:a aac -b:a 192k", 100, 2, 12},
         {".m4a", "-c:a aac -b:a 128k", 80, 1, 12},
@@ -606,6 +607,8 @@ TEST(Decoder, KeepsEveryShortHitAfterSilence) {
         {".m4a", "-c:a aac -b:a 128k", 80, 4, 12},
         {".m4a", "-c:a aac -b:a 192k", 60, 4, 15},
         {".m4a", "-c:a aac -b:a 192k", 80, 7, 12},
+        {".ogg", "-c:a libvorbis -q:a 4", 160, 2, 12},
+        {".ogg", "-c:a libvorbis", 160, 8, 12},
     };
     for (const auto& [extension, options, fade, seed, gain_db] : masters)
         ExpectEveryFrameKept(ShortHitsAfterSilence(10, fade, seed), gain_db, extension, options,

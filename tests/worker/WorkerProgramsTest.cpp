@@ -394,7 +394,9 @@ TEST_P(EveryJob, KeepsEveryShortHitAfterSilenceOfALoudMaster) {
     // the last block of one of its shortest frames, the next, as short, standing less than 6 dB above it; and one in
     // AAC whose hits' fade steps down, their octaves rising unevenly, and one whose octaves rise up to 29 dB beyond
     // their median, and one at 192 kbit/s whose octaves rise 31.6 dB beyond a median less than 1 dB above the frames
-    // after: the extension, the options, how fast they fade, the seed and the gain in dB.
+    // after; and one in Vorbis whose hits strike in its shortest frames and fade on through a second frame of 576
+    // samples, bending down as the long window after it ends: the extension, the options, how fast they fade, the seed
+    // and the gain in dB.
     const std::tuple<const char*, const char*, int, unsigned, double> masters[] = {
         {".m4a", "-c:a aac -b:a 192k", 100, 2, 12},
         {".opus", "-c:a libopus -b:a 96k", 80, 1, 12},
@@ -421,6 +423,7 @@ TEST_P(EveryJob, KeepsEveryShortHitAfterSilenceOfALoudMaster) {
         {".m4a", "-c:a aac -b:a 128k", 140, 4, 12},
         {".m4a", "-c:a aac -b:a 128k", 80, 4, 12},
         {".m4a", "-c:a aac -b:a 192k", 80, 7, 12},
+        {".ogg", "-c:a libvorbis -q:a 4", 160, 2, 12},
     };
     for (const auto& [extension, options, fade, seed, gain_db] : masters) {
         SCOPED_TRACE(std::string(options) + ", short hits " + std::to_string(seed) + " fading by " +
