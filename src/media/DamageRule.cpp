@@ -944,15 +944,19 @@ bool IsShortHitAfterItsLeadIn(const FrameContent& frame, const FrameContent& car
 /// of the shortest frames, a second frame of kFadingOnLeastBlocks and more is followed into a codec's floor too: the
 /// long window of the frame after it bends a fast fade down as it ends (Vorbis's frames of 1,024 samples after one of
 /// 576, at +9 to +18 dB, seeds 1 to 8: 3.2 to 3.4 dB off the line through the frames whole, 1.7 to 1.9 dB off the
-/// first kFadeBlocks blocks). Of 36,000 damaged files of every lossy codec (seeds 1 to 60), 22,680 of Vorbis (seeds 1
-/// to 240) and 6,480 of AAC (seeds 61 to 240), none is delivered so.
+/// first kFadeBlocks blocks). So is one after a hit in a frame as long as AAC's: its quantization may hold a fast fade
+/// 4 to 5 dB above its line past those blocks and then let it fall away (160 a second, struck in the frame's last
+/// block, at 128 kbit/s and +6 to +18 dB, seed 7: 2.2 to 2.3 dB off the line through the frames whole, 1.6 to 1.8 dB
+/// off the first kFadeBlocks blocks). Of 36,000 damaged files of every lossy codec (seeds 1 to 60), 22,680 of Vorbis
+/// (seeds 1 to 240) and 6,480 of AAC (seeds 61 to 240), none is delivered so.
 bool GoesOnWithTheFade(const FrameLevel& level, const FrameContent& frame, std::span<const FrameContent> behind,
                        std::span<const FrameContent> ahead) {
     if (behind.empty())
         return false;
     const FrameContent& before = behind.front();
     FadeFollowed followed = FollowedAsItsFrame(before);
-    followed.into_a_floor = IsShortest(before) && frame.block_count >= kFadingOnLeastBlocks;
+    followed.into_a_floor =
+        (IsShortest(before) || StepsDownItsFade(before)) && frame.block_count >= kFadingOnLeastBlocks;
     return level.peak * level.peak <= kFadingOnMostPeak * LoudestBlock(before) &&
            FadesAsAStruckNote(before, std::span(&frame, 1), ahead, followed);
 }

@@ -137,7 +137,8 @@ public:
     /// loudest block before it, as the attack's do (within 3 dB where the hit's frame holds 1,536 samples and more,
     /// drawn again so where it holds 1,152 samples, stepping down so where it holds 1,024, or 128, by 0.5 dB a block at
     /// least, or through its first 1,536 samples alone where it holds 128, as the long window after bends the fast fade
-    /// into the codec's floor), and whose peak stands at most 13 dB above that block's energy, passes however far above
+    /// into the codec's floor, or 1,024, as a codec's quantization may hold it above its line past them and then let
+    /// it fall away), and whose peak stands at most 13 dB above that block's energy, passes however far above
     /// the frames around it it stands, and however unevenly; so does one of 128 samples that stands 6 dB above the
     /// hit's frame before it, as short, or follows one whose last block stands 18 dB above its first, where the hit
     /// struck in that frame's last samples, and whose octaves rise within 14 dB of a median that stands above the

@@ -850,6 +850,21 @@ TEST(DamageRule, TellsAShortHitsSecondFrameFromAFewSamplesOfDamage) {
             },
             0, blocks);
     };
+    // A hit in frames of `blocks` that strikes in its frame's last block and fades by 1.5 dB a block, 2.5 dB above and
+    // below its line by turns where `zigzagging`, holds 4.5 dB above that line through its 25th to 28th blocks and then
+    // falls 8 dB a block further down, as AAC's quantization may leave a fast fade past its first 24 blocks.
+    const auto wavering_in_frames_of = [](std::size_t blocks, bool zigzagging) {
+        return ShortHit(
+            [=](int frame, std::size_t block) {
+                const double place = PlaceInTheFade(frame, block, blocks, blocks - 1);
+                const double turn = zigzagging ? (block % 2 == 0 ? 2.5 : -2.5) : 0;
+                const double past = place < 24 ? 0 : place < 28 ? 4.5 : -8 * (place - 27);
+                return -1.5 * place + past + turn;
+            },
+            0, blocks, blocks - 1);
+    };
+    const ShortHit wavering_in_frames_of_1024 = wavering_in_frames_of(16, false);
+    const ShortHit zigzagging_as_it_wavers_in_frames_of_1024 = wavering_in_frames_of(16, true);
     const ShortHit stepping_down_in_frames_of_1024 = stepping_down_in_frames_of(16);
     const ShortHit stepping_down_in_frames_of_1152 = stepping_down_in_frames_of(18);
     const ShortHit stepping_down_and_up_again = stepping_down_in_frames_of(16, 4);
@@ -955,6 +970,12 @@ TEST(DamageRule, TellsAShortHitsSecondFrameFromAFewSamplesOfDamage) {
         {"a frame like that second one, whose last four blocks rise again by 3 dB a block", Level(-2, -17),
          behind(stepping_down_and_up_again), stepping_down_and_up_again.ahead[0], ahead(stepping_down_and_up_again),
          true},
+        {"the second frame of a hit struck in the last block of a frame of 1,024 samples, whose fade holds above its "
+         "line and then falls away past its first 24 blocks",
+         Level(-2, -17), behind(wavering_in_frames_of_1024), wavering_in_frames_of_1024.ahead[0],
+         ahead(wavering_in_frames_of_1024), false},
+        {"the same, 2.5 dB off its line by turns", Level(-2, -17), behind(zigzagging_as_it_wavers_in_frames_of_1024),
+         zigzagging_as_it_wavers_in_frames_of_1024.ahead[0], ahead(zigzagging_as_it_wavers_in_frames_of_1024), true},
         {"the second frame of a hit in one of the shortest frames, whose fade steps 12 dB down in the frame after",
          Level(-2, -17), behind(stepping_after_the_shortest_frame), stepping_after_the_shortest_frame.ahead[0],
          ahead(stepping_after_the_shortest_frame), false},

@@ -395,7 +395,8 @@ TEST_P(EveryJob, KeepsEveryShortHitAfterSilenceOfALoudMaster) {
     // AAC whose hits' fade steps down, their octaves rising unevenly, and one whose octaves rise up to 29 dB beyond
     // their median, and one at 192 kbit/s whose octaves rise 31.6 dB beyond a median less than 1 dB above the frames
     // after; and one in Vorbis whose hits strike in its shortest frames and fade on through a second frame of 576
-    // samples, bending down as the long window after it ends: the extension, the options, how fast they fade, the seed
+    // samples, bending down as the long window after it ends; and one in AAC whose hits strike in a frame's last block,
+    // their fast fade falling away past its first 24 blocks: the extension, the options, how fast they fade, the seed
     // and the gain in dB.
     const std::tuple<const char*, const char*, int, unsigned, double> masters[] = {
         {".m4a", "-c:a aac -b:a 192k", 100, 2, 12},
@@ -424,6 +425,7 @@ TEST_P(EveryJob, KeepsEveryShortHitAfterSilenceOfALoudMaster) {
         {".m4a", "-c:a aac -b:a 128k", 80, 4, 12},
         {".m4a", "-c:a aac -b:a 192k", 80, 7, 12},
         {".ogg", "-c:a libvorbis -q:a 4", 160, 2, 12},
+        {".m4a", "-c:a aac -b:a 128k", 160, 7, 12},
     };
     for (const auto& [extension, options, fade, seed, gain_db] : masters) {
         SCOPED_TRACE(std::string(options) + ", short hits " + std::to_string(seed) + " fading by " +
