@@ -237,6 +237,10 @@ constexpr double kMostStep = 20;
 /// 1.05 to 2.05 dB a block, with steps of 0.7 to 9 dB: the hit's second frame so, and its own. Damage in the music
 /// after one of those frames falls so by 0.12 dB a block.
 constexpr double kFastFade = 0.5;
+/// 1.5 dB. After a hit in a frame as long as Opus's, the first kFadeBlocks blocks from its loudest on, through its
+/// second frame, stand 0.7 to 1.3 dB off their line as a rule (160 a second, at +9 to +24 dB, seeds 2, 3 and 7; 2.0
+/// dB once); damage carried into the frame after a hit, 1.9 dB (Opus at 64 kbit/s and +24 dB, seed 202).
+constexpr double kOnwardFloorDeviation = 1.5;
 /// 512 samples. A short hit's second frame this long, which goes on with its fade, may stand far above the frames
 /// around it (its median octave by up to 42 dB, in AC3) and rise unevenly (its loudest octave up to 36 dB beyond the
 /// median, in WMA). In Vorbis's short frames of 128 samples, two of the blocks through which the fade is followed,
@@ -641,9 +645,10 @@ struct FadeFollowed {
     /// as a codec may leave the fade, by `least_fade_down_a_step` a block at least.
     bool down_a_step = false;
     double least_fade_down_a_step = kLeastFade;
-    /// Where they stand too far off it, whether the first kFadeBlocks of them may fall along a line alone, as a fast
-    /// fade bends into a codec's floor after them.
+    /// Where they stand too far off it, whether the first kFadeBlocks of them may fall along a line alone, within
+    /// `floor_deviation`, as a fast fade bends into a codec's floor after them.
     bool into_a_floor = false;
+    double floor_deviation = kFadeDeviation;
 };
 
 /// The loudness of a block, in dB of the loudest, at its place from the loudest on.
@@ -853,8 +858,8 @@ bool FadesAsAStruckNote(const FrameContent& frame, std::span<const FrameContent>
     const auto points_before = [&](double place) {
         return std::ranges::partition_point(points, [&](const BlockLoudness& block) { return block.place < place; });
     };
-    if (followed.into_a_floor &&
-        Line(std::span(points.begin(), points_before(static_cast<double>(kFadeBlocks)))).Fades(most_deviation))
+    if (followed.into_a_floor && Line(std::span(points.begin(), points_before(static_cast<double>(kFadeBlocks))))
+                                     .Fades(followed.floor_deviation))
         return true;
     if (followed.down_a_step) {
         // The lines may be drawn through kFadeBlocks blocks only, or the frames `through`, whole, where they hold more.
@@ -916,7 +921,7 @@ bool FadesAsAShortHit(const FrameContent& frame, const FrameContent& carried_on,
     if (short_frame && !(Median(rises) >= kShortFrameLeastMedian))
         return false;
     FadeFollowed followed = FollowedAsItsFrame(frame);
-    // Its own frame only: a second frame that goes on with the fade is told by the line through all of it.
+    // Its own frame here; a second frame that goes on with the fade where it holds enough of the line.
     followed.into_a_floor = BendsIntoAFloor(frame);
     const bool holds_the_line = frame.block_count >= kFadingOnLeastBlocks;
     const bool may_fade_unevenly = holds_the_line && Median(rises) >= kShortHitLeastMedian;
@@ -938,25 +943,36 @@ bool IsShortHitAfterItsLeadIn(const FrameContent& frame, const FrameContent& car
            FadesAsAShortHit(frame, carried_on, ahead);
 }
 
+/// Whether a short hit's fast fade, struck in the frame `hit`, may bend into a codec's floor through the frames after
+/// it: where `hit` is one of the shortest, or holds kFadingOnLeastBlocks and more, short of kSwitchingFrameBlocks (as
+/// Opus's frames and AAC's do).
+bool MayBendIntoAFloorAfter(const FrameContent& hit) {
+    return IsShortest(hit) || (hit.block_count >= kFadingOnLeastBlocks && hit.block_count < kSwitchingFrameBlocks);
+}
+
 /// Whether a frame, of `level`, goes on with the fade of a short hit that struck in the frame just before it: the
 /// loudness of its blocks falls on along the line from the hit's loudest block, through the frames after, as the hit's
 /// own frame is followed, and its peak stands at most kFadingOnMostPeak above that block's energy. After a hit in one
 /// of the shortest frames, a second frame of kFadingOnLeastBlocks and more is followed into a codec's floor too: the
 /// long window of the frame after it bends a fast fade down as it ends (Vorbis's frames of 1,024 samples after one of
 /// 576, at +9 to +18 dB, seeds 1 to 8: 3.2 to 3.4 dB off the line through the frames whole, 1.7 to 1.9 dB off the
-/// first kFadeBlocks blocks). So is one after a hit in a frame as long as AAC's: its quantization may hold a fast fade
-/// 4 to 5 dB above its line past those blocks and then let it fall away (160 a second, struck in the frame's last
+/// first kFadeBlocks blocks). So is one after a hit in a frame as long as Opus's, whose fast fade bends into the floor
+/// past those blocks as the hit's own frame's does (160 a second, at +9 to +24 dB, seeds 2, 3 and 7: 2.0 to 3.5 dB
+/// off the line through the frames whole, within kOnwardFloorDeviation of it through the first kFadeBlocks blocks,
+/// every block past them above it); and one after a hit in a frame as long as AAC's, whose quantization may hold a fast
+/// fade 4 to 5 dB above its line past those blocks and then let it fall away (160 a second, struck in the frame's last
 /// block, at 128 kbit/s and +6 to +18 dB, seed 7: 2.2 to 2.3 dB off the line through the frames whole, 1.6 to 1.8 dB
 /// off the first kFadeBlocks blocks). Of 36,000 damaged files of every lossy codec (seeds 1 to 60), 22,680 of Vorbis
-/// (seeds 1 to 240) and 6,480 of AAC (seeds 61 to 240), none is delivered so.
+/// (seeds 1 to 240), 6,480 of AAC and 21,600 of Opus (seeds 61 to 240), none is delivered so.
 bool GoesOnWithTheFade(const FrameLevel& level, const FrameContent& frame, std::span<const FrameContent> behind,
                        std::span<const FrameContent> ahead) {
     if (behind.empty())
         return false;
     const FrameContent& before = behind.front();
     FadeFollowed followed = FollowedAsItsFrame(before);
-    followed.into_a_floor =
-        (IsShortest(before) || StepsDownItsFade(before)) && frame.block_count >= kFadingOnLeastBlocks;
+    followed.into_a_floor = MayBendIntoAFloorAfter(before) && frame.block_count >= kFadingOnLeastBlocks;
+    if (BendsIntoAFloor(before) && !IsShortest(before))
+        followed.floor_deviation = kOnwardFloorDeviation;
     return level.peak * level.peak <= kFadingOnMostPeak * LoudestBlock(before) &&
            FadesAsAStruckNote(before, std::span(&frame, 1), ahead, followed);
 }

@@ -865,6 +865,20 @@ TEST(DamageRule, TellsAShortHitsSecondFrameFromAFewSamplesOfDamage) {
     };
     const ShortHit wavering_in_frames_of_1024 = wavering_in_frames_of(16, false);
     const ShortHit zigzagging_as_it_wavers_in_frames_of_1024 = wavering_in_frames_of(16, true);
+    // A hit in frames of 960 samples that strikes in its frame's 12th block and fades by 1.5 dB a block, 1.8 dB above
+    // and below its line by turns where `zigzagging`, onto the codec's floor, which holds from its 25th block on, as
+    // Opus leaves a fast fade.
+    const auto onto_a_floor_in_frames_of_960 = [](bool zigzagging) {
+        return ShortHit(
+            [=](int frame, std::size_t block) {
+                const double place = PlaceInTheFade(frame, block, 15, 11);
+                const double turn = zigzagging ? (block % 2 == 0 ? 1.8 : -1.8) : 0;
+                return -1.5 * std::min(place, 23.0) + turn;
+            },
+            0, 15, 11);
+    };
+    const ShortHit onto_a_floor_in_frames_of_960_samples = onto_a_floor_in_frames_of_960(false);
+    const ShortHit zigzagging_onto_a_floor = onto_a_floor_in_frames_of_960(true);
     const ShortHit stepping_down_in_frames_of_1024 = stepping_down_in_frames_of(16);
     const ShortHit stepping_down_in_frames_of_1152 = stepping_down_in_frames_of(18);
     const ShortHit stepping_down_and_up_again = stepping_down_in_frames_of(16, 4);
@@ -976,6 +990,12 @@ TEST(DamageRule, TellsAShortHitsSecondFrameFromAFewSamplesOfDamage) {
          ahead(wavering_in_frames_of_1024), false},
         {"the same, 2.5 dB off its line by turns", Level(-2, -17), behind(zigzagging_as_it_wavers_in_frames_of_1024),
          zigzagging_as_it_wavers_in_frames_of_1024.ahead[0], ahead(zigzagging_as_it_wavers_in_frames_of_1024), true},
+        {"the second frame of a hit struck late in a frame of 960 samples, whose fade holds on the codec's floor past "
+         "its first 24 blocks",
+         Level(-2, -17), behind(onto_a_floor_in_frames_of_960_samples), onto_a_floor_in_frames_of_960_samples.ahead[0],
+         ahead(onto_a_floor_in_frames_of_960_samples), false},
+        {"the same, 1.8 dB off its line by turns", Level(-2, -17), behind(zigzagging_onto_a_floor),
+         zigzagging_onto_a_floor.ahead[0], ahead(zigzagging_onto_a_floor), true},
         {"the second frame of a hit in one of the shortest frames, whose fade steps 12 dB down in the frame after",
          Level(-2, -17), behind(stepping_after_the_shortest_frame), stepping_after_the_shortest_frame.ahead[0],
          ahead(stepping_after_the_shortest_frame), false},
