@@ -241,6 +241,19 @@ constexpr double kFastFade = 0.5;
 /// second frame, stand 0.7 to 1.3 dB off their line as a rule (160 a second, at +9 to +24 dB, seeds 2, 3 and 7; 2.0
 /// dB once); damage carried into the frame after a hit, 1.9 dB (Opus at 64 kbit/s and +24 dB, seed 202).
 constexpr double kOnwardFloorDeviation = 1.5;
+/// 10 blocks. Or the longer windows after one of Vorbis's shortest frames hold a fast fade (160 a second) above its
+/// line: it falls at its own pace through the first blocks from the hit's loudest on, by 1.7 to 2.3 dB a block within
+/// 0.4 to 1.4 dB of a line through this many (at +6 to +24 dB, seeds 1 to 8), and then some 0.7 dB a block through
+/// about as many more before it bends down as those windows end, 2.2 to 3.7 dB off one line through them all and
+/// neither stepping down nor bending into the floor. Where the first blocks fall along a line so, by kHeldLeastFade a
+/// block at least, within kHeldDeviation, and none of those after them, through kFadeBlocks, stands further below it,
+/// the fade is followed. Of 36,000 damaged files of every lossy codec (seeds 1 to 60), 22,680 of Vorbis (seeds 1 to
+/// 240) and 6,480 of AAC (seeds 61 to 240), none is delivered so.
+constexpr std::size_t kHeldFadeBlocks = 10;
+/// 1.5 dB a block: a fade this fast at least, as a hit's is through those first blocks.
+constexpr double kHeldLeastFade = 1.5;
+/// 1.5 dB.
+constexpr double kHeldDeviation = 1.5;
 /// 512 samples. A short hit's second frame this long, which goes on with its fade, may stand far above the frames
 /// around it (its median octave by up to 42 dB, in AC3) and rise unevenly (its loudest octave up to 36 dB beyond the
 /// median, in WMA). In Vorbis's short frames of 128 samples, two of the blocks through which the fade is followed,
@@ -649,6 +662,9 @@ struct FadeFollowed {
     /// `floor_deviation`, as a fast fade bends into a codec's floor after them.
     bool into_a_floor = false;
     double floor_deviation = kFadeDeviation;
+    /// Where they stand too far off it, whether the first kHeldFadeBlocks of them may fall along a line alone, fast,
+    /// and the rest be held above it, as the longer windows after one of the shortest frames hold a fast fade.
+    bool held_above_its_line = false;
 };
 
 /// The loudness of a block, in dB of the loudest, at its place from the loudest on.
@@ -798,6 +814,18 @@ bool FallsAlongALinePastASwitch(std::span<BlockLoudness> blocks, const Line& lin
     return Line(blocks.first(blocks.size() - taken / kLeftOutShare)).Fades(most_deviation);
 }
 
+/// Whether the blocks' loudness, from the loudest on, falls along a straight line through the first kHeldFadeBlocks of
+/// them, by kHeldLeastFade a block at least, within kHeldDeviation, and none of those after stands further below it.
+bool FallsFastThenHeldAbove(std::span<const BlockLoudness> blocks) {
+    const auto first = std::span(blocks.begin(), std::ranges::partition_point(blocks, [](const BlockLoudness& block) {
+                                     return block.place < static_cast<double>(kHeldFadeBlocks);
+                                 }));
+    const Line line(first);
+    const auto held = [&](const BlockLoudness& block) { return line.Below(block) <= kHeldDeviation; };
+    return line.slope <= -kHeldLeastFade && line.deviation <= kHeldDeviation &&
+           std::all_of(first.end(), blocks.end(), held);
+}
+
 /// Whether the sound fades from the frame's loudest block on, through the frames `through`, whole, and the frames after
 /// them, as a struck note does: the loudness of kFadeBlocks blocks at least, in dB, falls along a straight line, by
 /// kLeastFade a block at least, and stands near it, as `followed` says. Blocks that have faded below kFadeFloor of the
@@ -858,8 +886,10 @@ bool FadesAsAStruckNote(const FrameContent& frame, std::span<const FrameContent>
     const auto points_before = [&](double place) {
         return std::ranges::partition_point(points, [&](const BlockLoudness& block) { return block.place < place; });
     };
-    if (followed.into_a_floor && Line(std::span(points.begin(), points_before(static_cast<double>(kFadeBlocks))))
-                                     .Fades(followed.floor_deviation))
+    const auto through_the_fade = points_before(static_cast<double>(kFadeBlocks));
+    if (followed.into_a_floor && Line(std::span(points.begin(), through_the_fade)).Fades(followed.floor_deviation))
+        return true;
+    if (followed.held_above_its_line && FallsFastThenHeldAbove(std::span(points.begin(), through_the_fade)))
         return true;
     if (followed.down_a_step) {
         // The lines may be drawn through kFadeBlocks blocks only, or the frames `through`, whole, where they hold more.
@@ -923,6 +953,7 @@ bool FadesAsAShortHit(const FrameContent& frame, const FrameContent& carried_on,
     FadeFollowed followed = FollowedAsItsFrame(frame);
     // Its own frame here; a second frame that goes on with the fade where it holds enough of the line.
     followed.into_a_floor = BendsIntoAFloor(frame);
+    followed.held_above_its_line = short_frame;
     const bool holds_the_line = frame.block_count >= kFadingOnLeastBlocks;
     const bool may_fade_unevenly = holds_the_line && Median(rises) >= kShortHitLeastMedian;
     // With no frame after it, nothing tells that it has faded.
@@ -973,6 +1004,7 @@ bool GoesOnWithTheFade(const FrameLevel& level, const FrameContent& frame, std::
     followed.into_a_floor = MayBendIntoAFloorAfter(before) && frame.block_count >= kFadingOnLeastBlocks;
     if (BendsIntoAFloor(before) && !IsShortest(before))
         followed.floor_deviation = kOnwardFloorDeviation;
+    followed.held_above_its_line = IsShortest(before) && frame.block_count >= kFadingOnLeastBlocks;
     return level.peak * level.peak <= kFadingOnMostPeak * LoudestBlock(before) &&
            FadesAsAStruckNote(before, std::span(&frame, 1), ahead, followed);
 }

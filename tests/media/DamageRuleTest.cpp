@@ -1122,6 +1122,24 @@ TEST(DamageRule, TellsAShortHitInTheShortestFramesFromDamage) {
     };
     const InTheShortestFrames stepping_down_its_fade = stepping_down(1.5);
     const InTheShortestFrames stepping_down_slowly = stepping_down(0.2);
+    // A fade that falls by `fade_db` a block through its first 10 blocks, 2.5 dB above and below its line by turns
+    // where `zigzagging`, is held to `held_db` a block through the next 12, 2 dB above and below that by turns, as
+    // the longer windows after may hold it, but for four blocks `dip_db` below, and then bends down by 4 dB a block as
+    // they end.
+    const auto held_above_its_line = [](double fade_db, double held_db, bool zigzagging, double dip_db = 0) {
+        return InTheShortestFrames([=](double place) {
+            const double turn = static_cast<int>(place) % 2 == 0 ? 1 : -1;
+            if (place < 10)
+                return -fade_db * place + (zigzagging ? 2.5 * turn : 0);
+            const double dip = place >= 14 && place < 18 ? dip_db : 0;
+            return -10 * fade_db - held_db * (std::min(place, 22.0) - 10) - 4 * std::max(0.0, place - 22) + 2 * turn -
+                   dip;
+        });
+    };
+    const InTheShortestFrames held_by_the_windows_after = held_above_its_line(2, 0.7, false);
+    const InTheShortestFrames held_after_zigzagging = held_above_its_line(2, 0.7, true);
+    const InTheShortestFrames rising_after_a_slow_fade = held_above_its_line(0.5, -0.5, false);
+    const InTheShortestFrames dipping_below_its_line = held_above_its_line(2, 0.7, false, 16);
     InTheShortestFrames loud_in_its_seventh_octave = fading;
     loud_in_its_seventh_octave.frame.energy[6] = 0.3;
     loud_in_its_seventh_octave.frame.short_window_energy = loud_in_its_seventh_octave.frame.energy;
@@ -1173,6 +1191,14 @@ TEST(DamageRule, TellsAShortHitInTheShortestFramesFromDamage) {
          stepping_down_its_fade.frame, stepping_down_its_fade.ahead, false},
         {"a frame like it whose fade falls by 0.2 dB a block", loud, silence, stepping_down_slowly.frame,
          stepping_down_slowly.ahead, true},
+        {"a short hit in such a frame whose fast fade the longer windows after hold above its line", loud, silence,
+         held_by_the_windows_after.frame, held_by_the_windows_after.ahead, false},
+        {"a frame like it whose first blocks fall by only 0.5 dB a block, and those after rise again", loud, silence,
+         rising_after_a_slow_fade.frame, rising_after_a_slow_fade.ahead, true},
+        {"a frame like it whose first blocks stand 2.5 dB off their line by turns", loud, silence,
+         held_after_zigzagging.frame, held_after_zigzagging.ahead, true},
+        {"a frame like it four of whose blocks after those dip 16 dB, below their line", loud, silence,
+         dipping_below_its_line.frame, dipping_below_its_line.ahead, true},
         {"a frame of 256 samples that holds what that hit does", loud, silence, in_a_longer_frame.frame,
          in_a_longer_frame.ahead, true},
         {"a short hit in such a frame that stands 4 dB above the frames after in its median octave", loud, silence,

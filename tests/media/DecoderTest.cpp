@@ -548,8 +548,9 @@ TEST(Decoder, KeepsEveryShortHitAfterSilence) {
     // a median that stands less than 1 dB above the frames after; and two in Vorbis whose hits strike in its shortest
     // frames and fade on through a second frame of 576 samples, bending down as the long window of the frame after it
     // ends; and two in AAC whose hits strike in a frame's last block, their fast fade falling away past its first 24
-    // blocks; and two in Opus whose hits' fast fade bends into the codec's floor through their second frames: the
-    // extension, the options, how fast they fade, the seed and the gain in dB.
+    // blocks; and two in Opus whose hits' fast fade bends into the codec's floor through their second frames; and three
+    // in Vorbis whose hits strike in its shortest frames, their fast fade held above its line by the longer windows
+    // after: the extension, the options, how fast they fade, the seed and the gain in dB.
     const std::tuple<const char*, const char*, int, unsigned, double> masters[] = {
         {".m4a", "-c:a aac -b:a 192k", 100, 2, 12},
         {".m4a", "-c:a aac -b:a 128k", 80, 1, 12},
@@ -615,6 +616,9 @@ TEST(Decoder, KeepsEveryShortHitAfterSilence) {
         {".m4a", "-c:a aac -b:a 128k", 160, 7, 18},
         {".opus", "-c:a libopus -b:a 64k", 160, 3, 12},
         {".opus", "-c:a libopus -b:a 96k", 160, 2, 15},
+        {".ogg", "-c:a libvorbis", 160, 6, 6},
+        {".ogg", "-c:a libvorbis -q:a 4", 160, 6, 12},
+        {".ogg", "-c:a libvorbis", 160, 2, 12},
     };
     for (const auto& [extension, options, fade, seed, gain_db] : masters)
         ExpectEveryFrameKept(ShortHitsAfterSilence(10, fade, seed), gain_db, extension, options,

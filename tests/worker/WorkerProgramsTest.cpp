@@ -397,8 +397,9 @@ TEST_P(EveryJob, KeepsEveryShortHitAfterSilenceOfALoudMaster) {
     // after; and one in Vorbis whose hits strike in its shortest frames and fade on through a second frame of 576
     // samples, bending down as the long window after it ends; and one in AAC whose hits strike in a frame's last block,
     // their fast fade falling away past its first 24 blocks; and one in Opus whose hits' fast fade bends into the
-    // codec's floor through their second frames: the extension, the options, how fast they fade, the seed and the gain
-    // in dB.
+    // codec's floor through their second frames; and one in Vorbis whose hits strike in its shortest frames, their fast
+    // fade held above its line by the longer windows after: the extension, the options, how fast they fade, the seed
+    // and the gain in dB.
     const std::tuple<const char*, const char*, int, unsigned, double> masters[] = {
         {".m4a", "-c:a aac -b:a 192k", 100, 2, 12},
         {".opus", "-c:a libopus -b:a 96k", 80, 1, 12},
@@ -428,6 +429,7 @@ TEST_P(EveryJob, KeepsEveryShortHitAfterSilenceOfALoudMaster) {
         {".ogg", "-c:a libvorbis -q:a 4", 160, 2, 12},
         {".m4a", "-c:a aac -b:a 128k", 160, 7, 12},
         {".opus", "-c:a libopus -b:a 64k", 160, 3, 12},
+        {".ogg", "-c:a libvorbis", 160, 6, 12},
     };
     for (const auto& [extension, options, fade, seed, gain_db] : masters) {
         SCOPED_TRACE(std::string(options) + ", short hits " + std::to_string(seed) + " fading by " +
