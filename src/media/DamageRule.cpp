@@ -7,6 +7,7 @@
 #include <complex>
 #include <numbers>
 #include <numeric>
+#include <optional>
 #include <ranges>
 #include <tuple>
 
@@ -254,6 +255,18 @@ constexpr std::size_t kHeldFadeBlocks = 10;
 constexpr double kHeldLeastFade = 1.5;
 /// 1.5 dB.
 constexpr double kHeldDeviation = 1.5;
+/// 16 blocks. Or a fast fade in a frame as long as Opus's meets the codec's floor within kFadeBlocks blocks: it falls
+/// by 1.8 to 2 dB a block through the first 17 or 18 blocks from the hit's loudest on, within 0.8 to 1.3 dB of a line
+/// through this many, and then onto a floor 33 to 35 dB below the loudest that falls by some 0.5 dB a block and
+/// stands 3 to 5 dB above and below that by turns (160 a second, at +6 to +24 dB, seeds 2, 5, 7, 10, 14 and 16): 2.1
+/// to 3.9 dB off one line through the frames after it whole, 2.01 to 2.2 dB off the first kFadeBlocks blocks. Where
+/// the blocks through this many fall along a line, by kHeldLeastFade a block at least, within kHeldDeviation, and none
+/// of those after them, through kFadeBlocks, stands more than kFloorJitter below it (honest hits 4.4 dB at most), the
+/// fade is followed. Of 36,000 damaged files of every lossy codec (seeds 1 to 60), 22,680 of Vorbis (seeds 1 to 240)
+/// and 21,600 of Opus (seeds 61 to 240), none is delivered so.
+constexpr std::size_t kFloorMetBlocks = 16;
+/// 5 dB.
+constexpr double kFloorJitter = 5;
 /// 512 samples. A short hit's second frame this long, which goes on with its fade, may stand far above the frames
 /// around it (its median octave by up to 42 dB, in AC3) and rise unevenly (its loudest octave up to 36 dB beyond the
 /// median, in WMA). In Vorbis's short frames of 128 samples, two of the blocks through which the fade is followed,
@@ -646,6 +659,18 @@ bool StrikesOverTheBed(const FrameContent& frame, std::span<const FrameContent> 
     return false;
 }
 
+/// How a fast fade may be held above its line past the first blocks from the hit's loudest on: through how many of
+/// them the line is drawn, and how far below it the blocks after them, through kFadeBlocks, may stand.
+struct HeldAbove {
+    std::size_t line_blocks = kHeldFadeBlocks;
+    double most_below = kHeldDeviation;
+};
+
+/// As the longer windows after one of the shortest frames hold a fast fade.
+constexpr HeldAbove kHeldByLongerWindows{};
+/// As a codec's floor that a fast fade meets holds it, in a frame as long as Opus's.
+constexpr HeldAbove kHeldOnAFloor{.line_blocks = kFloorMetBlocks, .most_below = kFloorJitter};
+
 /// How a struck note's fade is followed into the frames after it.
 struct FadeFollowed {
     /// Through kFadeBlocks blocks only, within kLongWindowFadeDeviation, as past them a long window's noise holds on;
@@ -662,9 +687,9 @@ struct FadeFollowed {
     /// `floor_deviation`, as a fast fade bends into a codec's floor after them.
     bool into_a_floor = false;
     double floor_deviation = kFadeDeviation;
-    /// Where they stand too far off it, whether the first kHeldFadeBlocks of them may fall along a line alone, fast,
-    /// and the rest be held above it, as the longer windows after one of the shortest frames hold a fast fade.
-    bool held_above_its_line = false;
+    /// Where they stand too far off it, whether the first of them may fall along a line alone, fast, and the rest be
+    /// held above it, as `HeldAbove` says.
+    std::optional<HeldAbove> held_above_its_line;
 };
 
 /// The loudness of a block, in dB of the loudest, at its place from the loudest on.
@@ -814,16 +839,17 @@ bool FallsAlongALinePastASwitch(std::span<BlockLoudness> blocks, const Line& lin
     return Line(blocks.first(blocks.size() - taken / kLeftOutShare)).Fades(most_deviation);
 }
 
-/// Whether the blocks' loudness, from the loudest on, falls along a straight line through the first kHeldFadeBlocks of
-/// them, by kHeldLeastFade a block at least, within kHeldDeviation, and none of those after stands further below it.
-bool FallsFastThenHeldAbove(std::span<const BlockLoudness> blocks) {
-    const auto first = std::span(blocks.begin(), std::ranges::partition_point(blocks, [](const BlockLoudness& block) {
-                                     return block.place < static_cast<double>(kHeldFadeBlocks);
+/// Whether the blocks' loudness, from the loudest on, falls along a straight line through the first of them that
+/// `held` draws it through, by kHeldLeastFade a block at least, within kHeldDeviation, and none of those after stands
+/// further below it than `held` lets them.
+bool FallsFastThenHeldAbove(std::span<const BlockLoudness> blocks, const HeldAbove& held) {
+    const auto first = std::span(blocks.begin(), std::ranges::partition_point(blocks, [&](const BlockLoudness& block) {
+                                     return block.place < static_cast<double>(held.line_blocks);
                                  }));
     const Line line(first);
-    const auto held = [&](const BlockLoudness& block) { return line.Below(block) <= kHeldDeviation; };
+    const auto held_above = [&](const BlockLoudness& block) { return line.Below(block) <= held.most_below; };
     return line.slope <= -kHeldLeastFade && line.deviation <= kHeldDeviation &&
-           std::all_of(first.end(), blocks.end(), held);
+           std::all_of(first.end(), blocks.end(), held_above);
 }
 
 /// Whether the sound fades from the frame's loudest block on, through the frames `through`, whole, and the frames after
@@ -889,7 +915,8 @@ bool FadesAsAStruckNote(const FrameContent& frame, std::span<const FrameContent>
     const auto through_the_fade = points_before(static_cast<double>(kFadeBlocks));
     if (followed.into_a_floor && Line(std::span(points.begin(), through_the_fade)).Fades(followed.floor_deviation))
         return true;
-    if (followed.held_above_its_line && FallsFastThenHeldAbove(std::span(points.begin(), through_the_fade)))
+    if (followed.held_above_its_line &&
+        FallsFastThenHeldAbove(std::span(points.begin(), through_the_fade), *followed.held_above_its_line))
         return true;
     if (followed.down_a_step) {
         // The lines may be drawn through kFadeBlocks blocks only, or the frames `through`, whole, where they hold more.
@@ -939,10 +966,10 @@ FadeFollowed FollowedAsItsFrame(const FrameContent& hit) {
 /// Whether a note after silence, whose second loudest frame after is `carried_on`, is a short hit that fades within its
 /// first frame, so that its median octave stands far above the frames after, but along a line, block by block, under a
 /// long window where the frame is long, past a window switch where it is as long as MP3's, and down a step where it is
-/// as long as AAC's, or one of the shortest, and into a codec's floor where it is as long as Opus's or shorter. Its
-/// octaves fade alike, or, where the frame holds enough of the line and the median stands above them, within
-/// kShortHitSpread; or, where the frame holds enough of the line and the hit has faded within it, however unevenly. One
-/// of the shortest frames is weighed against the frames after as it would see them.
+/// as long as AAC's, or one of the shortest, and into a codec's floor, or onto one that it meets within the fade, where
+/// it is as long as Opus's or shorter. Its octaves fade alike, or, where the frame holds enough of the line and the
+/// median stands above them, within kShortHitSpread; or, where the frame holds enough of the line and the hit has faded
+/// within it, however unevenly. One of the shortest frames is weighed against the frames after as it would see them.
 bool FadesAsAShortHit(const FrameContent& frame, const FrameContent& carried_on, std::span<const FrameContent> ahead) {
     // One of the shortest frames sees each tone spread over the octaves around it, where the frames after, longer, hold
     // it in its own: it is weighed against them as it would see them, and a hit is louder in its own frame.
@@ -953,7 +980,10 @@ bool FadesAsAShortHit(const FrameContent& frame, const FrameContent& carried_on,
     FadeFollowed followed = FollowedAsItsFrame(frame);
     // Its own frame here; a second frame that goes on with the fade where it holds enough of the line.
     followed.into_a_floor = BendsIntoAFloor(frame);
-    followed.held_above_its_line = short_frame;
+    if (short_frame)
+        followed.held_above_its_line = kHeldByLongerWindows;
+    else if (BendsIntoAFloor(frame))
+        followed.held_above_its_line = kHeldOnAFloor;
     const bool holds_the_line = frame.block_count >= kFadingOnLeastBlocks;
     const bool may_fade_unevenly = holds_the_line && Median(rises) >= kShortHitLeastMedian;
     // With no frame after it, nothing tells that it has faded.
@@ -1004,7 +1034,8 @@ bool GoesOnWithTheFade(const FrameLevel& level, const FrameContent& frame, std::
     followed.into_a_floor = MayBendIntoAFloorAfter(before) && frame.block_count >= kFadingOnLeastBlocks;
     if (BendsIntoAFloor(before) && !IsShortest(before))
         followed.floor_deviation = kOnwardFloorDeviation;
-    followed.held_above_its_line = IsShortest(before) && frame.block_count >= kFadingOnLeastBlocks;
+    if (IsShortest(before) && frame.block_count >= kFadingOnLeastBlocks)
+        followed.held_above_its_line = kHeldByLongerWindows;
     return level.peak * level.peak <= kFadingOnMostPeak * LoudestBlock(before) &&
            FadesAsAStruckNote(before, std::span(&frame, 1), ahead, followed);
 }

@@ -118,7 +118,10 @@ public:
     /// by 0.1 dB a block at least and within 2 dB of it (blocks 60 dB below the loudest left out, up to a quarter of
     /// those followed, or of those through the last block above them, where it fades out for good after 1,536 samples);
     /// in a frame shorter than 1,024 samples, where it stands farther off, also through its first 1,536 samples alone,
-    /// as a fast fade bends into the codec's floor after them; in a frame of 1,536 samples and more, whose window
+    /// as a fast fade bends into the codec's floor after them, or, but in a frame of 128 samples, through its first
+    /// 1,024 samples by 1.5 dB a block at least and within 1.5 dB, those after through 1,536 samples nowhere more than
+    /// 5 dB below that line, as the floor that the fast fade meets within them stands above and below it by turns; in a
+    /// frame of 1,536 samples and more, whose window
     /// spreads the hit's noise over the frame after it, through 1,536 samples only, and within 3 dB; in a frame of
     /// 1,152 samples up to those, where it stands farther off, also along the line drawn without the eighth of the
     /// blocks that stand farthest off the first, or without a run of blocks within 576 samples after the loudest that

@@ -644,6 +644,25 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
             0, 15, 13);
     };
     const ShortHit bending_into_a_floor = into_a_codecs_floor();
+    // A hit in a frame of 960 samples, struck in its fourth block, whose fade, by `fade_db` a block and `zigzag_db`
+    // above and below its line by turns, meets a codec's floor 17 blocks after the loudest, which falls by 0.5 dB a
+    // block and stands `jitter_db` below and above that by turns: for 4 dB, 3.6 dB off the line through the frames
+    // after it whole and 2.7 dB off the first 24 blocks.
+    const auto meeting_a_floor = [](double jitter_db, double fade_db = 1.9, double zigzag_db = 0) {
+        return ShortHit(
+            [=](int frame, std::size_t block) {
+                const double place = PlaceInTheFade(frame, block, 15, 3);
+                const double turn = static_cast<int>(place) % 2 == 0 ? 1 : -1;
+                if (place < 17)
+                    return -fade_db * place + zigzag_db * turn;
+                return -fade_db * 17 - 0.5 * (place - 17) + jitter_db * turn;
+            },
+            0, 15, 3);
+    };
+    const ShortHit meeting_a_jittering_floor = meeting_a_floor(4);
+    const ShortHit meeting_a_floor_far_below = meeting_a_floor(6);
+    const ShortHit meeting_it_after_a_slower_fade = meeting_a_floor(4, 1.2);
+    const ShortHit meeting_it_after_zigzagging = meeting_a_floor(4, 1.9, 2);
     const ShortHit holding_before_it_falls = into_a_codecs_floor(true);
     const ShortHit stepping_in_frames_of_960([](int frame, std::size_t) { return -16.0 * frame; }, 0, 15);
     // Two blocks that stand 20 dB above a fade, within the hit's frame.
@@ -749,6 +768,14 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
          stepping_down_at_the_end.frame, stepping_down_at_the_end.ahead, true},
         {"a short hit in a frame of 960 samples whose fast fade bends into the codec's floor past 24 blocks", loud,
          silence, bending_into_a_floor.frame, bending_into_a_floor.ahead, false},
+        {"a short hit in a frame of 960 samples whose fast fade meets a floor within 24 blocks, 4 dB off it by turns",
+         loud, silence, meeting_a_jittering_floor.frame, meeting_a_jittering_floor.ahead, false},
+        {"a frame like it whose floor stands 6 dB off it by turns", loud, silence, meeting_a_floor_far_below.frame,
+         meeting_a_floor_far_below.ahead, true},
+        {"a frame like it whose fade falls by 1.2 dB a block", loud, silence, meeting_it_after_a_slower_fade.frame,
+         meeting_it_after_a_slower_fade.ahead, true},
+        {"a frame like it whose fade stands 2 dB off its line by turns", loud, silence,
+         meeting_it_after_zigzagging.frame, meeting_it_after_zigzagging.ahead, true},
         {"a frame of 960 samples that holds its level through 24 blocks and falls after them", loud, silence,
          holding_before_it_falls.frame, holding_before_it_falls.ahead, true},
         {"damage that holds its level through each frame of 960 samples and steps 16 dB down to the next", loud,

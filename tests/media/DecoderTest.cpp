@@ -619,6 +619,9 @@ TEST(Decoder, KeepsEveryShortHitAfterSilence) {
         {".ogg", "-c:a libvorbis", 160, 6, 6},
         {".ogg", "-c:a libvorbis -q:a 4", 160, 6, 12},
         {".ogg", "-c:a libvorbis", 160, 2, 12},
+        {".opus", "-c:a libopus -b:a 64k", 160, 2, 9},
+        {".opus", "-c:a libopus -b:a 96k", 160, 7, 12},
+        {".opus", "-c:a libopus -b:a 64k", 160, 14, 6},
     };
     for (const auto& [extension, options, fade, seed, gain_db] : masters)
         ExpectEveryFrameKept(ShortHitsAfterSilence(10, fade, seed), gain_db, extension, options,
