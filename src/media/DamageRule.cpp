@@ -963,6 +963,20 @@ FadeFollowed FollowedAsItsFrame(const FrameContent& hit) {
             .least_fade_down_a_step = shortest ? kFastFade : kLeastFade};
 }
 
+/// How the fade of a short hit is followed from its own frame, `hit`: as that frame's length says, and into a codec's
+/// floor, or onto one that it meets within the fade, where it is as long as Opus's or shorter, or, where it is one of
+/// the shortest, held above its line by the longer windows after. A second frame that goes on with the fade is followed
+/// so only where it holds enough of the line.
+FadeFollowed FollowedFromItsOwnFrame(const FrameContent& hit) {
+    FadeFollowed followed = FollowedAsItsFrame(hit);
+    followed.into_a_floor = BendsIntoAFloor(hit);
+    if (IsShortest(hit))
+        followed.held_above_its_line = kHeldByLongerWindows;
+    else if (BendsIntoAFloor(hit))
+        followed.held_above_its_line = kHeldOnAFloor;
+    return followed;
+}
+
 /// Whether a note after silence, whose second loudest frame after is `carried_on`, is a short hit that fades within its
 /// first frame, so that its median octave stands far above the frames after, but along a line, block by block, under a
 /// long window where the frame is long, past a window switch where it is as long as MP3's, and down a step where it is
@@ -977,20 +991,13 @@ bool FadesAsAShortHit(const FrameContent& frame, const FrameContent& carried_on,
     const auto rises = Rises(frame, short_frame ? CarriedOnAsTheShortestSee(ahead) : carried_on);
     if (short_frame && !(Median(rises) >= kShortFrameLeastMedian))
         return false;
-    FadeFollowed followed = FollowedAsItsFrame(frame);
-    // Its own frame here; a second frame that goes on with the fade where it holds enough of the line.
-    followed.into_a_floor = BendsIntoAFloor(frame);
-    if (short_frame)
-        followed.held_above_its_line = kHeldByLongerWindows;
-    else if (BendsIntoAFloor(frame))
-        followed.held_above_its_line = kHeldOnAFloor;
     const bool holds_the_line = frame.block_count >= kFadingOnLeastBlocks;
     const bool may_fade_unevenly = holds_the_line && Median(rises) >= kShortHitLeastMedian;
     // With no frame after it, nothing tells that it has faded.
     const bool faded_within_its_frame =
         holds_the_line && !ahead.empty() && Total(carried_on) <= kFadedWithinItsFrame * Total(frame);
     return (faded_within_its_frame || FadesAlike(rises, may_fade_unevenly ? kShortHitSpread : kOnsetSpread)) &&
-           FadesAsAStruckNote(frame, {}, ahead, followed);
+           FadesAsAStruckNote(frame, {}, ahead, FollowedFromItsOwnFrame(frame));
 }
 
 /// Whether the frame holds a short hit whose lead-in the frame just before holds: the hit is an attack after the frames
@@ -1011,6 +1018,22 @@ bool MayBendIntoAFloorAfter(const FrameContent& hit) {
     return IsShortest(hit) || (hit.block_count >= kFadingOnLeastBlocks && hit.block_count < kSwitchingFrameBlocks);
 }
 
+/// Whether the frame's last block stands kStruckLateStep above its first, as where a hit strikes in it.
+bool StrikesInItsLastBlock(const FrameContent& frame) {
+    return frame.block_count >= 2 && frame.blocks[frame.block_count - 1] > kStruckLateStep * frame.blocks[0];
+}
+
+/// Whether a frame holds the loudest blocks of a short hit that struck in the last block of the frame before it, one of
+/// the shortest (`before`), whose window all but leaves them out: the frame's loudest block stands above each of that
+/// frame's, and its fade is followed from there as the hit's own frame's would be. Vorbis leaves such a frame 3.1 to
+/// 6.5 dB above the last block before it (160 a second, at +9 to +18 dB, seeds 2, 5, 7 and 8), so that the line from
+/// that block stands 2.1 to 3.1 dB off. Of 22,680 damaged files of Vorbis (seeds 1 to 240) and 36,000 of every lossy
+/// codec (seeds 1 to 60), none is delivered so.
+bool FadesFromALateStrike(const FrameContent& frame, const FrameContent& before, std::span<const FrameContent> ahead) {
+    return IsShortest(before) && StrikesInItsLastBlock(before) && LoudestBlock(frame) > LoudestBlock(before) &&
+           FadesAsAStruckNote(frame, {}, ahead, FollowedFromItsOwnFrame(frame));
+}
+
 /// Whether a frame, of `level`, goes on with the fade of a short hit that struck in the frame just before it: the
 /// loudness of its blocks falls on along the line from the hit's loudest block, through the frames after, as the hit's
 /// own frame is followed, and its peak stands at most kFadingOnMostPeak above that block's energy. After a hit in one
@@ -1024,7 +1047,8 @@ bool MayBendIntoAFloorAfter(const FrameContent& hit) {
 /// fade 4 to 5 dB above its line past those blocks and then let it fall away (160 a second, struck in the frame's last
 /// block, at 128 kbit/s and +6 to +18 dB, seed 7: 2.2 to 2.3 dB off the line through the frames whole, 1.6 to 1.8 dB
 /// off the first kFadeBlocks blocks). Of 36,000 damaged files of every lossy codec (seeds 1 to 60), 22,680 of Vorbis
-/// (seeds 1 to 240), 6,480 of AAC and 21,600 of Opus (seeds 61 to 240), none is delivered so.
+/// (seeds 1 to 240), 6,480 of AAC and 21,600 of Opus (seeds 61 to 240), none is delivered so. Or the frame holds the
+/// loudest blocks of a hit that struck in the last block of the frame before, and falls from them.
 bool GoesOnWithTheFade(const FrameLevel& level, const FrameContent& frame, std::span<const FrameContent> behind,
                        std::span<const FrameContent> ahead) {
     if (behind.empty())
@@ -1037,12 +1061,8 @@ bool GoesOnWithTheFade(const FrameLevel& level, const FrameContent& frame, std::
     if (IsShortest(before) && frame.block_count >= kFadingOnLeastBlocks)
         followed.held_above_its_line = kHeldByLongerWindows;
     return level.peak * level.peak <= kFadingOnMostPeak * LoudestBlock(before) &&
-           FadesAsAStruckNote(before, std::span(&frame, 1), ahead, followed);
-}
-
-/// Whether the frame's last block stands kStruckLateStep above its first, as where a hit strikes in it.
-bool StrikesInItsLastBlock(const FrameContent& frame) {
-    return frame.block_count >= 2 && frame.blocks[frame.block_count - 1] > kStruckLateStep * frame.blocks[0];
+           (FadesAsAStruckNote(before, std::span(&frame, 1), ahead, followed) ||
+            FadesFromALateStrike(frame, before, ahead));
 }
 
 /// Whether one of the shortest frames, which goes on with the fade of a short hit in the frame just before it, holds

@@ -1186,19 +1186,28 @@ TEST(DamageRule, TellsAShortHitInTheShortestFramesFromDamage) {
     const InTheShortestFrames above_the_frames_after = standing(4);
     const InTheShortestFrames below_the_frames_after = standing(-8);
     // The hit struck in the last samples of a frame before it, as short, which its window all but leaves out: the frame
-    // before, `below_db` below it, its first blocks at `first_db` and its last at -2 dB, and the silence before that,
-    // the latest first.
+    // before, `below_db` below it, its first blocks at `first_db` and its last at `last_db`, and the silence before
+    // that, the latest first.
     const auto struck_late = [&](double below_db, std::size_t blocks = 2, const FrameContent* below = nullptr,
-                                 double first_db = -90) {
+                                 double first_db = -90, double last_db = -2) {
         const FrameContent& hit = below != nullptr ? *below : fading.frame;
         std::vector<double> loudness(blocks - 1, first_db);
-        loudness.push_back(-2);
+        loudness.push_back(last_db);
         FrameContent first = Timed(FrameContent{}, loudness);
         const double hit_db = 10 * std::log10(std::accumulate(hit.energy.begin(), hit.energy.end(), 0.0));
         first.energy = first.short_window_energy =
             InTheShortestFrames::Scaled(InTheShortestFrames::kSpread, hit_db - below_db);
         return std::vector<FrameContent>{first, FrameContent{}, FrameContent{}, FrameContent{}};
     };
+    // A hit in such a frame that falls by 1.8 dB a block, 1.5 dB above and below its line by turns, and one whose
+    // frames after hold its level.
+    const InTheShortestFrames zigzagging(
+        [](double place) { return -1.8 * place + (static_cast<int>(place) % 2 == 0 ? 1.5 : -1.5); });
+    const InTheShortestFrames holding([](double) { return -3.0; });
+    // A frame of 256 samples before the first of them, 2 dB below it, in whose second block a hit strikes.
+    std::vector<FrameContent> struck_in_a_frame_of_256 = struck_late(2, 4, &zigzagging.frame);
+    struck_in_a_frame_of_256.front().block_count = 0;
+    struck_in_a_frame_of_256.front() = Timed(struck_in_a_frame_of_256.front(), {-90, -5, -5, -5});
     // That hit in a frame of 256 samples.
     InTheShortestFrames struck_in_a_longer_frame = fading;
     struck_in_a_longer_frame.frame = Timed(FrameContent{}, {0, -1.2, -2.4, -3.6});
@@ -1240,6 +1249,18 @@ TEST(DamageRule, TellsAShortHitInTheShortestFramesFromDamage) {
          struck_late(4, 2, nullptr, -18), fading.frame, fading.ahead, true},
         {"a frame like it that stands 12 dB above such a frame before", going_on, struck_late(12, 2, nullptr, -18),
          fading.frame, fading.ahead, false},
+        {"such a hit whose loudest blocks the frame after the one that it struck in holds, 6.5 dB above that frame's "
+         "last",
+         going_on, struck_late(12, 2, &zigzagging.frame, -90, -5), zigzagging.frame, zigzagging.ahead, false},
+        {"a frame like it after one that ends only 13 dB above where it begins", going_on,
+         struck_late(12, 2, &zigzagging.frame, -18, -5), zigzagging.frame, zigzagging.ahead, true},
+        {"a frame like it 30 dB below the last block of the frame before", going_on,
+         struck_late(12, 2, &zigzagging.frame, -90, 31.5), zigzagging.frame, zigzagging.ahead, true},
+        {"a frame like it whose frames after hold its level", going_on, struck_late(12, 2, &holding.frame, -90, -5),
+         holding.frame, holding.ahead, true},
+        {"a frame like it after a frame of 256 samples in whose second block a hit strikes, its peak 16 dB above its "
+         "energy",
+         Level(6, -10), struck_in_a_frame_of_256, zigzagging.frame, zigzagging.ahead, true},
         {"a frame like it whose seventh octave holds a quarter of its energy", going_on, struck_late(12),
          loud_in_its_seventh_octave.frame, loud_in_its_seventh_octave.ahead, true},
         {"a frame like that hit after a frame of 256 samples", going_on, struck_late(12, 4), fading.frame, fading.ahead,
