@@ -262,8 +262,10 @@ constexpr double kHeldDeviation = 1.5;
 /// to 3.9 dB off one line through the frames after it whole, 2.01 to 2.2 dB off the first kFadeBlocks blocks. Where
 /// the blocks through this many fall along a line, by kHeldLeastFade a block at least, within kHeldDeviation, and none
 /// of those after them, through kFadeBlocks, stands more than kFloorJitter below it (honest hits 4.4 dB at most), the
-/// fade is followed. Of 36,000 damaged files of every lossy codec (seeds 1 to 60), 22,680 of Vorbis (seeds 1 to 240)
-/// and 21,600 of Opus (seeds 61 to 240), none is delivered so.
+/// fade is followed. So is the fade through the second frame after such a hit, struck in its frame's last blocks
+/// (seed 15, at +15 to +24 dB: 3.0 to 3.1 dB off the line through the frames whole, 1.8 to 1.9 dB off the first
+/// kFadeBlocks blocks, past kOnwardFloorDeviation). Of 36,000 damaged files of every lossy codec (seeds 1 to 60),
+/// 22,680 of Vorbis (seeds 1 to 240) and 21,600 of Opus (seeds 61 to 240), none is delivered so.
 constexpr std::size_t kFloorMetBlocks = 16;
 /// 5 dB.
 constexpr double kFloorJitter = 5;
@@ -1047,7 +1049,8 @@ bool FadesFromALateStrike(const FrameContent& frame, const FrameContent& before,
 /// fade 4 to 5 dB above its line past those blocks and then let it fall away (160 a second, struck in the frame's last
 /// block, at 128 kbit/s and +6 to +18 dB, seed 7: 2.2 to 2.3 dB off the line through the frames whole, 1.6 to 1.8 dB
 /// off the first kFadeBlocks blocks). Of 36,000 damaged files of every lossy codec (seeds 1 to 60), 22,680 of Vorbis
-/// (seeds 1 to 240), 6,480 of AAC and 21,600 of Opus (seeds 61 to 240), none is delivered so. Or the frame holds the
+/// (seeds 1 to 240), 6,480 of AAC and 21,600 of Opus (seeds 61 to 240), none is delivered so. After a hit in a frame
+/// as long as Opus's, the fade may meet the floor within those blocks as in the hit's own frame. Or the frame holds the
 /// loudest blocks of a hit that struck in the last block of the frame before, and falls from them.
 bool GoesOnWithTheFade(const FrameLevel& level, const FrameContent& frame, std::span<const FrameContent> behind,
                        std::span<const FrameContent> ahead) {
@@ -1060,6 +1063,8 @@ bool GoesOnWithTheFade(const FrameLevel& level, const FrameContent& frame, std::
         followed.floor_deviation = kOnwardFloorDeviation;
     if (IsShortest(before) && frame.block_count >= kFadingOnLeastBlocks)
         followed.held_above_its_line = kHeldByLongerWindows;
+    else if (BendsIntoAFloor(before) && frame.block_count >= kFadingOnLeastBlocks)
+        followed.held_above_its_line = kHeldOnAFloor;
     return level.peak * level.peak <= kFadingOnMostPeak * LoudestBlock(before) &&
            (FadesAsAStruckNote(before, std::span(&frame, 1), ahead, followed) ||
             FadesFromALateStrike(frame, before, ahead));

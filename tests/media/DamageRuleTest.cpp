@@ -905,6 +905,19 @@ TEST(DamageRule, TellsAShortHitsSecondFrameFromAFewSamplesOfDamage) {
             0, 15, 11);
     };
     const ShortHit onto_a_floor_in_frames_of_960_samples = onto_a_floor_in_frames_of_960(false);
+    // A hit in frames of 960 samples that strikes in its frame's 12th block and fades by 1.9 dB a block onto a floor 17
+    // blocks after the loudest, which falls by 0.5 dB a block and stands `jitter_db` below and above that by turns.
+    const auto meeting_a_floor_in_frames_of_960 = [](double jitter_db) {
+        return ShortHit(
+            [=](int frame, std::size_t block) {
+                const double place = PlaceInTheFade(frame, block, 15, 11);
+                const double turn = static_cast<int>(place) % 2 == 0 ? 1 : -1;
+                return place < 17 ? -1.9 * place : -1.9 * 17 - 0.5 * (place - 17) + jitter_db * turn;
+            },
+            0, 15, 11);
+    };
+    const ShortHit meeting_a_floor_past_its_frame = meeting_a_floor_in_frames_of_960(4);
+    const ShortHit meeting_a_floor_far_off_past_its_frame = meeting_a_floor_in_frames_of_960(6);
     const ShortHit zigzagging_onto_a_floor = onto_a_floor_in_frames_of_960(true);
     const ShortHit stepping_down_in_frames_of_1024 = stepping_down_in_frames_of(16);
     const ShortHit stepping_down_in_frames_of_1152 = stepping_down_in_frames_of(18);
@@ -1023,6 +1036,11 @@ TEST(DamageRule, TellsAShortHitsSecondFrameFromAFewSamplesOfDamage) {
          ahead(onto_a_floor_in_frames_of_960_samples), false},
         {"the same, 1.8 dB off its line by turns", Level(-2, -17), behind(zigzagging_onto_a_floor),
          zigzagging_onto_a_floor.ahead[0], ahead(zigzagging_onto_a_floor), true},
+        {"the second frame of such a hit whose fast fade meets a floor within 24 blocks, 4 dB off it by turns",
+         Level(-2, -17), behind(meeting_a_floor_past_its_frame), meeting_a_floor_past_its_frame.ahead[0],
+         ahead(meeting_a_floor_past_its_frame), false},
+        {"the same, 6 dB off it by turns", Level(-2, -17), behind(meeting_a_floor_far_off_past_its_frame),
+         meeting_a_floor_far_off_past_its_frame.ahead[0], ahead(meeting_a_floor_far_off_past_its_frame), true},
         {"the second frame of a hit in one of the shortest frames, whose fade steps 12 dB down in the frame after",
          Level(-2, -17), behind(stepping_after_the_shortest_frame), stepping_after_the_shortest_frame.ahead[0],
          ahead(stepping_after_the_shortest_frame), false},

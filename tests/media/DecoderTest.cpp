@@ -625,6 +625,8 @@ TEST(Decoder, KeepsEveryShortHitAfterSilence) {
         {".ogg", "-c:a libvorbis", 160, 5, 9},
         {".ogg", "-c:a libvorbis -q:a 4", 160, 7, 12},
         {".ogg", "-c:a libvorbis -q:a 4", 160, 8, 15},
+        {".opus", "-c:a libopus -b:a 64k", 160, 15, 15},
+        {".opus", "-c:a libopus -b:a 96k", 160, 15, 18},
     };
     for (const auto& [extension, options, fade, seed, gain_db] : masters)
         ExpectEveryFrameKept(ShortHitsAfterSilence(10, fade, seed), gain_db, extension, options,

@@ -432,6 +432,7 @@ TEST_P(EveryJob, KeepsEveryShortHitAfterSilenceOfALoudMaster) {
         {".ogg", "-c:a libvorbis", 160, 6, 12},
         {".opus", "-c:a libopus -b:a 96k", 160, 7, 12},
         {".ogg", "-c:a libvorbis -q:a 4", 160, 7, 12},
+        {".opus", "-c:a libopus -b:a 64k", 160, 15, 15},
     };
     for (const auto& [extension, options, fade, seed, gain_db] : masters) {
         SCOPED_TRACE(std::string(options) + ", short hits " + std::to_string(seed) + " fading by " +
