@@ -664,13 +664,13 @@ bool StrikesOverTheBed(const FrameContent& frame, std::span<const FrameContent> 
 /// How a fast fade may be held above its line past the first blocks from the hit's loudest on: through how many of
 /// them the line is drawn, and how far below it the blocks after them, through kFadeBlocks, may stand.
 struct HeldAbove {
-    std::size_t line_blocks = kHeldFadeBlocks;
-    double most_below = kHeldDeviation;
+    std::size_t line_blocks;
+    double most_below;
 };
 
 /// As the longer windows after one of the shortest frames hold a fast fade.
-constexpr HeldAbove kHeldByLongerWindows{};
-/// As a codec's floor that a fast fade meets holds it, in a frame as long as Opus's.
+constexpr HeldAbove kHeldByLongerWindows{.line_blocks = kHeldFadeBlocks, .most_below = kHeldDeviation};
+/// As a codec's floor that a fast fade meets holds it, in a frame shorter than kSteppingFrameBlocks (as Opus's).
 constexpr HeldAbove kHeldOnAFloor{.line_blocks = kFloorMetBlocks, .most_below = kFloorJitter};
 
 /// How a struck note's fade is followed into the frames after it.
@@ -965,17 +965,24 @@ FadeFollowed FollowedAsItsFrame(const FrameContent& hit) {
             .least_fade_down_a_step = shortest ? kFastFade : kLeastFade};
 }
 
-/// How the fade of a short hit is followed from its own frame, `hit`: as that frame's length says, and into a codec's
-/// floor, or onto one that it meets within the fade, where it is as long as Opus's or shorter, or, where it is one of
-/// the shortest, held above its line by the longer windows after. A second frame that goes on with the fade is followed
-/// so only where it holds enough of the line.
+/// How a short hit's fast fade, struck in the frame `hit`, may be held above its line: by the longer windows after it
+/// where it is one of the shortest, or by a codec's floor that the fade meets where it is otherwise as long as Opus's
+/// or shorter; nowhere else.
+std::optional<HeldAbove> HeldAboveItsLineAfter(const FrameContent& hit) {
+    if (IsShortest(hit))
+        return kHeldByLongerWindows;
+    if (BendsIntoAFloor(hit))
+        return kHeldOnAFloor;
+    return std::nullopt;
+}
+
+/// How the fade of a short hit is followed from its own frame, `hit`: as that frame's length says, into a codec's
+/// floor where it is as long as Opus's or shorter, and held above its line as `HeldAboveItsLineAfter` says. A second
+/// frame that goes on with the fade is followed so only where it holds enough of the line.
 FadeFollowed FollowedFromItsOwnFrame(const FrameContent& hit) {
     FadeFollowed followed = FollowedAsItsFrame(hit);
     followed.into_a_floor = BendsIntoAFloor(hit);
-    if (IsShortest(hit))
-        followed.held_above_its_line = kHeldByLongerWindows;
-    else if (BendsIntoAFloor(hit))
-        followed.held_above_its_line = kHeldOnAFloor;
+    followed.held_above_its_line = HeldAboveItsLineAfter(hit);
     return followed;
 }
 
@@ -1050,8 +1057,9 @@ bool FadesFromALateStrike(const FrameContent& frame, const FrameContent& before,
 /// block, at 128 kbit/s and +6 to +18 dB, seed 7: 2.2 to 2.3 dB off the line through the frames whole, 1.6 to 1.8 dB
 /// off the first kFadeBlocks blocks). Of 36,000 damaged files of every lossy codec (seeds 1 to 60), 22,680 of Vorbis
 /// (seeds 1 to 240), 6,480 of AAC and 21,600 of Opus (seeds 61 to 240), none is delivered so. After a hit in a frame
-/// as long as Opus's, the fade may meet the floor within those blocks as in the hit's own frame. Or the frame holds the
-/// loudest blocks of a hit that struck in the last block of the frame before, and falls from them.
+/// as long as Opus's or shorter, other than one of the shortest, the fade may meet the floor within those blocks as in
+/// the hit's own frame. Or the frame holds the loudest blocks of a hit that struck in the last block of the frame
+/// before, and falls from them.
 bool GoesOnWithTheFade(const FrameLevel& level, const FrameContent& frame, std::span<const FrameContent> behind,
                        std::span<const FrameContent> ahead) {
     if (behind.empty())
@@ -1061,10 +1069,8 @@ bool GoesOnWithTheFade(const FrameLevel& level, const FrameContent& frame, std::
     followed.into_a_floor = MayBendIntoAFloorAfter(before) && frame.block_count >= kFadingOnLeastBlocks;
     if (BendsIntoAFloor(before) && !IsShortest(before))
         followed.floor_deviation = kOnwardFloorDeviation;
-    if (IsShortest(before) && frame.block_count >= kFadingOnLeastBlocks)
-        followed.held_above_its_line = kHeldByLongerWindows;
-    else if (BendsIntoAFloor(before) && frame.block_count >= kFadingOnLeastBlocks)
-        followed.held_above_its_line = kHeldOnAFloor;
+    if (frame.block_count >= kFadingOnLeastBlocks)
+        followed.held_above_its_line = HeldAboveItsLineAfter(before);
     return level.peak * level.peak <= kFadingOnMostPeak * LoudestBlock(before) &&
            (FadesAsAStruckNote(before, std::span(&frame, 1), ahead, followed) ||
             FadesFromALateStrike(frame, before, ahead));
