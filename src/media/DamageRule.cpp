@@ -232,6 +232,21 @@ constexpr std::size_t kSteppingFrameBlocks = 16;
 constexpr std::size_t kStepLeastBlocks = 4;
 /// 20 dB: the most that such a step falls, as a codec's does (13 dB at most); a sound that falls further is over.
 constexpr double kMostStep = 20;
+/// 12 dB. Or a codec that squashes a loud master may leave a short hit's fade falling off a cliff in a frame so long:
+/// along its line through the first 4 to 10 blocks from the hit's loudest on, by 0.5 to 2.2 dB a block within 0.3 to
+/// 1.5 dB of it, and then, within two blocks, 15.7 dB and more below where the line had reached, onto a floor that
+/// falls on and rises again by up to 10 dB, still below the line (AAC at +18 and +24 dB, seeds 2, 3, 4, 7, 8 and 16):
+/// 5.3 to 9.2 dB off one line through them all. Where the blocks before the cliff fall along a line, kStepLeastBlocks
+/// of them at least, by kFastFade a block at least and within kHeldDeviation, none of those after them through
+/// kFadeBlocks stands above it, and each from kCliffFallBlocks past the cliff on stands this far below where the line
+/// had reached, the fade is followed: what is left after the cliff holds nothing that the fade would not. Vorbis
+/// damage amid a band, of +35 dBFS, falls so through 14 blocks, but 1.97 dB off its line. Of 7,200 damaged files of
+/// AAC and as many of Vorbis (seeds 1 to 60), 22,680 more of Vorbis (seeds 1 to 240) and 6,480 of AAC (seeds 61 to
+/// 240), and of both amid bands, a mix and attacks (12,960), over beds (4,320) and with 4 to 32 bit flips (5,440), none
+/// is delivered so.
+constexpr double kCliffDepth = 12;
+/// The blocks through which the fade falls off such a cliff.
+constexpr std::size_t kCliffFallBlocks = 2;
 /// 0.5 dB a block. A short hit that strikes in one of Vorbis's shortest frames fades on through the longer frames
 /// after it, whose long window may leave its fast fade stepping down within one of them, 2 to 3.5 dB off one line
 /// (seeds 1 to 8 of short hits at +6 to +24 dB), but within kFadeDeviation of two lines of one slope, which fall by
@@ -692,6 +707,9 @@ struct FadeFollowed {
     /// Where they stand too far off it, whether the first of them may fall along a line alone, fast, and the rest be
     /// held above it, as `HeldAbove` says.
     std::optional<HeldAbove> held_above_its_line;
+    /// Where they stand too far off it, whether the first of them may fall along a line alone and the rest off a cliff,
+    /// far below it, as a codec that squashes a loud master may leave a fade in a frame as long as AAC's.
+    bool off_a_cliff = false;
 };
 
 /// The loudness of a block, in dB of the loudest, at its place from the loudest on.
@@ -854,6 +872,29 @@ bool FallsFastThenHeldAbove(std::span<const BlockLoudness> blocks, const HeldAbo
            std::all_of(first.end(), blocks.end(), held_above);
 }
 
+/// Whether the blocks' loudness, from the loudest on, falls along a straight line through the first kStepLeastBlocks
+/// places at least, by kFastFade a block at least, within kHeldDeviation, and then off a cliff: none of the blocks
+/// after stands above the line, and each from kCliffFallBlocks places past its end on, through kFadeBlocks places and
+/// kStepLeastBlocks of them at least, stands kCliffDepth below where it had reached.
+bool FallsOffACliff(std::span<const BlockLoudness> blocks) {
+    const auto before = [&](std::size_t place) {
+        return std::ranges::partition_point(
+            blocks, [&](const BlockLoudness& block) { return block.place < static_cast<double>(place); });
+    };
+    for (std::size_t cliff = kStepLeastBlocks; cliff + kCliffFallBlocks + kStepLeastBlocks <= kFadeBlocks; ++cliff) {
+        const auto along = std::span(blocks.begin(), before(cliff));
+        const Line line(along);
+        const double reached = line.intercept + line.slope * static_cast<double>(cliff);
+        const auto under = [&](const BlockLoudness& block) { return line.Below(block) >= 0; };
+        const auto far_below = [&](const BlockLoudness& block) { return reached - block.db >= kCliffDepth; };
+        if (line.slope <= -kFastFade && line.deviation <= kHeldDeviation &&
+            std::all_of(along.end(), blocks.end(), under) &&
+            std::all_of(before(cliff + kCliffFallBlocks), blocks.end(), far_below))
+            return true;
+    }
+    return false;
+}
+
 /// Whether the sound fades from the frame's loudest block on, through the frames `through`, whole, and the frames after
 /// them, as a struck note does: the loudness of kFadeBlocks blocks at least, in dB, falls along a straight line, by
 /// kLeastFade a block at least, and stands near it, as `followed` says. Blocks that have faded below kFadeFloor of the
@@ -914,11 +955,12 @@ bool FadesAsAStruckNote(const FrameContent& frame, std::span<const FrameContent>
     const auto points_before = [&](double place) {
         return std::ranges::partition_point(points, [&](const BlockLoudness& block) { return block.place < place; });
     };
-    const auto through_the_fade = points_before(static_cast<double>(kFadeBlocks));
-    if (followed.into_a_floor && Line(std::span(points.begin(), through_the_fade)).Fades(followed.floor_deviation))
+    const auto through_the_fade = std::span(points.begin(), points_before(static_cast<double>(kFadeBlocks)));
+    if (followed.into_a_floor && Line(through_the_fade).Fades(followed.floor_deviation))
         return true;
-    if (followed.held_above_its_line &&
-        FallsFastThenHeldAbove(std::span(points.begin(), through_the_fade), *followed.held_above_its_line))
+    if (followed.held_above_its_line && FallsFastThenHeldAbove(through_the_fade, *followed.held_above_its_line))
+        return true;
+    if (followed.off_a_cliff && FallsOffACliff(through_the_fade))
         return true;
     if (followed.down_a_step) {
         // The lines may be drawn through kFadeBlocks blocks only, or the frames `through`, whole, where they hold more.
@@ -977,22 +1019,25 @@ std::optional<HeldAbove> HeldAboveItsLineAfter(const FrameContent& hit) {
 }
 
 /// How the fade of a short hit is followed from its own frame, `hit`: as that frame's length says, into a codec's
-/// floor where it is as long as Opus's or shorter, and held above its line as `HeldAboveItsLineAfter` says. A second
-/// frame that goes on with the fade is followed so only where it holds enough of the line.
+/// floor where it is as long as Opus's or shorter, held above its line as `HeldAboveItsLineAfter` says, and off a cliff
+/// where it is as long as AAC's. A second frame that goes on with the fade is followed so only where it holds enough of
+/// the line.
 FadeFollowed FollowedFromItsOwnFrame(const FrameContent& hit) {
     FadeFollowed followed = FollowedAsItsFrame(hit);
     followed.into_a_floor = BendsIntoAFloor(hit);
     followed.held_above_its_line = HeldAboveItsLineAfter(hit);
+    followed.off_a_cliff = StepsDownItsFade(hit);
     return followed;
 }
 
 /// Whether a note after silence, whose second loudest frame after is `carried_on`, is a short hit that fades within its
 /// first frame, so that its median octave stands far above the frames after, but along a line, block by block, under a
-/// long window where the frame is long, past a window switch where it is as long as MP3's, and down a step where it is
-/// as long as AAC's, or one of the shortest, and into a codec's floor, or onto one that it meets within the fade, where
-/// it is as long as Opus's or shorter. Its octaves fade alike, or, where the frame holds enough of the line and the
-/// median stands above them, within kShortHitSpread; or, where the frame holds enough of the line and the hit has faded
-/// within it, however unevenly. One of the shortest frames is weighed against the frames after as it would see them.
+/// long window where the frame is long, past a window switch where it is as long as MP3's, down a step or off a cliff
+/// where it is as long as AAC's, down a step where it is one of the shortest, and into a codec's floor, or onto one
+/// that it meets within the fade, where it is as long as Opus's or shorter. Its octaves fade alike, or, where the frame
+/// holds enough of the line and the median stands above them, within kShortHitSpread; or, where the frame holds enough
+/// of the line and the hit has faded within it, however unevenly. One of the shortest frames is weighed against the
+/// frames after as it would see them.
 bool FadesAsAShortHit(const FrameContent& frame, const FrameContent& carried_on, std::span<const FrameContent> ahead) {
     // One of the shortest frames sees each tone spread over the octaves around it, where the frames after, longer, hold
     // it in its own: it is weighed against them as it would see them, and a hit is louder in its own frame.

@@ -664,6 +664,31 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
     const ShortHit meeting_it_after_a_slower_fade = meeting_a_floor(4, 1.2);
     const ShortHit meeting_it_after_zigzagging = meeting_a_floor(4, 1.9, 2);
     const ShortHit holding_before_it_falls = into_a_codecs_floor(true);
+    // A hit whose fade, by `fade_db` a block and `zigzag_db` above and below its line by turns, falls off a cliff
+    // `from` blocks after the loudest, `depth_db` below where it had reached, over two blocks, onto a floor that falls
+    // on so and rises again by 3 dB a block, `rise_db` at most, from 19 blocks on; or that holds its level, where
+    // `holding` says: in frames of `blocks`.
+    const auto off_a_cliff = [](double fade_db, double depth_db, double from = 7, std::size_t blocks = 16,
+                                bool holding = false, double zigzag_db = 0, double rise_db = 12) {
+        return ShortHit(
+            [=](int frame, std::size_t block) {
+                const double place = PlaceInTheFade(frame, block, blocks);
+                if (place < from)
+                    return -fade_db * place + (static_cast<int>(place) % 2 == 0 ? zigzag_db : -zigzag_db);
+                const double fallen = place == from ? depth_db / 2 : depth_db;
+                const double floor =
+                    holding ? 0 : -fade_db * (place - from) + std::clamp(3 * (place - 19), 0.0, rise_db);
+                return -fade_db * from - fallen + floor;
+            },
+            0, blocks);
+    };
+    const ShortHit falling_off_a_cliff = off_a_cliff(1.2, 22);
+    const ShortHit falling_slowly_off_a_cliff = off_a_cliff(0.3, 22);
+    const ShortHit falling_off_a_cliff_too_soon = off_a_cliff(1.2, 22, 3);
+    const ShortHit falling_off_a_cliff_in_frames_of_960 = off_a_cliff(1.2, 22, 7, 15);
+    const ShortHit falling_off_a_cliff_onto_a_plateau = off_a_cliff(1.5, 22, 7, 16, true);
+    const ShortHit zigzagging_off_a_cliff = off_a_cliff(1.2, 22, 7, 16, false, 2);
+    const ShortHit stepping_down_as_a_frame_begins = off_a_cliff(1.2, 9, 11, 16, false, 0, 0);
     const ShortHit stepping_in_frames_of_960([](int frame, std::size_t) { return -16.0 * frame; }, 0, 15);
     // Two blocks that stand 20 dB above a fade, within the hit's frame.
     const ShortHit above_a_fade([](int frame, std::size_t block) {
@@ -778,6 +803,21 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
          meeting_it_after_zigzagging.frame, meeting_it_after_zigzagging.ahead, true},
         {"a frame of 960 samples that holds its level through 24 blocks and falls after them", loud, silence,
          holding_before_it_falls.frame, holding_before_it_falls.ahead, true},
+        {"a short hit whose fade falls off a cliff 22 dB deep 7 blocks after the loudest, onto a floor that rises "
+         "again",
+         loud, silence, falling_off_a_cliff.frame, falling_off_a_cliff.ahead, false},
+        {"a frame like it whose fade falls by 0.3 dB a block", loud, silence, falling_slowly_off_a_cliff.frame,
+         falling_slowly_off_a_cliff.ahead, true},
+        {"a frame like it that falls off it 3 blocks after the loudest", loud, silence,
+         falling_off_a_cliff_too_soon.frame, falling_off_a_cliff_too_soon.ahead, true},
+        {"a frame like it whose fade stands 2 dB off its line by turns before it", loud, silence,
+         zigzagging_off_a_cliff.frame, zigzagging_off_a_cliff.ahead, true},
+        {"a frame like it whose fade steps 9 dB down as the next frame begins", loud, silence,
+         stepping_down_as_a_frame_begins.frame, stepping_down_as_a_frame_begins.ahead, true},
+        {"a frame of 960 samples that falls off it so", loud, silence, falling_off_a_cliff_in_frames_of_960.frame,
+         falling_off_a_cliff_in_frames_of_960.ahead, true},
+        {"a frame whose fade falls off it onto a plateau that holds on above the fade's line", loud, silence,
+         falling_off_a_cliff_onto_a_plateau.frame, falling_off_a_cliff_onto_a_plateau.ahead, true},
         {"damage that holds its level through each frame of 960 samples and steps 16 dB down to the next", loud,
          silence, stepping_in_frames_of_960.frame, stepping_in_frames_of_960.ahead, true},
     };

@@ -550,7 +550,10 @@ TEST(Decoder, KeepsEveryShortHitAfterSilence) {
     // ends; and two in AAC whose hits strike in a frame's last block, their fast fade falling away past its first 24
     // blocks; and two in Opus whose hits' fast fade bends into the codec's floor through their second frames; and three
     // in Vorbis whose hits strike in its shortest frames, their fast fade held above its line by the longer windows
-    // after: the extension, the options, how fast they fade, the seed and the gain in dB.
+    // after; and three in Opus whose hits' fast fade meets the codec's floor within its first blocks, and two whose
+    // second frames fade onto it; and three in Vorbis whose hits strike in the last block of one of its shortest
+    // frames, their loudest blocks in the next, as short; and three in AAC whose hits' fade falls off a cliff onto a
+    // floor far below it: the extension, the options, how fast they fade, the seed and the gain in dB.
     const std::tuple<const char*, const char*, int, unsigned, double> masters[] = {
         {".m4a", "-c:a aac -b:a 192k", 100, 2, 12},
         {".m4a", "-c:a aac -b:a 128k", 80, 1, 12},
@@ -627,6 +630,9 @@ TEST(Decoder, KeepsEveryShortHitAfterSilence) {
         {".ogg", "-c:a libvorbis -q:a 4", 160, 8, 15},
         {".opus", "-c:a libopus -b:a 64k", 160, 15, 15},
         {".opus", "-c:a libopus -b:a 96k", 160, 15, 18},
+        {".m4a", "-c:a aac -b:a 128k", 100, 4, 24},
+        {".m4a", "-c:a aac -b:a 192k", 160, 4, 24},
+        {".m4a", "-c:a aac -b:a 128k", 80, 7, 18},
     };
     for (const auto& [extension, options, fade, seed, gain_db] : masters)
         ExpectEveryFrameKept(ShortHitsAfterSilence(10, fade, seed), gain_db, extension, options,

@@ -398,8 +398,10 @@ TEST_P(EveryJob, KeepsEveryShortHitAfterSilenceOfALoudMaster) {
     // samples, bending down as the long window after it ends; and one in AAC whose hits strike in a frame's last block,
     // their fast fade falling away past its first 24 blocks; and one in Opus whose hits' fast fade bends into the
     // codec's floor through their second frames; and one in Vorbis whose hits strike in its shortest frames, their fast
-    // fade held above its line by the longer windows after: the extension, the options, how fast they fade, the seed
-    // and the gain in dB.
+    // fade held above its line by the longer windows after; and one in Opus whose hits' fast fade meets the codec's
+    // floor within its first blocks, and one whose second frames fade onto it; and one in Vorbis whose hits strike in
+    // the last block of one of its shortest frames; and one in AAC whose hits' fade falls off a cliff onto a floor far
+    // below it: the extension, the options, how fast they fade, the seed and the gain in dB.
     const std::tuple<const char*, const char*, int, unsigned, double> masters[] = {
         {".m4a", "-c:a aac -b:a 192k", 100, 2, 12},
         {".opus", "-c:a libopus -b:a 96k", 80, 1, 12},
@@ -433,6 +435,7 @@ TEST_P(EveryJob, KeepsEveryShortHitAfterSilenceOfALoudMaster) {
         {".opus", "-c:a libopus -b:a 96k", 160, 7, 12},
         {".ogg", "-c:a libvorbis -q:a 4", 160, 7, 12},
         {".opus", "-c:a libopus -b:a 64k", 160, 15, 15},
+        {".m4a", "-c:a aac -b:a 128k", 100, 7, 18},
     };
     for (const auto& [extension, options, fade, seed, gain_db] : masters) {
         SCOPED_TRACE(std::string(options) + ", short hits " + std::to_string(seed) + " fading by " +
