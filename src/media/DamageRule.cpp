@@ -710,6 +710,9 @@ struct FadeFollowed {
     /// Where they stand too far off it, whether the first of them may fall along a line alone and the rest off a cliff,
     /// far below it, as a codec that squashes a loud master may leave a fade in a frame as long as AAC's.
     bool off_a_cliff = false;
+    /// Whether the line is drawn from the loudest of the blocks followed rather than from the frame's loudest, as where
+    /// the hit struck in the frame's last block and its loudest blocks lie in the next.
+    bool from_the_loudest_followed = false;
 };
 
 /// The loudness of a block, in dB of the loudest, at its place from the loudest on.
@@ -895,6 +898,13 @@ bool FallsOffACliff(std::span<const BlockLoudness> blocks) {
     return false;
 }
 
+/// The blocks followed from the one that their line is drawn from: the first, or the loudest where `followed` says.
+std::span<BlockLoudness> DrawnFrom(std::span<BlockLoudness> blocks, const FadeFollowed& followed) {
+    if (!followed.from_the_loudest_followed)
+        return blocks;
+    return {std::ranges::max_element(blocks, {}, &BlockLoudness::db), blocks.end()};
+}
+
 /// Whether the sound fades from the frame's loudest block on, through the frames `through`, whole, and the frames after
 /// them, as a struck note does: the loudness of kFadeBlocks blocks at least, in dB, falls along a straight line, by
 /// kLeastFade a block at least, and stands near it, as `followed` says. Blocks that have faded below kFadeFloor of the
@@ -948,7 +958,7 @@ bool FadesAsAStruckNote(const FrameContent& frame, std::span<const FrameContent>
     if (!followed_far_enough(taken, faded) && !followed_far_enough(heard, faded - (taken - heard)))
         return false;
     const double most_deviation = followed.under_a_long_window ? kLongWindowFadeDeviation : kFadeDeviation;
-    const auto points = std::span(followed_blocks).first(kept);
+    const auto points = DrawnFrom(std::span(followed_blocks).first(kept), followed);
     const Line line(points);
     if (line.Fades(most_deviation))
         return true;
@@ -996,15 +1006,34 @@ bool BendsIntoAFloor(const FrameContent& frame) {
     return frame.block_count < kSteppingFrameBlocks;
 }
 
+/// Whether the frame's last block stands kStruckLateStep above its first, as where a hit strikes in it.
+bool StrikesInItsLastBlock(const FrameContent& frame) {
+    return frame.block_count >= 2 && frame.blocks[frame.block_count - 1] > kStruckLateStep * frame.blocks[0];
+}
+
+/// Whether a short hit strikes in the last block of a long frame, of kLongFrameBlocks and more, whose window all but
+/// leaves it out, so that its loudest blocks lie in the next frame: WMA leaves that frame's first block 15 dB above
+/// the last block before it (120 to 160 a second, at +12 to +24 dB, seed 16), so that the line drawn from that block
+/// stands 2.7 to 3.2 dB off and the hit's second frame peaks 18.3 to 18.4 dB above that block's energy; from the
+/// loudest block followed, 0.4 to 0.54 dB off, the peak 3.3 to 3.4 dB above its energy. The fade of such a hit is
+/// followed from there, and the second frame's peak weighed against that block. Of 7,200 damaged files of WMA and AC3
+/// (seeds 1 to 60), 6,480 more of short hits (seeds 61 to 240), and of both amid bands, a mix and attacks (6,480), over
+/// beds (1,620) and with 4 to 32 bit flips (9,520), none is delivered so.
+bool StrikesAsALongFrameEnds(const FrameContent& frame) {
+    return frame.block_count >= kLongFrameBlocks && StrikesInItsLastBlock(frame);
+}
+
 /// How the fade of a short hit whose own frame is `hit` is followed, by that frame's length: under a long window where
 /// it is long, past a window switch where it is as long as MP3's, down a step where it is as long as AAC's, and where
-/// it is one of the shortest, whose longer frames after may leave a fast fade stepping down, by kFastFade a block.
+/// it is one of the shortest, whose longer frames after may leave a fast fade stepping down, by kFastFade a block; from
+/// the loudest block followed where the hit struck as a long frame ends.
 FadeFollowed FollowedAsItsFrame(const FrameContent& hit) {
     const bool shortest = IsShortest(hit);
     return {.under_a_long_window = hit.block_count >= kLongFrameBlocks,
             .past_a_window_switch = SwitchesWindows(hit),
             .down_a_step = StepsDownItsFade(hit) || shortest,
-            .least_fade_down_a_step = shortest ? kFastFade : kLeastFade};
+            .least_fade_down_a_step = shortest ? kFastFade : kLeastFade,
+            .from_the_loudest_followed = StrikesAsALongFrameEnds(hit)};
 }
 
 /// How a short hit's fast fade, struck in the frame `hit`, may be held above its line: by the longer windows after it
@@ -1072,11 +1101,6 @@ bool MayBendIntoAFloorAfter(const FrameContent& hit) {
     return IsShortest(hit) || (hit.block_count >= kFadingOnLeastBlocks && hit.block_count < kSwitchingFrameBlocks);
 }
 
-/// Whether the frame's last block stands kStruckLateStep above its first, as where a hit strikes in it.
-bool StrikesInItsLastBlock(const FrameContent& frame) {
-    return frame.block_count >= 2 && frame.blocks[frame.block_count - 1] > kStruckLateStep * frame.blocks[0];
-}
-
 /// Whether a frame holds the loudest blocks of a short hit that struck in the last block of the frame before it, one of
 /// the shortest (`before`), whose window all but leaves them out: the frame's loudest block stands above each of that
 /// frame's, and its fade is followed from there as the hit's own frame's would be. Vorbis leaves such a frame 3.1 to
@@ -1116,7 +1140,9 @@ bool GoesOnWithTheFade(const FrameLevel& level, const FrameContent& frame, std::
         followed.floor_deviation = kOnwardFloorDeviation;
     if (frame.block_count >= kFadingOnLeastBlocks)
         followed.held_above_its_line = HeldAboveItsLineAfter(before);
-    return level.peak * level.peak <= kFadingOnMostPeak * LoudestBlock(before) &&
+    const float hit_loudest =
+        followed.from_the_loudest_followed ? std::max(LoudestBlock(before), LoudestBlock(frame)) : LoudestBlock(before);
+    return level.peak * level.peak <= kFadingOnMostPeak * hit_loudest &&
            (FadesAsAStruckNote(before, std::span(&frame, 1), ahead, followed) ||
             FadesFromALateStrike(frame, before, ahead));
 }

@@ -122,7 +122,9 @@ public:
     /// 1,024 samples by 1.5 dB a block at least and within 1.5 dB, those after through 1,536 samples nowhere more than
     /// 5 dB below that line, as the floor that the fast fade meets within them stands above and below it by turns; in a
     /// frame of 1,536 samples and more, whose window
-    /// spreads the hit's noise over the frame after it, through 1,536 samples only, and within 3 dB; in a frame of
+    /// spreads the hit's noise over the frame after it, through 1,536 samples only, and within 3 dB, and from the
+    /// loudest block followed where the frame's last block stands 18 dB above its first, as where the hit strikes in it
+    /// and its loudest blocks lie in the next frame; in a frame of
     /// 1,152 samples up to those, where it stands farther off, also along the line drawn without the eighth of the
     /// blocks that stand farthest off the first, or without a run of blocks within 576 samples after the loudest that
     /// all stand below it, as a codec that switches to short windows around the strike leaves a few far below the fade;
@@ -148,7 +150,8 @@ public:
     /// where it holds 128, or 512 to 1,024, as the fast fade may bend into the codec's floor past them, or meet it
     /// within them as in the hit's own frame where that holds more than 128 samples, short of 1,024, or a codec's
     /// quantization hold it above its line and then let it fall away), and whose peak stands at most 13 dB above that
-    /// block's energy, passes however far above the frames around it it stands, and however unevenly; so does one of
+    /// block's energy (or its own loudest block's, where the hit struck in the last block of a frame of 1,536 samples
+    /// and more so), passes however far above the frames around it it stands, and however unevenly; so does one of
     /// 128 samples that stands 6 dB above the hit's frame before it, as short, or follows one whose last block stands
     /// 18 dB above its first, where the hit struck in that frame's last samples, and whose octaves rise within 14 dB of
     /// a median that stands above the frames after, as it sees them. Where the hit struck in the last block of one of

@@ -486,6 +486,20 @@ ShortHit UnderALongWindow(double fade_db, double plateau_db, double plateau_fade
     return ShortHit(loudness, 0, frame_blocks, frame_blocks - 12);
 }
 
+/// A short hit struck in the last block of a frame of `frame_blocks`, which the frame's window all but leaves out: that
+/// block stands 18 dB below the next frame's first, from which the hit fades by 1.5 dB a block; the frame's blocks
+/// before it hold `before_db`.
+ShortHit StruckAsItsFrameEnds(std::size_t frame_blocks, double before_db = -INFINITY) {
+    ShortHit hit(
+        [=](int frame, std::size_t block) {
+            const double place = PlaceInTheFade(frame, block, frame_blocks, frame_blocks - 1);
+            return place == 0 ? -18 : -1.5 * (place - 1);
+        },
+        0, frame_blocks, frame_blocks - 1);
+    std::fill_n(hit.frame.blocks.begin(), frame_blocks - 1, static_cast<float>(std::pow(10, before_db / 10)));
+    return hit;
+}
+
 /// Of a short hit after silence, which fades within its first frame, the median octave stands far above the frames
 /// after it; but its loudness falls along a line, block by block. Damage that fades from frame to frame steps.
 TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
@@ -688,6 +702,9 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
     const ShortHit falling_off_a_cliff_in_frames_of_960 = off_a_cliff(1.2, 22, 7, 15);
     const ShortHit falling_off_a_cliff_onto_a_plateau = off_a_cliff(1.5, 22, 7, 16, true);
     const ShortHit zigzagging_off_a_cliff = off_a_cliff(1.2, 22, 7, 16, false, 2);
+    const ShortHit struck_as_a_long_frame_ends = StruckAsItsFrameEnds(32);
+    const ShortHit struck_as_a_shorter_frame_ends = StruckAsItsFrameEnds(16);
+    const ShortHit struck_after_a_bed_as_its_frame_ends = StruckAsItsFrameEnds(32, -30);
     const ShortHit stepping_down_as_a_frame_begins = off_a_cliff(1.2, 9, 11, 16, false, 0, 0);
     const ShortHit stepping_in_frames_of_960([](int frame, std::size_t) { return -16.0 * frame; }, 0, 15);
     // Two blocks that stand 20 dB above a fade, within the hit's frame.
@@ -820,6 +837,12 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
          falling_off_a_cliff_onto_a_plateau.frame, falling_off_a_cliff_onto_a_plateau.ahead, true},
         {"damage that holds its level through each frame of 960 samples and steps 16 dB down to the next", loud,
          silence, stepping_in_frames_of_960.frame, stepping_in_frames_of_960.ahead, true},
+        {"a short hit struck in the last block of a frame of 2,048 samples, its loudest blocks in the next", loud,
+         silence, struck_as_a_long_frame_ends.frame, struck_as_a_long_frame_ends.ahead, false},
+        {"a frame of 1,024 samples struck so", loud, silence, struck_as_a_shorter_frame_ends.frame,
+         struck_as_a_shorter_frame_ends.ahead, true},
+        {"a frame of 2,048 samples struck so, whose blocks before hold a bed only 12 dB below its last", loud, silence,
+         struck_after_a_bed_as_its_frame_ends.frame, struck_after_a_bed_as_its_frame_ends.ahead, true},
     };
     for (const ContentCase& c : cases)
         EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
@@ -858,6 +881,23 @@ TEST(DamageRule, TellsAShortHitsSecondFrameFromAFewSamplesOfDamage) {
         return hit;
     };
     const ShortHit fast_after_a_late_strike = struck_late(2, 32, false);
+    // That hit struck as a frame of `frame_blocks` ends, whose frame's energy stands 18 dB below the second frame's,
+    // the second frame's seventh octave 20 dB above its others, and the frames after falling by 16 dB a frame.
+    const auto struck_as_its_frame_ends = [](std::size_t frame_blocks) {
+        ShortHit hit = StruckAsItsFrameEnds(frame_blocks);
+        hit.frame.energy = Content(-30).energy;
+        for (std::size_t after = 0; after < hit.ahead.size(); ++after)
+            hit.ahead[after].energy = Content(-12 - 16 * static_cast<double>(after)).energy;
+        hit.ahead[0].energy = Content(-12, {{6, 20}}).energy;
+        return hit;
+    };
+    const ShortHit after_a_long_frame_ends = struck_as_its_frame_ends(32);
+    const ShortHit after_a_shorter_frame_ends = struck_as_its_frame_ends(16);
+    // Before the frame that the hit struck in, a bed 8 dB below its second frame, so that the second frame is told by
+    // how it goes on with the fade alone.
+    const auto behind_over_a_bed = [](const ShortHit& hit) {
+        return std::vector<FrameContent>{hit.frame, Content(-20), Content(-20), Content(-20)};
+    };
     const ShortHit uneven_after_a_late_strike = struck_late(1, 16, true);
     // The first 128 samples of a hit's second frame in a frame of their own, as Vorbis's short frames are, and the rest
     // of it in the next frame, `rest_db` loud.
@@ -1032,6 +1072,15 @@ TEST(DamageRule, TellsAShortHitsSecondFrameFromAFewSamplesOfDamage) {
          ahead(fading_in_a_short_frame), false},
         {"the first 128 samples of that uneven frame, in a frame of their own", Level(0, -14),
          behind(uneven_in_a_short_frame), uneven_in_a_short_frame.ahead[0], ahead(uneven_in_a_short_frame), true},
+        {"the second frame of a hit struck in the last block of a frame of 2,048 samples, its loudest 18 dB above it",
+         Level(3, -12), behind_over_a_bed(after_a_long_frame_ends), after_a_long_frame_ends.ahead[0],
+         ahead(after_a_long_frame_ends), false},
+        {"a frame like it, a few samples of which peak 14 dB above its loudest block", Level(14, -12),
+         behind_over_a_bed(after_a_long_frame_ends), after_a_long_frame_ends.ahead[0], ahead(after_a_long_frame_ends),
+         true},
+        {"a frame like it after a frame of 1,024 samples struck so", Level(3, -12),
+         behind_over_a_bed(after_a_shorter_frame_ends), after_a_shorter_frame_ends.ahead[0],
+         ahead(after_a_shorter_frame_ends), true},
         {"a frame like that fast one, a few samples of which peak 14 dB above the hit's loudest block", Level(14, -14),
          behind(fast_after_a_late_strike), fast_after_a_late_strike.ahead[0], ahead(fast_after_a_late_strike), true},
         {"a frame like it that holds its level, 32 dB above the next", Level(0, -14),
