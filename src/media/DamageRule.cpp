@@ -204,6 +204,17 @@ constexpr std::size_t kLongFrameBlocks = 24;
 /// 2.7 dB in WMA, and in AC3 within 3 dB but for 6 of 371 frames, which reach 3.75 dB. Through the hit's second frame,
 /// whose window holds the fade as it bends, 2.1 to 2.4 dB off (WMA).
 constexpr double kLongWindowFadeDeviation = 3;
+/// 2,048 samples. In a frame this long (WMA's), the window holds a fast fade further off its line through the hit's
+/// second frame where a loud master raises it: 3.14 to 3.6 dB, falling by 0.73 to 0.86 dB a block (WMA at +24 dB, 120
+/// to 160 a second, seeds 1, 3, 4, 6, 12 and 15). There a second frame whose fade falls by kFastFade a block at least
+/// is followed within kLongestWindowOnwardDeviation: WMA damage amid a band, of +3.4 dBFS, goes on so within 3.37 dB,
+/// but falls by 0.3 dB a block. Of 3,600 damaged files of WMA (seeds 1 to 60), 3,240 more of short hits (seeds 61 to
+/// 240), and of its damage amid bands, a mix and attacks (3,240), over beds (540, at +18 dB) and with 4 to 32 bit flips
+/// (8,160), none is delivered so. AC3's frames, shorter, are not followed so: AC3 damage amid a band, of +3.7 dBFS,
+/// passed a bound of 3.5 dB.
+constexpr std::size_t kLongestWindowBlocks = 32;
+/// 3.75 dB.
+constexpr double kLongestWindowOnwardDeviation = 3.75;
 /// 1,152 samples. In a frame this long (MP3's), short of kLongFrameBlocks, a codec that switches to short windows
 /// around a short hit may leave a few blocks just after the strike far below its fade (two or three blocks, up to 10 dB
 /// below it), so that its blocks stand 2 to 2.3 dB off their line: where they stand too far off it, it is drawn again
@@ -690,9 +701,11 @@ constexpr HeldAbove kHeldOnAFloor{.line_blocks = kFloorMetBlocks, .most_below = 
 
 /// How a struck note's fade is followed into the frames after it.
 struct FadeFollowed {
-    /// Through kFadeBlocks blocks only, within kLongWindowFadeDeviation, as past them a long window's noise holds on;
-    /// else through whole frames, kFadeBlocks blocks at least, within kFadeDeviation of its line.
+    /// Through kFadeBlocks blocks only, within kLongWindowFadeDeviation, as past them a long window's noise holds on,
+    /// or within `fast_fade_deviation` where it falls by kFastFade a block at least; else through whole frames,
+    /// kFadeBlocks blocks at least, within kFadeDeviation of its line.
     bool under_a_long_window = false;
+    double fast_fade_deviation = kLongWindowFadeDeviation;
     /// Where the blocks stand too far off their line, whether it is drawn again without the kLeftOutShare of them that
     /// stand farthest off it, as a codec that switches windows around the strike leaves a few far below the fade.
     bool past_a_window_switch = false;
@@ -898,6 +911,12 @@ bool FallsOffACliff(std::span<const BlockLoudness> blocks) {
     return false;
 }
 
+/// Whether a fade under a long window falls along its `line` by kFastFade a block at least, within the deviation that
+/// `followed` lets such a fade stand off it.
+bool FallsFastUnderALongWindow(const Line& line, const FadeFollowed& followed) {
+    return followed.under_a_long_window && line.slope <= -kFastFade && line.deviation <= followed.fast_fade_deviation;
+}
+
 /// The blocks followed from the one that their line is drawn from: the first, or the loudest where `followed` says.
 std::span<BlockLoudness> DrawnFrom(std::span<BlockLoudness> blocks, const FadeFollowed& followed) {
     if (!followed.from_the_loudest_followed)
@@ -960,7 +979,7 @@ bool FadesAsAStruckNote(const FrameContent& frame, std::span<const FrameContent>
     const double most_deviation = followed.under_a_long_window ? kLongWindowFadeDeviation : kFadeDeviation;
     const auto points = DrawnFrom(std::span(followed_blocks).first(kept), followed);
     const Line line(points);
-    if (line.Fades(most_deviation))
+    if (line.Fades(most_deviation) || FallsFastUnderALongWindow(line, followed))
         return true;
     const auto points_before = [&](double place) {
         return std::ranges::partition_point(points, [&](const BlockLoudness& block) { return block.place < place; });
@@ -1140,6 +1159,8 @@ bool GoesOnWithTheFade(const FrameLevel& level, const FrameContent& frame, std::
         followed.floor_deviation = kOnwardFloorDeviation;
     if (frame.block_count >= kFadingOnLeastBlocks)
         followed.held_above_its_line = HeldAboveItsLineAfter(before);
+    if (before.block_count >= kLongestWindowBlocks)
+        followed.fast_fade_deviation = kLongestWindowOnwardDeviation;
     const float hit_loudest =
         followed.from_the_loudest_followed ? std::max(LoudestBlock(before), LoudestBlock(frame)) : LoudestBlock(before);
     return level.peak * level.peak <= kFadingOnMostPeak * hit_loudest &&

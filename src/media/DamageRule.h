@@ -145,28 +145,29 @@ public:
     /// next frame and second loudest frame after it stand 6 dB above each frame before, is an attack where its octaves
     /// rise so too. A short hit's second frame of 512 samples and more, whose blocks fall on along the line from the
     /// hit's loudest block before it, as the attack's do (within 3 dB where the hit's frame holds 1,536 samples and
-    /// more, drawn again so where it holds 1,152 samples, stepping down so where it holds 1,024, or 128, by 0.5 dB a
-    /// block at least, or held above the line of its first 640 samples so, or through its first 1,536 samples alone
-    /// where it holds 128, or 512 to 1,024, as the fast fade may bend into the codec's floor past them, or meet it
-    /// within them as in the hit's own frame where that holds more than 128 samples, short of 1,024, or a codec's
-    /// quantization hold it above its line and then let it fall away), and whose peak stands at most 13 dB above that
-    /// block's energy (or its own loudest block's, where the hit struck in the last block of a frame of 1,536 samples
-    /// and more so), passes however far above the frames around it it stands, and however unevenly; so does one of
-    /// 128 samples that stands 6 dB above the hit's frame before it, as short, or follows one whose last block stands
-    /// 18 dB above its first, where the hit struck in that frame's last samples, and whose octaves rise within 14 dB of
-    /// a median that stands above the frames after, as it sees them. Where the hit struck in the last block of one of
-    /// the shortest frames so, a second frame whose loudest block stands above each of that frame's may fall along the
-    /// line from its own loudest block instead, as the hit's own frame is followed. Any other frame is weighed, octave
-    /// by octave, against the second loudest of all the frames around: its octaves rise alike, within 10 dB of their
-    /// median, which is at most 30 dB, and its peak stands at most 13.5 dB above its energy; or none of them rises by
-    /// more than 3 dB above the frame just before it, which was delivered, as an attack's second frame. A hit that
-    /// begins in the frame, whose next two frames stand 6 dB above the frame before it, where no frame before it was
-    /// silenced, may stand however far above its energy; so may a shorter second frame of a short hit that goes on so.
-    /// A hit amid a loud passage, as a crash and a kick on a downbeat of a chorus, may rise within 14 dB of a median of
-    /// at most 6 dB where its next two frames both stand 1 dB above the frame before it, and within 12.5 dB where they
-    /// fall back by less than 4 dB. A hit that begins late in its frame, after the bar's tail, passes however unevenly
-    /// it rises where its next two frames go on so, with no frame before it silenced, and hold more of it: its median
-    /// octave stands 6 dB or more below the frames around, and none rises 10 dB above them.
+    /// more, and 3.75 dB where it holds 2,048 and the fade falls by 0.5 dB a block at least, drawn again so where it
+    /// holds 1,152 samples, stepping down so where it holds 1,024, or 128, by 0.5 dB a block at least, or held above
+    /// the line of its first 640 samples so, or through its first 1,536 samples alone where it holds 128, or 512 to
+    /// 1,024, as the fast fade may bend into the codec's floor past them, or meet it within them as in the hit's own
+    /// frame where that holds more than 128 samples, short of 1,024, or a codec's quantization hold it above its line
+    /// and then let it fall away), and whose peak stands at most 13 dB above that block's energy (or its own loudest
+    /// block's, where the hit struck in the last block of a frame of 1,536 samples and more so), passes however far
+    /// above the frames around it it stands, and however unevenly; so does one of 128 samples that stands 6 dB above
+    /// the hit's frame before it, as short, or follows one whose last block stands 18 dB above its first, where the hit
+    /// struck in that frame's last samples, and whose octaves rise within 14 dB of a median that stands above the
+    /// frames after, as it sees them. Where the hit struck in the last block of one of the shortest frames so, a second
+    /// frame whose loudest block stands above each of that frame's may fall along the line from its own loudest block
+    /// instead, as the hit's own frame is followed. Any other frame is weighed, octave by octave, against the second
+    /// loudest of all the frames around: its octaves rise alike, within 10 dB of their median, which is at most 30 dB,
+    /// and its peak stands at most 13.5 dB above its energy; or none of them rises by more than 3 dB above the frame
+    /// just before it, which was delivered, as an attack's second frame. A hit that begins in the frame, whose next two
+    /// frames stand 6 dB above the frame before it, where no frame before it was silenced, may stand however far above
+    /// its energy; so may a shorter second frame of a short hit that goes on so. A hit amid a loud passage, as a crash
+    /// and a kick on a downbeat of a chorus, may rise within 14 dB of a median of at most 6 dB where its next two
+    /// frames both stand 1 dB above the frame before it, and within 12.5 dB where they fall back by less than 4 dB. A
+    /// hit that begins late in its frame, after the bar's tail, passes however unevenly it rises where its next two
+    /// frames go on so, with no frame before it silenced, and hold more of it: its median octave stands 6 dB or more
+    /// below the frames around, and none rises 10 dB above them.
     ///
     /// A lone hit over a quiet bed, where no frame before it was silenced, strikes within a block of 64 samples, 9 dB
     /// above the bed that the frame before it ended on, which the frame holds up to there, and is loudest as it

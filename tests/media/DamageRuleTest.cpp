@@ -891,6 +891,24 @@ TEST(DamageRule, TellsAShortHitsSecondFrameFromAFewSamplesOfDamage) {
         hit.ahead[0].energy = Content(-12, {{6, 20}}).energy;
         return hit;
     };
+    // A hit in one of WMA's frames of 2,048 samples, or of `frame_blocks`, struck 12 blocks before its end, whose fade,
+    // by `fade_db` a block, stands `zigzag_db` above and below its line by turns; its second frame's seventh octave
+    // stands 20 dB above its others.
+    const auto zigzagging_under_a_long_window = [](double zigzag_db, std::size_t frame_blocks = 32,
+                                                   double fade_db = 1.5) {
+        ShortHit hit(
+            [=](int frame, std::size_t block) {
+                const double place = PlaceInTheFade(frame, block, frame_blocks, frame_blocks - 12);
+                return -fade_db * place + (static_cast<int>(place) % 2 == 0 ? zigzag_db : -zigzag_db);
+            },
+            0, frame_blocks, frame_blocks - 12);
+        hit.ahead[0].energy = Content(-16, {{6, 20}}).energy;
+        return hit;
+    };
+    const ShortHit far_off_in_frames_of_2048 = zigzagging_under_a_long_window(3.4);
+    const ShortHit further_off_in_frames_of_2048 = zigzagging_under_a_long_window(4);
+    const ShortHit far_off_in_frames_of_1536 = zigzagging_under_a_long_window(3.4, 24);
+    const ShortHit slowly_far_off_in_frames_of_2048 = zigzagging_under_a_long_window(3.4, 32, 0.3);
     const ShortHit after_a_long_frame_ends = struck_as_its_frame_ends(32);
     const ShortHit after_a_shorter_frame_ends = struck_as_its_frame_ends(16);
     // Before the frame that the hit struck in, a bed 8 dB below its second frame, so that the second frame is told by
@@ -1072,6 +1090,15 @@ TEST(DamageRule, TellsAShortHitsSecondFrameFromAFewSamplesOfDamage) {
          ahead(fading_in_a_short_frame), false},
         {"the first 128 samples of that uneven frame, in a frame of their own", Level(0, -14),
          behind(uneven_in_a_short_frame), uneven_in_a_short_frame.ahead[0], ahead(uneven_in_a_short_frame), true},
+        {"the second frame of a hit in a frame of 2,048 samples whose fade stands 3.4 dB off its line by turns",
+         Level(0, -16), behind(far_off_in_frames_of_2048), far_off_in_frames_of_2048.ahead[0],
+         ahead(far_off_in_frames_of_2048), false},
+        {"a frame like it 4 dB off", Level(0, -16), behind(further_off_in_frames_of_2048),
+         further_off_in_frames_of_2048.ahead[0], ahead(further_off_in_frames_of_2048), true},
+        {"a frame like it after a frame of 1,536 samples", Level(0, -16), behind(far_off_in_frames_of_1536),
+         far_off_in_frames_of_1536.ahead[0], ahead(far_off_in_frames_of_1536), true},
+        {"a frame like it whose fade falls by 0.3 dB a block", Level(0, -16), behind(slowly_far_off_in_frames_of_2048),
+         slowly_far_off_in_frames_of_2048.ahead[0], ahead(slowly_far_off_in_frames_of_2048), true},
         {"the second frame of a hit struck in the last block of a frame of 2,048 samples, its loudest 18 dB above it",
          Level(3, -12), behind_over_a_bed(after_a_long_frame_ends), after_a_long_frame_ends.ahead[0],
          ahead(after_a_long_frame_ends), false},

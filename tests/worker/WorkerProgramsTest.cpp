@@ -401,8 +401,9 @@ TEST_P(EveryJob, KeepsEveryShortHitAfterSilenceOfALoudMaster) {
     // fade held above its line by the longer windows after; and one in Opus whose hits' fast fade meets the codec's
     // floor within its first blocks, and one whose second frames fade onto it; and one in Vorbis whose hits strike in
     // the last block of one of its shortest frames; and one in AAC whose hits' fade falls off a cliff onto a floor far
-    // below it; and one in WMA whose hits strike in the last block of a long frame, their loudest blocks in the next:
-    // the extension, the options, how fast they fade, the seed and the gain in dB.
+    // below it; and one in WMA whose hits strike in the last block of a long frame, their loudest blocks in the next,
+    // and one whose hits' second frames a loud master leaves far off their line: the extension, the options, how fast
+    // they fade, the seed and the gain in dB.
     const std::tuple<const char*, const char*, int, unsigned, double> masters[] = {
         {".m4a", "-c:a aac -b:a 192k", 100, 2, 12},
         {".opus", "-c:a libopus -b:a 96k", 80, 1, 12},
@@ -438,6 +439,7 @@ TEST_P(EveryJob, KeepsEveryShortHitAfterSilenceOfALoudMaster) {
         {".opus", "-c:a libopus -b:a 64k", 160, 15, 15},
         {".m4a", "-c:a aac -b:a 128k", 100, 7, 18},
         {".wma", "-c:a wmav2", 120, 16, 15},
+        {".wma", "-c:a wmav2", 120, 1, 24},
     };
     for (const auto& [extension, options, fade, seed, gain_db] : masters) {
         SCOPED_TRACE(std::string(options) + ", short hits " + std::to_string(seed) + " fading by " +
