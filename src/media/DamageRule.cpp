@@ -1147,7 +1147,9 @@ bool FadesFromALateStrike(const FrameContent& frame, const FrameContent& before,
 /// (seeds 1 to 240), 6,480 of AAC and 21,600 of Opus (seeds 61 to 240), none is delivered so. After a hit in a frame
 /// as long as Opus's or shorter, other than one of the shortest, the fade may meet the floor within those blocks as in
 /// the hit's own frame. Or the frame holds the loudest blocks of a hit that struck in the last block of the frame
-/// before, and falls from them.
+/// before, and falls from them. Where the hit struck as one of WMA's or AC3's long frames ends, its loudest block may
+/// lie in this frame, against which the peak is weighed then; and after one of WMA's, a fast fade may stand as far off
+/// its line as kLongestWindowOnwardDeviation.
 bool GoesOnWithTheFade(const FrameLevel& level, const FrameContent& frame, std::span<const FrameContent> behind,
                        std::span<const FrameContent> ahead) {
     if (behind.empty())
