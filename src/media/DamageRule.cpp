@@ -273,14 +273,20 @@ constexpr double kOnwardFloorDeviation = 1.5;
 /// 0.4 to 1.4 dB of a line through this many (at +6 to +24 dB, seeds 1 to 8), and then some 0.7 dB a block through
 /// about as many more before it bends down as those windows end, 2.2 to 3.7 dB off one line through them all and
 /// neither stepping down nor bending into the floor. Where the first blocks fall along a line so, by kHeldLeastFade a
-/// block at least, within kHeldDeviation, and none of those after them, through kFadeBlocks, stands further below it,
-/// the fade is followed. Of 36,000 damaged files of every lossy codec (seeds 1 to 60), 22,680 of Vorbis (seeds 1 to
-/// 240) and 6,480 of AAC (seeds 61 to 240), none is delivered so.
+/// block at least, within kHeldDeviation, and none of those after them, through kFadeBlocks, stands more than
+/// kLongerWindowsDip below it, the fade is followed. Of 36,000 damaged files of every lossy codec (seeds 1 to 60),
+/// 22,680 of Vorbis (seeds 1 to 240) and 6,480 of AAC (seeds 61 to 240), none is delivered so.
 constexpr std::size_t kHeldFadeBlocks = 10;
 /// 1.5 dB a block: a fade this fast at least, as a hit's is through those first blocks.
 constexpr double kHeldLeastFade = 1.5;
 /// 1.5 dB.
 constexpr double kHeldDeviation = 1.5;
+/// 12 dB. Those blocks after may dip below the line too, where those windows change: a few blocks of the frame after
+/// the first of 576 samples stand 1.9 to 11.9 dB below the line through the first kHeldFadeBlocks before the fade
+/// comes back to it (160 a second, at +6 to +18 dB, seeds 2 to 5, 10 and 13), and the rest up to 13.3 dB above it. Of
+/// 32,400 damaged files of every lossy codec (seeds 0 to 59, amid a mix, a band, attacks, short hits and beds, at
+/// their level and 12 dB louder) and 19,440 of Vorbis (seeds 60 to 239), none is delivered so that was not before.
+constexpr double kLongerWindowsDip = 12;
 /// 16 blocks. Or a fast fade in a frame as long as Opus's meets the codec's floor within kFadeBlocks blocks: it falls
 /// by 1.8 to 2 dB a block through the first 17 or 18 blocks from the hit's loudest on, within 0.8 to 1.3 dB of a line
 /// through this many, and then onto a floor 33 to 35 dB below the loudest that falls by some 0.5 dB a block and
@@ -694,8 +700,8 @@ struct HeldAbove {
     double most_below;
 };
 
-/// As the longer windows after one of the shortest frames hold a fast fade.
-constexpr HeldAbove kHeldByLongerWindows{.line_blocks = kHeldFadeBlocks, .most_below = kHeldDeviation};
+/// As the longer windows after one of the shortest frames hold a fast fade, or let it dip as they change.
+constexpr HeldAbove kHeldByLongerWindows{.line_blocks = kHeldFadeBlocks, .most_below = kLongerWindowsDip};
 /// As a codec's floor that a fast fade meets holds it, in a frame shorter than kSteppingFrameBlocks (as Opus's).
 constexpr HeldAbove kHeldOnAFloor{.line_blocks = kFloorMetBlocks, .most_below = kFloorJitter};
 
@@ -1159,7 +1165,10 @@ bool GoesOnWithTheFade(const FrameLevel& level, const FrameContent& frame, std::
     followed.into_a_floor = MayBendIntoAFloorAfter(before) && frame.block_count >= kFadingOnLeastBlocks;
     if (BendsIntoAFloor(before) && !IsShortest(before))
         followed.floor_deviation = kOnwardFloorDeviation;
-    if (frame.block_count >= kFadingOnLeastBlocks)
+    // The hit's loudest block may be all that one of the shortest frames, struck in its last block, holds of it: so
+    // short a second frame goes on with the fade that the longer windows after hold. After one that ends less steeply,
+    // damage passes so (Vorbis, 14 dB, amid short hits 12 dB louder).
+    if (frame.block_count >= kFadingOnLeastBlocks || (IsShortest(before) && StrikesInItsLastBlock(before)))
         followed.held_above_its_line = HeldAboveItsLineAfter(before);
     if (before.block_count >= kLongestWindowBlocks)
         followed.fast_fade_deviation = kLongestWindowOnwardDeviation;

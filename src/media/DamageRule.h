@@ -137,7 +137,8 @@ public:
     /// as a codec that squashes a loud master may leave the fade falling off a cliff; along two lines so too in a frame
     /// of 128 samples, by 0.5 dB a block at least, as the long window after it may leave a fast fade stepping down; or
     /// there through its first 640 samples, by 1.5 dB a block at least and within 1.5 dB, those after through 1,536
-    /// samples nowhere more than 1.5 dB below that line, as the longer windows after hold a fast fade above it. Where
+    /// samples nowhere more than 12 dB below that line, as the longer windows after hold a fast fade above it, or let
+    /// it dip below as they change. Where
     /// the next frame falls back to those before, it is a burst, however like the note after it. Such a short hit
     /// passes too where the frame just before holds its lead-in, which a codec's long window spreads back over it, if
     /// the mean of that frame's blocks stands 10 dB below the hit's loudest block, and the hit is an attack so after
@@ -157,17 +158,18 @@ public:
     /// struck in that frame's last samples, and whose octaves rise within 14 dB of a median that stands above the
     /// frames after, as it sees them. Where the hit struck in the last block of one of the shortest frames so, a second
     /// frame whose loudest block stands above each of that frame's may fall along the line from its own loudest block
-    /// instead, as the hit's own frame is followed. Any other frame is weighed, octave by octave, against the second
-    /// loudest of all the frames around: its octaves rise alike, within 10 dB of their median, which is at most 30 dB,
-    /// and its peak stands at most 13.5 dB above its energy; or none of them rises by more than 3 dB above the frame
-    /// just before it, which was delivered, as an attack's second frame. A hit that begins in the frame, whose next two
-    /// frames stand 6 dB above the frame before it, where no frame before it was silenced, may stand however far above
-    /// its energy; so may a shorter second frame of a short hit that goes on so. A hit amid a loud passage, as a crash
-    /// and a kick on a downbeat of a chorus, may rise within 14 dB of a median of at most 6 dB where its next two
-    /// frames both stand 1 dB above the frame before it, and within 12.5 dB where they fall back by less than 4 dB. A
-    /// hit that begins late in its frame, after the bar's tail, passes however unevenly it rises where its next two
-    /// frames go on so, with no frame before it silenced, and hold more of it: its median octave stands 6 dB or more
-    /// below the frames around, and none rises 10 dB above them.
+    /// instead, as the hit's own frame is followed, and one of 128 samples may go on with a fade held above its line,
+    /// or dipping below it, as one of 512 samples and more may. Any other frame is weighed, octave by octave, against
+    /// the second loudest of all the frames around: its octaves rise alike, within 10 dB of their median, which is at
+    /// most 30 dB, and its peak stands at most 13.5 dB above its energy; or none of them rises by more than 3 dB above
+    /// the frame just before it, which was delivered, as an attack's second frame. A hit that begins in the frame,
+    /// whose next two frames stand 6 dB above the frame before it, where no frame before it was silenced, may stand
+    /// however far above its energy; so may a shorter second frame of a short hit that goes on so. A hit amid a loud
+    /// passage, as a crash and a kick on a downbeat of a chorus, may rise within 14 dB of a median of at most 6 dB
+    /// where its next two frames both stand 1 dB above the frame before it, and within 12.5 dB where they fall back by
+    /// less than 4 dB. A hit that begins late in its frame, after the bar's tail, passes however unevenly it rises
+    /// where its next two frames go on so, with no frame before it silenced, and hold more of it: its median octave
+    /// stands 6 dB or more below the frames around, and none rises 10 dB above them.
     ///
     /// A lone hit over a quiet bed, where no frame before it was silenced, strikes within a block of 64 samples, 9 dB
     /// above the bed that the frame before it ended on, which the frame holds up to there, and is loudest as it

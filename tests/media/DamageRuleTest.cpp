@@ -1236,7 +1236,8 @@ TEST(DamageRule, TellsAShortHitWhoseFrameBeforeHoldsItsLeadInFromDamage) {
 /// the frames after it, of 576 samples and then of 1,024, as its long windows after them give. `loudness(place)` gives
 /// the loudness of each block in dB, from the hit's loudest, its frame's second block, on. Its tone, of 820 Hz, so
 /// short a frame spreads over the octaves around it; the frames after, longer, hold it in its own, and see it spread
-/// so as a frame of 128 samples would. The frames after stand 12 dB below it and fall by 16 dB a frame.
+/// so as a frame of 128 samples would. The frames after stand 12 dB below it and fall by 16 dB a frame. The first of
+/// them holds `first_after` blocks.
 struct InTheShortestFrames {
     static constexpr std::array<double, FrameContent::kOctaves> kSpread{3e-4, 1.8e-2, 0.72, 0.26,
                                                                         4e-5, 2e-6,   1e-7, 3e-8};
@@ -1253,13 +1254,13 @@ struct InTheShortestFrames {
         return energy;
     }
 
-    template <class Loudness> explicit InTheShortestFrames(Loudness loudness) {
+    template <class Loudness> explicit InTheShortestFrames(Loudness loudness, std::size_t first_after = 9) {
         frame = Timed(FrameContent{}, {-90, loudness(0.0)});
         frame.energy = frame.short_window_energy = kSpread;
         double place = 1;
         for (int after = 0; after < 8; ++after) {
             std::vector<double> blocks;
-            for (std::size_t block = 0; block < (after == 0 ? 9U : 16U); ++block)
+            for (std::size_t block = 0; block < (after == 0 ? first_after : 16U); ++block)
                 blocks.push_back(loudness(place++));
             FrameContent next = Timed(FrameContent{}, blocks);
             next.energy = Scaled(kHeld, -12.0 - 16.0 * after);
@@ -1287,20 +1288,36 @@ TEST(DamageRule, TellsAShortHitInTheShortestFramesFromDamage) {
     // where `zigzagging`, is held to `held_db` a block through the next 12, 2 dB above and below that by turns, as
     // the longer windows after may hold it, but for four blocks `dip_db` below, and then bends down by 4 dB a block as
     // they end.
-    const auto held_above_its_line = [](double fade_db, double held_db, bool zigzagging, double dip_db = 0) {
-        return InTheShortestFrames([=](double place) {
-            const double turn = static_cast<int>(place) % 2 == 0 ? 1 : -1;
-            if (place < 10)
-                return -fade_db * place + (zigzagging ? 2.5 * turn : 0);
-            const double dip = place >= 14 && place < 18 ? dip_db : 0;
-            return -10 * fade_db - held_db * (std::min(place, 22.0) - 10) - 4 * std::max(0.0, place - 22) + 2 * turn -
-                   dip;
-        });
+    const auto held_above_its_line = [](double fade_db, double held_db, bool zigzagging, double dip_db = 0,
+                                        std::size_t first_after = 9) {
+        return InTheShortestFrames(
+            [=](double place) {
+                const double turn = static_cast<int>(place) % 2 == 0 ? 1 : -1;
+                if (place < 10)
+                    return -fade_db * place + (zigzagging ? 2.5 * turn : 0);
+                const double dip = place >= 14 && place < 18 ? dip_db : 0;
+                return -10 * fade_db - held_db * (std::min(place, 22.0) - 10) - 4 * std::max(0.0, place - 22) +
+                       2 * turn - dip;
+            },
+            first_after);
     };
     const InTheShortestFrames held_by_the_windows_after = held_above_its_line(2, 0.7, false);
     const InTheShortestFrames held_after_zigzagging = held_above_its_line(2, 0.7, true);
     const InTheShortestFrames rising_after_a_slow_fade = held_above_its_line(0.5, -0.5, false);
-    const InTheShortestFrames dipping_below_its_line = held_above_its_line(2, 0.7, false, 16);
+    const InTheShortestFrames dipping_below_its_line = held_above_its_line(2, 0.7, false, 10);
+    const InTheShortestFrames dipping_far_below_its_line = held_above_its_line(2, 0.7, false, 18);
+    // That held fade after a hit struck in the last block of its frame, whose second frame is as short, 2 dB above it
+    // and 14 dB above its energy at its peak; and after one whose frame ends only 13 dB above where it begins.
+    InTheShortestFrames held_through_a_short_second = held_above_its_line(2, 0.7, false, 0, 2);
+    held_through_a_short_second.ahead.front().energy = held_through_a_short_second.ahead.front().short_window_energy =
+        InTheShortestFrames::Scaled(InTheShortestFrames::kSpread, 2);
+    const FrameLevel going_on_far_above_its_energy = Level(12, -2);
+    const std::vector<FrameContent> short_second_ahead(held_through_a_short_second.ahead.begin() + 1,
+                                                       held_through_a_short_second.ahead.end());
+    const std::vector<FrameContent> short_second_behind{held_through_a_short_second.frame, FrameContent{},
+                                                        FrameContent{}, FrameContent{}};
+    std::vector<FrameContent> short_second_after_a_low_step = short_second_behind;
+    short_second_after_a_low_step.front().blocks[0] = static_cast<float>(std::pow(10, -1.3));
     InTheShortestFrames loud_in_its_seventh_octave = fading;
     loud_in_its_seventh_octave.frame.energy[6] = 0.3;
     loud_in_its_seventh_octave.frame.short_window_energy = loud_in_its_seventh_octave.frame.energy;
@@ -1367,8 +1384,15 @@ TEST(DamageRule, TellsAShortHitInTheShortestFramesFromDamage) {
          rising_after_a_slow_fade.frame, rising_after_a_slow_fade.ahead, true},
         {"a frame like it whose first blocks stand 2.5 dB off their line by turns", loud, silence,
          held_after_zigzagging.frame, held_after_zigzagging.ahead, true},
-        {"a frame like it four of whose blocks after those dip 16 dB, below their line", loud, silence,
-         dipping_below_its_line.frame, dipping_below_its_line.ahead, true},
+        {"a frame like it four of whose blocks after those dip 10 dB, below their line, as those windows change", loud,
+         silence, dipping_below_its_line.frame, dipping_below_its_line.ahead, false},
+        {"a frame like it four of whose blocks after those dip 18 dB", loud, silence, dipping_far_below_its_line.frame,
+         dipping_far_below_its_line.ahead, true},
+        {"the second frame of such a hit, as short, where the hit struck in the last block of its own",
+         going_on_far_above_its_energy, short_second_behind, held_through_a_short_second.ahead.front(),
+         short_second_ahead, false},
+        {"a frame like it after one that ends only 13 dB above where it begins", going_on_far_above_its_energy,
+         short_second_after_a_low_step, held_through_a_short_second.ahead.front(), short_second_ahead, true},
         {"a frame of 256 samples that holds what that hit does", loud, silence, in_a_longer_frame.frame,
          in_a_longer_frame.ahead, true},
         {"a short hit in such a frame that stands 4 dB above the frames after in its median octave", loud, silence,

@@ -554,8 +554,10 @@ TEST(Decoder, KeepsEveryShortHitAfterSilence) {
     // second frames fade onto it; and three in Vorbis whose hits strike in the last block of one of its shortest
     // frames, their loudest blocks in the next, as short; and three in AAC whose hits' fade falls off a cliff onto a
     // floor far below it; and two in WMA whose hits strike in the last block of a long frame, their loudest blocks in
-    // the next, and two whose hits' second frames a loud master leaves far off their line: the extension, the options,
-    // how fast they fade, the seed and the gain in dB.
+    // the next, and two whose hits' second frames a loud master leaves far off their line; and two in Vorbis whose
+    // hits strike in its shortest frames, their fast fade dipping far below its line where the longer windows after
+    // change, and one whose hits strike in the last block of one of them, the next, as short, going on with that fade:
+    // the extension, the options, how fast they fade, the seed and the gain in dB.
     const std::tuple<const char*, const char*, int, unsigned, double> masters[] = {
         {".m4a", "-c:a aac -b:a 192k", 100, 2, 12},
         {".m4a", "-c:a aac -b:a 128k", 80, 1, 12},
@@ -639,6 +641,9 @@ TEST(Decoder, KeepsEveryShortHitAfterSilence) {
         {".wma", "-c:a wmav2", 160, 16, 18},
         {".wma", "-c:a wmav2", 140, 4, 24},
         {".wma", "-c:a wmav2", 160, 12, 24},
+        {".ogg", "-c:a libvorbis", 160, 5, 15},
+        {".ogg", "-c:a libvorbis", 160, 13, 6},
+        {".ogg", "-c:a libvorbis -q:a 4", 160, 3, 18},
     };
     for (const auto& [extension, options, fade, seed, gain_db] : masters)
         ExpectEveryFrameKept(ShortHitsAfterSilence(10, fade, seed), gain_db, extension, options,
