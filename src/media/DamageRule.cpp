@@ -258,6 +258,15 @@ constexpr double kMostStep = 20;
 constexpr double kCliffDepth = 12;
 /// The blocks through which the fade falls off such a cliff.
 constexpr std::size_t kCliffFallBlocks = 2;
+/// 20 blocks. At +24 dB, AAC drops the fastest hits (160 a second, seeds 5 and 16, at 128 and 192 kbit/s) off such a
+/// cliff, 16 to 17 dB deep, 9 to 11 blocks after the loudest, and they fade on into silence, 60 dB below the loudest
+/// within 22 blocks of it: fewer than kFadeBlocks blocks stay above kFadeFloor, and more than a quarter of those taken,
+/// through whole frames, are left out. Where the hit's frame is as long as AAC's, such a fade, heard through this many
+/// blocks at least (a quarter of them at most left out), is followed off a cliff, and only so: from the hit's own frame
+/// and from its second alike. Of 12,960 damaged files of AAC and Vorbis (seeds 0 to 59, amid a mix, a band, attacks,
+/// short hits and beds, at their level and 12 dB louder) and 38,880 more (seeds 60 to 239), none is delivered so that
+/// was not before.
+constexpr std::size_t kCliffFadeOutBlocks = 20;
 /// 0.5 dB a block. A short hit that strikes in one of Vorbis's shortest frames fades on through the longer frames
 /// after it, whose long window may leave its fast fade stepping down within one of them, 2 to 3.5 dB off one line
 /// (seeds 1 to 8 of short hits at +6 to +24 dB), but within kFadeDeviation of two lines of one slope, which fall by
@@ -930,6 +939,33 @@ std::span<BlockLoudness> DrawnFrom(std::span<BlockLoudness> blocks, const FadeFo
     return {std::ranges::max_element(blocks, {}, &BlockLoudness::db), blocks.end()};
 }
 
+/// Whether a short hit's frame is as long as AAC's, a codec that may leave its fade stepping down: from
+/// kSteppingFrameBlocks, short of kSwitchingFrameBlocks.
+bool StepsDownItsFade(const FrameContent& frame) {
+    return frame.block_count >= kSteppingFrameBlocks && frame.block_count < kSwitchingFrameBlocks;
+}
+
+/// How far a fade was followed: far enough to be told as `FadeFollowed` says, far enough to be told off a cliff alone,
+/// or not far enough to be told.
+enum class FollowedFar { kTooShort, kFarEnough, kOffACliffOnly };
+
+/// How far a short hit's fade, struck in the frame `hit`, was followed from its loudest block on: through `taken`
+/// blocks, `faded` of them below kFadeFloor, the last above it the `heard`-th. Far enough through kFadeBlocks blocks at
+/// least, a quarter of them at most left out, or of those through the last above the floor, after which the hit has
+/// faded out for good; in a frame as long as AAC's, where a loud master's fast fade may fade out so sooner, off a
+/// cliff, through kCliffFadeOutBlocks so, and then only off a cliff.
+FollowedFar HowFarFollowed(const FrameContent& hit, std::size_t taken, std::size_t faded, std::size_t heard) {
+    const auto far_enough = [](std::size_t through, std::size_t left_out, std::size_t least = kFadeBlocks) {
+        return through >= least && 4 * left_out <= through;
+    };
+    const std::size_t faded_while_heard = faded - (taken - heard);
+    if (far_enough(taken, faded) || far_enough(heard, faded_while_heard))
+        return FollowedFar::kFarEnough;
+    if (StepsDownItsFade(hit) && taken >= kFadeBlocks && far_enough(heard, faded_while_heard, kCliffFadeOutBlocks))
+        return FollowedFar::kOffACliffOnly;
+    return FollowedFar::kTooShort;
+}
+
 /// Whether the sound fades from the frame's loudest block on, through the frames `through`, whole, and the frames after
 /// them, as a struck note does: the loudness of kFadeBlocks blocks at least, in dB, falls along a straight line, by
 /// kLeastFade a block at least, and stands near it, as `followed` says. Blocks that have faded below kFadeFloor of the
@@ -976,21 +1012,20 @@ bool FadesAsAStruckNote(const FrameContent& frame, std::span<const FrameContent>
             followed.under_a_long_window ? std::min(after.block_count, kFadeBlocks - taken) : after.block_count;
         std::ranges::for_each(std::span(after.blocks).first(blocks_taken), take);
     }
-    // Those after the last block above the floor are where the hit has faded out for good.
-    const auto followed_far_enough = [](std::size_t through, std::size_t left_out) {
-        return through >= kFadeBlocks && 4 * left_out <= through;
-    };
-    if (!followed_far_enough(taken, faded) && !followed_far_enough(heard, faded - (taken - heard)))
+    const FollowedFar far = HowFarFollowed(frame, taken, faded, heard);
+    if (far == FollowedFar::kTooShort)
         return false;
     const double most_deviation = followed.under_a_long_window ? kLongWindowFadeDeviation : kFadeDeviation;
     const auto points = DrawnFrom(std::span(followed_blocks).first(kept), followed);
-    const Line line(points);
-    if (line.Fades(most_deviation) || FallsFastUnderALongWindow(line, followed))
-        return true;
     const auto points_before = [&](double place) {
         return std::ranges::partition_point(points, [&](const BlockLoudness& block) { return block.place < place; });
     };
     const auto through_the_fade = std::span(points.begin(), points_before(static_cast<double>(kFadeBlocks)));
+    if (far == FollowedFar::kOffACliffOnly)
+        return FallsOffACliff(through_the_fade);
+    const Line line(points);
+    if (line.Fades(most_deviation) || FallsFastUnderALongWindow(line, followed))
+        return true;
     if (followed.into_a_floor && Line(through_the_fade).Fades(followed.floor_deviation))
         return true;
     if (followed.held_above_its_line && FallsFastThenHeldAbove(through_the_fade, *followed.held_above_its_line))
@@ -1011,12 +1046,6 @@ bool FadesAsAStruckNote(const FrameContent& frame, std::span<const FrameContent>
 /// kSwitchingFrameBlocks, short of kLongFrameBlocks.
 bool SwitchesWindows(const FrameContent& frame) {
     return frame.block_count >= kSwitchingFrameBlocks && frame.block_count < kLongFrameBlocks;
-}
-
-/// Whether a short hit's frame is as long as AAC's, a codec that may leave its fade stepping down: from
-/// kSteppingFrameBlocks, short of kSwitchingFrameBlocks.
-bool StepsDownItsFade(const FrameContent& frame) {
-    return frame.block_count >= kSteppingFrameBlocks && frame.block_count < kSwitchingFrameBlocks;
 }
 
 /// Whether a short hit's frame is as long as Opus's, or shorter, short of kSteppingFrameBlocks. A hit that fades by 140

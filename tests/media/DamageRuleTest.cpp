@@ -681,12 +681,16 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
     // A hit whose fade, by `fade_db` a block and `zigzag_db` above and below its line by turns, falls off a cliff
     // `from` blocks after the loudest, `depth_db` below where it had reached, over two blocks, onto a floor that falls
     // on so and rises again by 3 dB a block, `rise_db` at most, from 19 blocks on; or that holds its level, where
-    // `holding` says: in frames of `blocks`.
+    // `holding` says: in frames of `blocks`, struck in the block `strike` of its frame; silent from `silent_from`
+    // blocks after the loudest on.
     const auto off_a_cliff = [](double fade_db, double depth_db, double from = 7, std::size_t blocks = 16,
-                                bool holding = false, double zigzag_db = 0, double rise_db = 12) {
+                                bool holding = false, double zigzag_db = 0, double rise_db = 12,
+                                double silent_from = INFINITY, std::size_t strike = 4) {
         return ShortHit(
             [=](int frame, std::size_t block) {
-                const double place = PlaceInTheFade(frame, block, blocks);
+                const double place = PlaceInTheFade(frame, block, blocks, strike);
+                if (place >= silent_from)
+                    return -std::numeric_limits<double>::infinity();
                 if (place < from)
                     return -fade_db * place + (static_cast<int>(place) % 2 == 0 ? zigzag_db : -zigzag_db);
                 const double fallen = place == from ? depth_db / 2 : depth_db;
@@ -694,7 +698,7 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
                     holding ? 0 : -fade_db * (place - from) + std::clamp(3 * (place - 19), 0.0, rise_db);
                 return -fade_db * from - fallen + floor;
             },
-            0, blocks);
+            0, blocks, strike);
     };
     const ShortHit falling_off_a_cliff = off_a_cliff(1.2, 22);
     const ShortHit falling_slowly_off_a_cliff = off_a_cliff(0.3, 22);
@@ -702,6 +706,28 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
     const ShortHit falling_off_a_cliff_in_frames_of_960 = off_a_cliff(1.2, 22, 7, 15);
     const ShortHit falling_off_a_cliff_onto_a_plateau = off_a_cliff(1.5, 22, 7, 16, true);
     const ShortHit zigzagging_off_a_cliff = off_a_cliff(1.2, 22, 7, 16, false, 2);
+    // Struck in its frame's last three blocks, it falls so into silence `silent_from` blocks after the loudest: in
+    // frames of `blocks`. Its second frame peaks 14 dB above its energy.
+    const auto off_a_cliff_into_silence = [&](double silent_from, std::size_t blocks = 16) {
+        return off_a_cliff(1.2, 22, 7, blocks, false, 0, 12, silent_from, blocks - 3);
+    };
+    const ShortHit falling_off_a_cliff_into_silence = off_a_cliff_into_silence(22);
+    const ShortHit falling_off_a_cliff_into_silence_sooner = off_a_cliff_into_silence(18);
+    const ShortHit falling_off_a_cliff_into_silence_in_frames_of_960 = off_a_cliff_into_silence(22, 15);
+    const ShortHit falling_along_its_line_into_silence = off_a_cliff(1.2, 0, 7, 16, false, 0, 0, 22, 13);
+    const auto second_frame_of = [](const ShortHit& hit) {
+        ShortHit second = hit;
+        second.frame = hit.ahead.front();
+        second.ahead.erase(second.ahead.begin());
+        return second;
+    };
+    const ShortHit second_off_a_cliff_into_silence = second_frame_of(falling_off_a_cliff_into_silence);
+    const ShortHit second_off_a_cliff_into_silence_in_frames_of_960 =
+        second_frame_of(falling_off_a_cliff_into_silence_in_frames_of_960);
+    const auto after_its_hit = [](const ShortHit& hit) {
+        return std::vector<FrameContent>{hit.frame, FrameContent{}, FrameContent{}, FrameContent{}};
+    };
+    const FrameLevel peaking = Level(12, -2);
     const ShortHit struck_as_a_long_frame_ends = StruckAsItsFrameEnds(32);
     const ShortHit struck_as_a_shorter_frame_ends = StruckAsItsFrameEnds(16);
     const ShortHit struck_after_a_bed_as_its_frame_ends = StruckAsItsFrameEnds(32, -30);
@@ -833,6 +859,24 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
          stepping_down_as_a_frame_begins.frame, stepping_down_as_a_frame_begins.ahead, true},
         {"a frame of 960 samples that falls off it so", loud, silence, falling_off_a_cliff_in_frames_of_960.frame,
          falling_off_a_cliff_in_frames_of_960.ahead, true},
+        {"a short hit struck in the last three blocks of its frame whose fade falls off it into silence 22 blocks "
+         "after "
+         "the loudest",
+         loud, silence, falling_off_a_cliff_into_silence.frame, falling_off_a_cliff_into_silence.ahead, false},
+        {"a frame like it that falls into silence 18 blocks after the loudest", loud, silence,
+         falling_off_a_cliff_into_silence_sooner.frame, falling_off_a_cliff_into_silence_sooner.ahead, true},
+        {"a frame of 960 samples that falls so into silence 22 blocks after the loudest", loud, silence,
+         falling_off_a_cliff_into_silence_in_frames_of_960.frame,
+         falling_off_a_cliff_into_silence_in_frames_of_960.ahead, true},
+        {"a frame like it that falls along its line into silence so, off no cliff", loud, silence,
+         falling_along_its_line_into_silence.frame, falling_along_its_line_into_silence.ahead, true},
+        {"the second frame of that hit of 1,024 samples, peaking 14 dB above its energy", peaking,
+         after_its_hit(falling_off_a_cliff_into_silence), second_off_a_cliff_into_silence.frame,
+         second_off_a_cliff_into_silence.ahead, false},
+        {"the second frame of that hit of 960 samples", peaking,
+         after_its_hit(falling_off_a_cliff_into_silence_in_frames_of_960),
+         second_off_a_cliff_into_silence_in_frames_of_960.frame, second_off_a_cliff_into_silence_in_frames_of_960.ahead,
+         true},
         {"a frame whose fade falls off it onto a plateau that holds on above the fade's line", loud, silence,
          falling_off_a_cliff_onto_a_plateau.frame, falling_off_a_cliff_onto_a_plateau.ahead, true},
         {"damage that holds its level through each frame of 960 samples and steps 16 dB down to the next", loud,

@@ -556,7 +556,8 @@ TEST(Decoder, KeepsEveryShortHitAfterSilence) {
     // floor far below it; and two in WMA whose hits strike in the last block of a long frame, their loudest blocks in
     // the next, and two whose hits' second frames a loud master leaves far off their line; and two in Vorbis whose
     // hits strike in its shortest frames, their fast fade dipping far below its line where the longer windows after
-    // change, and one whose hits strike in the last block of one of them, the next, as short, going on with that fade:
+    // change, and one whose hits strike in the last block of one of them, the next, as short, going on with that fade;
+    // and three in AAC whose hits' fade falls off a cliff into silence, too soon to be followed as far as the others:
     // the extension, the options, how fast they fade, the seed and the gain in dB.
     const std::tuple<const char*, const char*, int, unsigned, double> masters[] = {
         {".m4a", "-c:a aac -b:a 192k", 100, 2, 12},
@@ -644,6 +645,9 @@ TEST(Decoder, KeepsEveryShortHitAfterSilence) {
         {".ogg", "-c:a libvorbis", 160, 5, 15},
         {".ogg", "-c:a libvorbis", 160, 13, 6},
         {".ogg", "-c:a libvorbis -q:a 4", 160, 3, 18},
+        {".m4a", "-c:a aac -b:a 128k", 160, 5, 24},
+        {".m4a", "-c:a aac -b:a 192k", 160, 5, 24},
+        {".m4a", "-c:a aac -b:a 128k", 160, 16, 24},
     };
     for (const auto& [extension, options, fade, seed, gain_db] : masters)
         ExpectEveryFrameKept(ShortHitsAfterSilence(10, fade, seed), gain_db, extension, options,
