@@ -283,8 +283,9 @@ constexpr double kOnwardFloorDeviation = 1.5;
 /// about as many more before it bends down as those windows end, 2.2 to 3.7 dB off one line through them all and
 /// neither stepping down nor bending into the floor. Where the first blocks fall along a line so, by kHeldLeastFade a
 /// block at least, within kHeldDeviation, and none of those after them, through kFadeBlocks, stands more than
-/// kLongerWindowsDip below it, the fade is followed. Of 36,000 damaged files of every lossy codec (seeds 1 to 60),
-/// 22,680 of Vorbis (seeds 1 to 240) and 6,480 of AAC (seeds 61 to 240), none is delivered so.
+/// kLongerWindowsDip below it, the fade is followed. Held within kHeldDeviation below it, of 36,000 damaged files of
+/// every lossy codec (seeds 1 to 60), 22,680 of Vorbis (seeds 1 to 240) and 6,480 of AAC (seeds 61 to 240), none was
+/// delivered so.
 constexpr std::size_t kHeldFadeBlocks = 10;
 /// 1.5 dB a block: a fade this fast at least, as a hit's is through those first blocks.
 constexpr double kHeldLeastFade = 1.5;

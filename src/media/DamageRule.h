@@ -135,14 +135,13 @@ public:
     /// along a line through 256 samples at least, by 0.5 dB a block at least and within 1.5 dB, the blocks after it
     /// through 1,536 samples nowhere above it and, from 128 samples past its end on, each 12 dB below where it reached,
     /// as a codec that squashes a loud master may leave the fade falling off a cliff (where it fades out for good
-    /// sooner than 1,536 samples after the loudest, but through 1,280 samples at least, as a loud master's fastest
-    /// hits may, followed off a cliff alone, from the hit's own frame and its second alike); along two lines so too in
-    /// a frame of 128 samples, by 0.5 dB a block at least, as the long window after it may leave a fast fade stepping
-    /// down; or
-    /// there through its first 640 samples, by 1.5 dB a block at least and within 1.5 dB, those after through 1,536
-    /// samples nowhere more than 12 dB below that line, as the longer windows after hold a fast fade above it, or let
-    /// it dip below as they change. Where
-    /// the next frame falls back to those before, it is a burst, however like the note after it. Such a short hit
+    /// sooner than 1,536 samples after the loudest, but through 1,280 samples at least, as a loud master's fastest hits
+    /// may, followed off a cliff alone, from the hit's own frame and its second alike); along two lines so too in a
+    /// frame of 128 samples, by 0.5 dB a block at least, as the long window after it may leave a fast fade stepping
+    /// down; or there through its first 640 samples, by 1.5 dB a block at least and within 1.5 dB, those after through
+    /// 1,536 samples nowhere more than 12 dB below that line, as the longer windows after hold a fast fade above it, or
+    /// let it dip below as they change. Where the next frame falls back to those before, it is a burst, however like
+    /// the note after it. Such a short hit
     /// passes too where the frame just before holds its lead-in, which a codec's long window spreads back over it, if
     /// the mean of that frame's blocks stands 10 dB below the hit's loudest block, and the hit is an attack so after
     /// the frames before that one. A frame that begins a louder passage, as a chorus that enters on a downbeat, whose
