@@ -1182,10 +1182,15 @@ bool FadesFromALateStrike(const FrameContent& frame, const FrameContent& before,
 /// off the first kFadeBlocks blocks). Of 36,000 damaged files of every lossy codec (seeds 1 to 60), 22,680 of Vorbis
 /// (seeds 1 to 240), 6,480 of AAC and 21,600 of Opus (seeds 61 to 240), none is delivered so. After a hit in a frame
 /// as long as Opus's or shorter, other than one of the shortest, the fade may meet the floor within those blocks as in
-/// the hit's own frame. Or the frame holds the loudest blocks of a hit that struck in the last block of the frame
-/// before, and falls from them. Where the hit struck as one of WMA's or AC3's long frames ends, its loudest block may
-/// lie in this frame, against which the peak is weighed then; and after one of WMA's, a fast fade may stand as far off
-/// its line as kLongestWindowOnwardDeviation.
+/// the hit's own frame; after one as long as AAC's, it may fall off a cliff as in the hit's own frame: struck in the
+/// frame's last three blocks, a loud master's hit falls along its line through the 9 blocks from the loudest, by 1.0
+/// dB a block within 0.4 dB, and then, in the second frame, 18.8 dB and more below where the line had reached (80 a
+/// second, at +24 dB, seed 8, at 128 and 192 kbit/s: 7.7 dB off one line through them all). Of 32,400 damaged files of
+/// every lossy codec (seeds 0 to 59, amid a mix, a band, attacks, short hits and beds, at their level and 12 dB louder)
+/// and 38,880 of AAC and Vorbis (seeds 60 to 239), none is delivered so that was not before. Or the frame holds the
+/// loudest blocks of a hit that struck in the last block of the frame before, and falls from them. Where the hit struck
+/// as one of WMA's or AC3's long frames ends, its loudest block may lie in this frame, against which the peak is
+/// weighed then; and after one of WMA's, a fast fade may stand as far off its line as kLongestWindowOnwardDeviation.
 bool GoesOnWithTheFade(const FrameLevel& level, const FrameContent& frame, std::span<const FrameContent> behind,
                        std::span<const FrameContent> ahead) {
     if (behind.empty())
@@ -1202,6 +1207,7 @@ bool GoesOnWithTheFade(const FrameLevel& level, const FrameContent& frame, std::
         followed.held_above_its_line = HeldAboveItsLineAfter(before);
     if (before.block_count >= kLongestWindowBlocks)
         followed.fast_fade_deviation = kLongestWindowOnwardDeviation;
+    followed.off_a_cliff = StepsDownItsFade(before);
     const float hit_loudest =
         followed.from_the_loudest_followed ? std::max(LoudestBlock(before), LoudestBlock(frame)) : LoudestBlock(before);
     return level.peak * level.peak <= kFadingOnMostPeak * hit_loudest &&

@@ -149,7 +149,8 @@ public:
     /// rise so too. A short hit's second frame of 512 samples and more, whose blocks fall on along the line from the
     /// hit's loudest block before it, as the attack's do (within 3 dB where the hit's frame holds 1,536 samples and
     /// more, and 3.75 dB where it holds 2,048 and the fade falls by 0.5 dB a block at least, drawn again so where it
-    /// holds 1,152 samples, stepping down so where it holds 1,024, or 128, by 0.5 dB a block at least, or held above
+    /// holds 1,152 samples, stepping down so, or off a cliff as the hit's own frame may, where it holds 1,024, stepping
+    /// down so where it holds 128, by 0.5 dB a block at least, or held above
     /// the line of its first 640 samples so, or through its first 1,536 samples alone where it holds 128, or 512 to
     /// 1,024, as the fast fade may bend into the codec's floor past them, or meet it within them as in the hit's own
     /// frame where that holds more than 128 samples, short of 1,024, or a codec's quantization hold it above its line

@@ -727,6 +727,17 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
     const auto after_its_hit = [](const ShortHit& hit) {
         return std::vector<FrameContent>{hit.frame, FrameContent{}, FrameContent{}, FrameContent{}};
     };
+    // Struck so, its fade falls by `fade_db` a block off the cliff onto a floor that rises again, in frames of
+    // `blocks`: by turns `zigzag_db` above and below its line before it, onto a floor that holds its level where
+    // `holding` says.
+    const auto struck_late_off_a_cliff = [&](std::size_t blocks, double fade_db = 1.2, double zigzag_db = 0,
+                                             bool holding = false) {
+        return off_a_cliff(fade_db, 22, 7, blocks, holding, zigzag_db, 12, INFINITY, blocks - 3);
+    };
+    const ShortHit struck_late_falling_off_a_cliff = struck_late_off_a_cliff(16);
+    const ShortHit struck_late_falling_off_a_cliff_in_frames_of_960 = struck_late_off_a_cliff(15);
+    const ShortHit struck_late_zigzagging_off_a_cliff = struck_late_off_a_cliff(16, 1.2, 2);
+    const ShortHit struck_late_falling_off_a_cliff_onto_a_plateau = struck_late_off_a_cliff(16, 1.5, 0, true);
     const FrameLevel peaking = Level(12, -2);
     const ShortHit struck_as_a_long_frame_ends = StruckAsItsFrameEnds(32);
     const ShortHit struck_as_a_shorter_frame_ends = StruckAsItsFrameEnds(16);
@@ -877,6 +888,22 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
          after_its_hit(falling_off_a_cliff_into_silence_in_frames_of_960),
          second_off_a_cliff_into_silence_in_frames_of_960.frame, second_off_a_cliff_into_silence_in_frames_of_960.ahead,
          true},
+        {"the second frame of a hit of 1,024 samples struck in the last three blocks of its frame, whose fade falls "
+         "off a cliff onto a floor that rises again",
+         peaking, after_its_hit(struck_late_falling_off_a_cliff),
+         second_frame_of(struck_late_falling_off_a_cliff).frame, second_frame_of(struck_late_falling_off_a_cliff).ahead,
+         false},
+        {"the second frame of such a hit of 960 samples", peaking,
+         after_its_hit(struck_late_falling_off_a_cliff_in_frames_of_960),
+         second_frame_of(struck_late_falling_off_a_cliff_in_frames_of_960).frame,
+         second_frame_of(struck_late_falling_off_a_cliff_in_frames_of_960).ahead, true},
+        {"the second frame of such a hit whose fade stands 2 dB off its line by turns before the cliff", peaking,
+         after_its_hit(struck_late_zigzagging_off_a_cliff), second_frame_of(struck_late_zigzagging_off_a_cliff).frame,
+         second_frame_of(struck_late_zigzagging_off_a_cliff).ahead, true},
+        {"the second frame of such a hit whose fade falls off it onto a plateau above the fade's line", peaking,
+         after_its_hit(struck_late_falling_off_a_cliff_onto_a_plateau),
+         second_frame_of(struck_late_falling_off_a_cliff_onto_a_plateau).frame,
+         second_frame_of(struck_late_falling_off_a_cliff_onto_a_plateau).ahead, true},
         {"a frame whose fade falls off it onto a plateau that holds on above the fade's line", loud, silence,
          falling_off_a_cliff_onto_a_plateau.frame, falling_off_a_cliff_onto_a_plateau.ahead, true},
         {"damage that holds its level through each frame of 960 samples and steps 16 dB down to the next", loud,

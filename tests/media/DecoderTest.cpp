@@ -557,8 +557,9 @@ TEST(Decoder, KeepsEveryShortHitAfterSilence) {
     // the next, and two whose hits' second frames a loud master leaves far off their line; and two in Vorbis whose
     // hits strike in its shortest frames, their fast fade dipping far below its line where the longer windows after
     // change, and one whose hits strike in the last block of one of them, the next, as short, going on with that fade;
-    // and three in AAC whose hits' fade falls off a cliff into silence, too soon to be followed as far as the others:
-    // the extension, the options, how fast they fade, the seed and the gain in dB.
+    // and three in AAC whose hits' fade falls off a cliff into silence, too soon to be followed as far as the others;
+    // and two in AAC whose hits strike in a frame's last blocks, their fade falling off a cliff in the next: the
+    // extension, the options, how fast they fade, the seed and the gain in dB.
     const std::tuple<const char*, const char*, int, unsigned, double> masters[] = {
         {".m4a", "-c:a aac -b:a 192k", 100, 2, 12},
         {".m4a", "-c:a aac -b:a 128k", 80, 1, 12},
@@ -648,6 +649,8 @@ TEST(Decoder, KeepsEveryShortHitAfterSilence) {
         {".m4a", "-c:a aac -b:a 128k", 160, 5, 24},
         {".m4a", "-c:a aac -b:a 192k", 160, 5, 24},
         {".m4a", "-c:a aac -b:a 128k", 160, 16, 24},
+        {".m4a", "-c:a aac -b:a 128k", 80, 8, 24},
+        {".m4a", "-c:a aac -b:a 192k", 80, 8, 24},
     };
     for (const auto& [extension, options, fade, seed, gain_db] : masters)
         ExpectEveryFrameKept(ShortHitsAfterSilence(10, fade, seed), gain_db, extension, options,

@@ -405,8 +405,9 @@ TEST_P(EveryJob, KeepsEveryShortHitAfterSilenceOfALoudMaster) {
     // and one whose hits' second frames a loud master leaves far off their line; and one in Vorbis whose hits strike in
     // the last block of one of its shortest frames, their fast fade dipping far below its line where the longer
     // windows after change, the next, as short, going on with it; and one in AAC whose hits' fade falls off a cliff
-    // into silence, too soon to be followed as far as the others: the extension, the options, how fast they fade, the
-    // seed and the gain in dB.
+    // into silence, too soon to be followed as far as the others; and one in AAC whose hits strike in a frame's last
+    // blocks, their fade falling off a cliff in the next: the extension, the options, how fast they fade, the seed and
+    // the gain in dB.
     const std::tuple<const char*, const char*, int, unsigned, double> masters[] = {
         {".m4a", "-c:a aac -b:a 192k", 100, 2, 12},
         {".opus", "-c:a libopus -b:a 96k", 80, 1, 12},
@@ -445,6 +446,7 @@ TEST_P(EveryJob, KeepsEveryShortHitAfterSilenceOfALoudMaster) {
         {".wma", "-c:a wmav2", 120, 1, 24},
         {".ogg", "-c:a libvorbis", 160, 3, 15},
         {".m4a", "-c:a aac -b:a 128k", 160, 5, 24},
+        {".m4a", "-c:a aac -b:a 128k", 80, 8, 24},
     };
     for (const auto& [extension, options, fade, seed, gain_db] : masters) {
         SCOPED_TRACE(std::string(options) + ", short hits " + std::to_string(seed) + " fading by " +
