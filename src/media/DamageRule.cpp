@@ -1079,15 +1079,17 @@ bool StrikesAsALongFrameEnds(const FrameContent& frame) {
 }
 
 /// How the fade of a short hit whose own frame is `hit` is followed, by that frame's length: under a long window where
-/// it is long, past a window switch where it is as long as MP3's, down a step where it is as long as AAC's, and where
-/// it is one of the shortest, whose longer frames after may leave a fast fade stepping down, by kFastFade a block; from
-/// the loudest block followed where the hit struck as a long frame ends.
+/// it is long, past a window switch where it is as long as MP3's, down a step or off a cliff where it is as long as
+/// AAC's, and down a step where it is one of the shortest, whose longer frames after may leave a fast fade stepping
+/// down, by kFastFade a block; from the loudest block followed where the hit struck as a long frame ends. Its second
+/// frame is followed so too.
 FadeFollowed FollowedAsItsFrame(const FrameContent& hit) {
     const bool shortest = IsShortest(hit);
     return {.under_a_long_window = hit.block_count >= kLongFrameBlocks,
             .past_a_window_switch = SwitchesWindows(hit),
             .down_a_step = StepsDownItsFade(hit) || shortest,
             .least_fade_down_a_step = shortest ? kFastFade : kLeastFade,
+            .off_a_cliff = StepsDownItsFade(hit),
             .from_the_loudest_followed = StrikesAsALongFrameEnds(hit)};
 }
 
@@ -1103,14 +1105,12 @@ std::optional<HeldAbove> HeldAboveItsLineAfter(const FrameContent& hit) {
 }
 
 /// How the fade of a short hit is followed from its own frame, `hit`: as that frame's length says, into a codec's
-/// floor where it is as long as Opus's or shorter, held above its line as `HeldAboveItsLineAfter` says, and off a cliff
-/// where it is as long as AAC's. A second frame that goes on with the fade is followed so only where it holds enough of
-/// the line.
+/// floor where it is as long as Opus's or shorter, and held above its line as `HeldAboveItsLineAfter` says. A second
+/// frame that goes on with the fade is followed so only where it holds enough of the line.
 FadeFollowed FollowedFromItsOwnFrame(const FrameContent& hit) {
     FadeFollowed followed = FollowedAsItsFrame(hit);
     followed.into_a_floor = BendsIntoAFloor(hit);
     followed.held_above_its_line = HeldAboveItsLineAfter(hit);
-    followed.off_a_cliff = StepsDownItsFade(hit);
     return followed;
 }
 
@@ -1207,7 +1207,6 @@ bool GoesOnWithTheFade(const FrameLevel& level, const FrameContent& frame, std::
         followed.held_above_its_line = HeldAboveItsLineAfter(before);
     if (before.block_count >= kLongestWindowBlocks)
         followed.fast_fade_deviation = kLongestWindowOnwardDeviation;
-    followed.off_a_cliff = StepsDownItsFade(before);
     const float hit_loudest =
         followed.from_the_loudest_followed ? std::max(LoudestBlock(before), LoudestBlock(frame)) : LoudestBlock(before);
     return level.peak * level.peak <= kFadingOnMostPeak * hit_loudest &&
