@@ -655,12 +655,12 @@ bool IsOnsetAfter(const FrameContent& frame, const FrameContent& carried_on, std
            std::ranges::none_of(before, &FrameContent::silenced) && StandsAboveEach(frame, before, kOnsetRise);
 }
 
-/// Whether the frame holds a hit that strikes over the bed that the frame before it ended on, steeply, within a block,
-/// and fades through the frames after it, above the bed, where no frame before it was silenced.
-bool StrikesOverTheBed(const FrameContent& frame, std::span<const FrameContent> behind,
-                       std::span<const FrameContent> ahead) {
-    if (behind.empty() || ahead.empty() || frame.block_count < 2 ||
-        std::ranges::any_of(behind, &FrameContent::silenced))
+/// Whether `frame` holds a hit that strikes over the bed that the frame before it ended on, steeply, within a block,
+/// and fades through `next`, the frame after it, and the frames `later`, above the bed, where no frame before it was
+/// silenced.
+bool HitStrikesOverTheBed(const FrameContent& frame, std::span<const FrameContent> behind, const FrameContent& next,
+                          std::span<const FrameContent> later) {
+    if (behind.empty() || frame.block_count < 2 || std::ranges::any_of(behind, &FrameContent::silenced))
         return false;
     const FrameContent& before = behind.front();
     const std::size_t bed_blocks = std::min(kBedBlocks, before.block_count);
@@ -684,23 +684,37 @@ bool StrikesOverTheBed(const FrameContent& frame, std::span<const FrameContent> 
     const bool strikes =
         steepest >= kStrikeStep && held_before <= kStrikeLead * bed && just_before <= kStrikeFirstSamples * bed &&
         std::ranges::all_of(after_strike, [&](float block) { return block <= kStrikeRisesOn * struck; }) &&
-        Loudness(ahead.front()) >= kStrikeGoesOn * bed;
+        Loudness(next) >= kStrikeGoesOn * bed;
     if (!strikes)
         return false;
     double level = Loudness(frame);
     std::int64_t samples = 0;
-    for (std::size_t frames = 1; const FrameContent& after : ahead) {
-        const double next = Loudness(after);
-        const bool fades = next >= kHitFadesAtMost * level && next >= kHitAboveTheBed * bed;
+    for (std::size_t frames = 1; frames <= later.size() + 1; ++frames) {
+        const FrameContent& after = frames == 1 ? next : later[frames - 2];
+        const double loudness = Loudness(after);
+        const bool fades = loudness >= kHitFadesAtMost * level && loudness >= kHitAboveTheBed * bed;
         if (!fades)
             return false;
-        level = next;
+        level = loudness;
         samples += static_cast<std::int64_t>(after.block_count) * FrameContent::kBlockSamples;
         if (samples >= kHitLasts && frames >= 2)
             return true;
-        ++frames;
     }
     return false;
+}
+
+/// Whether the frame holds a hit that strikes over the bed that the frame before it ended on, as HitStrikesOverTheBed
+/// tells, and fades through the frames after it.
+bool StrikesOverTheBed(const FrameContent& frame, std::span<const FrameContent> behind,
+                       std::span<const FrameContent> ahead) {
+    return !ahead.empty() && HitStrikesOverTheBed(frame, behind, ahead.front(), ahead.subspan(1));
+}
+
+/// Whether the frame goes on with a hit that struck over the bed in the frame just before it, and fades through it and
+/// the frames after it.
+bool GoesOnFromAStrikeOverTheBed(const FrameContent& frame, std::span<const FrameContent> behind,
+                                 std::span<const FrameContent> ahead) {
+    return !behind.empty() && HitStrikesOverTheBed(behind.front(), behind.subspan(1), frame, ahead);
 }
 
 /// How a fast fade may be held above its line past the first blocks from the hit's loudest on: through how many of
@@ -1239,10 +1253,11 @@ bool IsLowHit(const std::array<double, FrameContent::kOctaves>& rises) {
 /// Whether a frame amid the song whose octaves rise by `rises` (sorted) above the frames around holds the same music
 /// louder, or a hit amid it: within MostSpread of their median, which is at most kMostRise, unless a few samples stand
 /// far above the frame's energy, a `spike`. A hit over a band's music, as a snare and a crash on a beat, that `strikes`
-/// over it and fades as a lone hit over a bed does, stands as far above the frame's energy as its first samples do,
-/// the music before the strike filling the rest of the frame, which rises little in the median octave, and may rise
-/// as unevenly as a hit amid a loud passage that goes on louder, though the next frame may carry most of it and the
-/// one after fall back nearly to the music before. False where a measure is no number.
+/// over it and fades as a lone hit over a bed does, in the frame or in the one just before it, may rise as unevenly as
+/// a hit amid a loud passage that goes on louder, though the next frame may carry most of it and the one after fall
+/// back nearly to the music before; struck in the frame, it stands as far above the frame's energy as its first
+/// samples do, the music before the strike filling the rest of the frame, which rises little in the median octave.
+/// False where a measure is no number.
 bool HoldsTheMusicLouder(const std::array<double, FrameContent::kOctaves>& rises, bool spike, bool strikes,
                          std::span<const FrameContent> behind, std::span<const FrameContent> ahead) {
     const double median = Median(rises);
@@ -1314,11 +1329,14 @@ bool DamageRule::HoldsOtherThanTheSong(const FrameLevel& level, const FrameConte
     if (BeginsAHitLate(rises, behind, ahead))
         return false;
     // A low drum struck over a quiet bed rises in its lowest octave alone, far above the bed, and fades through the
-    // frames after it.
+    // frames after it. The frame after the one that it struck in goes on with it, and is weighed as that frame is, but
+    // for a few samples far above its energy: a codec's window may put most of a hit that struck in a frame, as a
+    // kick in its last blocks or a crash halfway through it, in the next.
     const bool strikes = StrikesOverTheBed(frame, behind, ahead);
-    if (!spike && strikes && IsLowHit(OctaveRises(frame, around)))
+    const bool struck = strikes || (!spike && GoesOnFromAStrikeOverTheBed(frame, behind, ahead));
+    if (!spike && struck && IsLowHit(OctaveRises(frame, around)))
         return false;
-    return !HoldsTheMusicLouder(rises, spike, strikes, behind, ahead); // Also where a measure is no number.
+    return !HoldsTheMusicLouder(rises, spike, struck, behind, ahead); // Also where a measure is no number.
 }
 
 bool DamageRule::StandsOut(const FrameLevel& frame, std::span<const FrameLevel> ahead) const {

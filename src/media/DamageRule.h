@@ -182,7 +182,10 @@ public:
     /// that rises in its lowest octave alone, by at most 30 dB, the others by 4 dB at most, and whose peak stands at
     /// most 13.5 dB above its energy, passes however unevenly. A snare or a crash that strikes so over a band's music,
     /// the bed that the frame before it ended on, whose median octave rises by at most 6 dB, may stand however far
-    /// above its energy and rise within 14 dB of that median, however its next two frames go on.
+    /// above its energy and rise within 14 dB of that median, however its next two frames go on. The frame after the
+    /// one that such a hit struck in, through which it fades so, passes as that frame would, unless a few samples of it
+    /// stand far above its energy: a codec's window may put most of a kick struck in a frame's last blocks, or of a
+    /// crash struck halfway through it, in the next.
     static bool HoldsOtherThanTheSong(const FrameLevel& level, const FrameContent& frame,
                                       std::span<const FrameContent> behind, std::span<const FrameContent> ahead);
 

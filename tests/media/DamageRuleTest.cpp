@@ -332,7 +332,8 @@ std::vector<double> Struck(std::size_t at, double bed_db, double hit_db) {
 
 /// A lone kick over a quiet bed rises far above the frames around it in its lowest octave alone, or, after the bed, as
 /// an attack whose click fades faster than its body; it strikes within a block of its frame, and fades through the
-/// frames after it above the bed. Damage that rises so in its octaves does not strike and fade so.
+/// frames after it above the bed, the first of which goes on with it. Damage that rises so in its octaves does not
+/// strike and fade so.
 TEST(DamageRule, TellsALoneHitOverAQuietBedFromDamageThatRisesAsItDoes) {
     constexpr double kBed = -40;
     const FrameLevel loud = Level(12, 1);
@@ -372,6 +373,23 @@ TEST(DamageRule, TellsALoneHitOverAQuietBedFromDamageThatRisesAsItDoes) {
     band_goes_on[0] = Timed(Content(3), Held(16, -32));
     std::vector<FrameContent> band_as_before = band_goes_on;
     band_as_before[0] = Timed(Content(3), Held(16, kBed));
+    // The frame before struck over the bed, a kick in its last two blocks, a snare and a crash halfway through it; the
+    // frame goes on with the hit, which a codec's window puts mostly in it.
+    const auto struck_before = [&](FrameContent hit_begins) {
+        std::vector<FrameContent> frames = bed;
+        frames.insert(frames.begin(), hit_begins);
+        frames.pop_back();
+        return frames;
+    };
+    const std::vector<FrameContent> kick_struck_before =
+        struck_before(Timed(Content(0, {{0, 12}}), Struck(14, kBed, -12)));
+    std::vector<double> rising_over_four_blocks = Held(12, kBed);
+    for (const double db : {-33, -26, -19, -12})
+        rising_over_four_blocks.push_back(db);
+    const std::vector<FrameContent> nothing_struck_before =
+        struck_before(Timed(Content(0, {{0, 12}}), rising_over_four_blocks));
+    const std::vector<FrameContent> snare_struck_before = struck_before(Timed(Content(0), Struck(8, kBed, -20)));
+    const FrameContent kick_goes_on = Timed(Content(0, {{0, 27}}), Held(16, -14));
 
     const ContentCase cases[] = {
         {"a kick struck over a quiet bed, which fades through the frames after it", loud, bed,
@@ -422,6 +440,20 @@ TEST(DamageRule, TellsALoneHitOverAQuietBedFromDamageThatRisesAsItDoes) {
          bed, Timed(Content(8, {{6, 12}}), Struck(8, kBed, -20)), band_goes_on, true},
         {"a frame like that snare 7 dB louder in every octave, as damage that a codec carries into the frames after",
          struck_late, bed, Timed(Content(7, {{6, 8}}), Struck(8, kBed, -20)), band_goes_on, true},
+        {"the frame after a kick struck over a quiet bed in the last blocks of its frame, which holds the kick's body",
+         loud, kick_struck_before, kick_goes_on, fading, false},
+        {"a frame like that body after a frame that rose to the kick over four blocks, 7 dB each", loud,
+         nothing_struck_before, kick_goes_on, fading, true},
+        {"a frame like that body whose next frame falls 12 dB", loud, kick_struck_before, kick_goes_on,
+         after({-26, -30}), true},
+        {"a frame like that body whose other octaves rise 6 dB too", loud, kick_struck_before,
+         Timed(Content(0, {{0, 27}, {3, 6}}), Held(16, -14)), fading, true},
+        {"the frame after a snare and a crash struck halfway through the frame before, its crash rising 13 dB higher",
+         loud, snare_struck_before, Timed(Content(3, {{6, 13}}), Held(16, -24)), band_goes_on, false},
+        {"a frame like that crash rising 15 dB higher", loud, snare_struck_before,
+         Timed(Content(3, {{6, 15}}), Held(16, -24)), band_goes_on, true},
+        {"a frame like that crash a few samples of which stand 16 dB above its energy", struck_late,
+         snare_struck_before, Timed(Content(3, {{6, 13}}), Held(16, -24)), band_goes_on, true},
     };
     for (const ContentCase& c : cases)
         EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;

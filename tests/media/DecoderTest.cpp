@@ -474,13 +474,15 @@ TEST(Decoder, KeepsEveryFrameOfAChorusThatEntersALoudMasterAboveItsVerse) {
 /// A hit that comes back on each downbeat of a loud chorus stands out from the bar before it, and its crash and kick,
 /// which had faded, rise in some octaves more than in others; but the music goes on after it, where a codec squashes
 /// the master (AAC at 128 kbit/s, Opus at +12 dB) a little below the frame before it. A hit that begins late in its
-/// frame stands far above the frame's energy, and the frames after hold more of it.
+/// frame stands far above the frame's energy, and the frames after hold more of it. A hit that strikes halfway through
+/// its frame leaves most of its crash to the next (AAC at 128 kbit/s, +18 dB), which goes on with it.
 TEST(Decoder, KeepsEveryHitThatComesBackAmidALoudChorus) {
     const LoudChorus masters[] = {
         {".mp3", "-c:a libmp3lame -b:a 128k", 12, 896}, {".wma", "-c:a wmav2", 12, 896},
         {".m4a", "-c:a aac -b:a 192k", 12, 512},        {".opus", "-c:a libopus -b:a 96k", 24, 384},
         {".m4a", "-c:a aac -b:a 128k", 18, 576},        {".opus", "-c:a libopus -b:a 96k", 12, 512},
         {".m4a", "-c:a aac -b:a 128k", 18, 448},        {".m4a", "-c:a aac -b:a 192k", 12, 0},
+        {".m4a", "-c:a aac -b:a 128k", 18, 896},
     };
     ExpectEveryFrameKept(masters, 15, 2 * 44100);
 }

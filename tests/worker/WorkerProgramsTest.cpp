@@ -358,6 +358,11 @@ TEST_P(EveryJob, KeepsAHitThatBeginsLateInItsFrameAmidTheChorusOfALoudMaster) {
     ExpectEveryBlockAsLoudAsFromFfmpegsDecode(ChorusWithHitsRaisedBy18Db(448), ".m4a", "-c:a aac -b:a 128k");
 }
 
+/// And where a hit strikes halfway through its frame, whose crash the next frame holds most of.
+TEST_P(EveryJob, KeepsAHitWhoseNextFrameHoldsMostOfItsCrashAmidTheChorusOfALoudMaster) {
+    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(ChorusWithHitsRaisedBy18Db(896), ".m4a", "-c:a aac -b:a 128k");
+}
+
 /// And a band's snare or crash that begins inside a frame of a loud master, whose first samples stand far above the
 /// frame's energy; also where it strikes over the music in one of WMA's long frames, the next holding most of it.
 TEST_P(EveryJob, KeepsEveryHitOfALoudBandThatBeginsInsideAFrame) {
