@@ -355,6 +355,8 @@ constexpr double kStruckLateStep = 63.096;
 /// leaves one octave up to 52 dB beyond the median), and its fade along its line tells it. Damage after silence that
 /// falls along a line but rises too unevenly goes on in the frames after it, 20.4 dB below it at most (in Vorbis's
 /// short frames of 128 samples; of 21,600 files of damage on short hits at gain 0 to +24 dB, none in longer frames).
+/// Damage on a hit's own frame that falls so, the frames after it holding the hit's fade, leaves the hit's tone 17 dB
+/// below the next frame (MP3, whose hits fill it from the same octave, FadesIntoTheNext).
 constexpr double kFadedWithinItsFrame = 1e-4;
 /// +13 dB. A short hit's second frame, which goes on with its fade, peaks at most 11 dB above the energy of the hit's
 /// loudest block, in the frame before it; damage that falls on along the hit's line, but a few samples of which stand
@@ -1128,14 +1130,22 @@ FadeFollowed FollowedFromItsOwnFrame(const FrameContent& hit) {
     return followed;
 }
 
+/// Whether the frame holds as much as the next one, at least, in the octave where the next is loudest: a hit's tone,
+/// which the next frame holds the tail of, fades from the hit's frame into it. Damage on a hit's frame fills other
+/// octaves, and leaves the hit's tone far below the frame after.
+bool FadesIntoTheNext(const FrameContent& frame, const FrameContent& next) {
+    const auto loudest = std::ranges::max_element(next.energy);
+    return frame.energy[static_cast<std::size_t>(loudest - next.energy.begin())] >= *loudest;
+}
+
 /// Whether a note after silence, whose second loudest frame after is `carried_on`, is a short hit that fades within its
 /// first frame, so that its median octave stands far above the frames after, but along a line, block by block, under a
 /// long window where the frame is long, past a window switch where it is as long as MP3's, down a step or off a cliff
 /// where it is as long as AAC's, down a step where it is one of the shortest, and into a codec's floor, or onto one
 /// that it meets within the fade, where it is as long as Opus's or shorter. Its octaves fade alike, or, where the frame
 /// holds enough of the line and the median stands above them, within kShortHitSpread; or, where the frame holds enough
-/// of the line and the hit has faded within it, however unevenly. One of the shortest frames is weighed against the
-/// frames after as it would see them.
+/// of the line and the hit has faded within it, its tone fading into the next frame, however unevenly. One of the
+/// shortest frames is weighed against the frames after as it would see them.
 bool FadesAsAShortHit(const FrameContent& frame, const FrameContent& carried_on, std::span<const FrameContent> ahead) {
     // One of the shortest frames sees each tone spread over the octaves around it, where the frames after, longer, hold
     // it in its own: it is weighed against them as it would see them, and a hit is louder in its own frame.
@@ -1146,8 +1156,9 @@ bool FadesAsAShortHit(const FrameContent& frame, const FrameContent& carried_on,
     const bool holds_the_line = frame.block_count >= kFadingOnLeastBlocks;
     const bool may_fade_unevenly = holds_the_line && Median(rises) >= kShortHitLeastMedian;
     // With no frame after it, nothing tells that it has faded.
-    const bool faded_within_its_frame =
-        holds_the_line && !ahead.empty() && Total(carried_on) <= kFadedWithinItsFrame * Total(frame);
+    const bool faded_within_its_frame = holds_the_line && !ahead.empty() &&
+                                        Total(carried_on) <= kFadedWithinItsFrame * Total(frame) &&
+                                        FadesIntoTheNext(frame, ahead.front());
     return (faded_within_its_frame || FadesAlike(rises, may_fade_unevenly ? kShortHitSpread : kOnsetSpread)) &&
            FadesAsAStruckNote(frame, {}, ahead, FollowedFromItsOwnFrame(frame));
 }

@@ -113,9 +113,10 @@ public:
     /// the note fades from it; a note that fades faster, as a short hit within its first frame, passes where its
     /// octaves rise so (within 35 dB of their median in a frame of 512 samples and more where the median stands above
     /// the frames after, and however unevenly in such a frame where the second loudest frame after stands 40 dB below
-    /// it; in a frame of 128 samples, where its median octave stands above the frames after as a frame so short sees
-    /// them) and the loudness of its blocks, from the loudest on, through 1,536 samples, falls along a straight line,
-    /// by 0.1 dB a block at least and within 2 dB of it (blocks 60 dB below the loudest left out, up to a quarter of
+    /// it and the next stands no higher in its own loudest octave; in a frame of 128 samples, where its median octave
+    /// stands above the frames after as a frame so short sees them) and the loudness of its blocks, from the loudest
+    /// on, through 1,536 samples, falls along a straight line, by 0.1 dB a block at least and within 2 dB of it
+    /// (blocks 60 dB below the loudest left out, up to a quarter of
     /// those followed, or of those through the last block above them, where it fades out for good after 1,536 samples);
     /// in a frame shorter than 1,024 samples, where it stands farther off, also through its first 1,536 samples alone,
     /// as a fast fade bends into the codec's floor after them, or, but in a frame of 128 samples, through its first

@@ -671,6 +671,15 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
     const ShortHit faded_out_within_its_frame = faded_within_its_frame(60);
     const ShortHit carried_on_below_it = faded_within_its_frame(36);
     const ShortHit faded_out_within_a_short_frame = faded_within_its_frame(60, 4);
+    // That hit with its tone, in the octave where the frames after it are loudest, `above_db` above the next frame: a
+    // hit's tone fades into the next frame, and damage on a hit's frame leaves it below.
+    const auto with_its_tone = [&](double above_db) {
+        ShortHit hit = faded_out_within_its_frame;
+        hit.frame.energy[0] = hit.ahead[0].energy[0] * std::pow(10, above_db / 10);
+        return hit;
+    };
+    const ShortHit fading_into_the_next = with_its_tone(3);
+    const ShortHit below_the_next = with_its_tone(-3);
     const ShortHit the_whole_song([](int frame, std::size_t block) { return -2 * PlaceInTheFade(frame, block, 32, 7); },
                                   50, 32, 7);
     const ShortHit over_at_once =
@@ -865,6 +874,10 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
          carried_on_below_it.ahead, true},
         {"a frame like it of 256 samples", loud, silence, faded_out_within_a_short_frame.frame,
          faded_out_within_a_short_frame.ahead, true},
+        {"a frame like it whose tone stands 3 dB above the next frame, in the octave where that is loudest", loud,
+         silence, fading_into_the_next.frame, fading_into_the_next.ahead, false},
+        {"a frame like it whose tone stands 3 dB below the next frame there", loud, silence, below_the_next.frame,
+         below_the_next.ahead, true},
         {"a frame like it whose sixth octave rises 50 dB more, struck in its eighth block, that is the whole song",
          loud,
          {},

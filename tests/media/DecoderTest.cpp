@@ -244,6 +244,33 @@ TEST(Decoder, SilencesDamageThatStrikesAsAHitOverABandsMusic) {
     }
 }
 
+/// Damage on a short hit's own frame, after silence, fills octaves that the hit leaves empty, and leaves the hit's tone
+/// far below the next frame, into which a hit's tone fades: however far below it the frames after stand, it is no hit
+/// that faded within its frame.
+TEST(Decoder, SilencesDamageOnAShortHitsFrameThatLeavesItsToneBelowTheNext) {
+    struct Case {
+        double gain_db;
+        unsigned seed;
+        double peak_db; ///< Of the damaged file, as ffmpeg decodes it.
+    };
+    // Found by trying the first 60 seeds of 40 bit flips in the frame halfway through the song, at its level and 12 dB
+    // louder: of those that decode above +6 dBFS and 3 dB above the clean song, the loudest of each.
+    const Case cases[] = {{0, 1, 11.7}, {12, 31, 27.4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("seed " + std::to_string(c.seed) + " at +" + std::to_string(static_cast<int>(c.gain_db)) + " dB");
+        std::vector<float> song = ShortHitsAfterSilence(30, 100, 2);
+        for (float& sample : song)
+            sample *= static_cast<float>(std::pow(10, c.gain_db / 20));
+        const fs::path clean = Encoded(song, "clean.mp3", "-c:a libmp3lame -q:a 2");
+        const fs::path damaged = WriteWithADamagedFrame(clean, "damaged.mp3", c.seed);
+        ASSERT_NEAR(Db(PeakThatFfmpegDecodes(damaged)), c.peak_db, 0.5) << "the fixture changed";
+        Decoder decoder(damaged);
+        const auto samples = decoder.ReadToEnd();
+        EXPECT_GE(decoder.SilencedFrames(), 1);
+        EXPECT_LE(Db(Peak(samples)), Db(Peak(ReadAudio(clean))) + 3);
+    }
+}
+
 /// Damage may raise a few samples of a frame far above full scale and leave its energy that of the song.
 TEST(Decoder, SilencesDamageThatRaisesAFewSamplesAndNotTheEnergy) {
     struct Case {

@@ -321,6 +321,13 @@ TEST_P(EveryJob, KeepsEveryTracksLevelWhenABurstInSilenceComesJustBeforeAnMp3Att
     ExpectEveryTrackKeepsItsLevel(clean, damaged, 1);
 }
 
+/// And so would damage on a short hit's own frame after silence, which leaves the hit's tone far below the next frame.
+TEST_P(EveryJob, KeepsEveryTracksLevelWhenDamageOnAShortHitsFrameLeavesItsToneBelowTheNext) {
+    const auto [clean, damaged] =
+        SongWithADamagedFrame(test::ShortHitsAfterSilence(30, 100, 2), ".mp3", "-c:a libmp3lame -q:a 2", 1);
+    ExpectEveryTrackKeepsItsLevel(clean, damaged, 1);
+}
+
 /// The attacks after silence of a master raised in float beyond full scale are music, not damage.
 TEST_P(EveryJob, KeepsEveryAttackAfterSilenceOfALoudMaster) {
     constexpr float kPlus24Db = 15.85f;
