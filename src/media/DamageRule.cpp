@@ -356,7 +356,7 @@ constexpr double kStruckLateStep = 63.096;
 /// falls along a line but rises too unevenly goes on in the frames after it, 20.4 dB below it at most (in Vorbis's
 /// short frames of 128 samples; of 21,600 files of damage on short hits at gain 0 to +24 dB, none in longer frames).
 /// Damage on a hit's own frame that falls so, the frames after it holding the hit's fade, leaves the hit's tone 17 dB
-/// below the next frame (MP3, whose hits fill it from the same octave, FadesIntoTheNext).
+/// below the next frame, in the octave where that frame is loudest (MP3): FadesIntoTheNext tells it.
 constexpr double kFadedWithinItsFrame = 1e-4;
 /// +13 dB. A short hit's second frame, which goes on with its fade, peaks at most 11 dB above the energy of the hit's
 /// loudest block, in the frame before it; damage that falls on along the hit's line, but a few samples of which stand
