@@ -362,6 +362,16 @@ constexpr double kFadedWithinItsFrame = 1e-4;
 /// loudest block, in the frame before it; damage that falls on along the hit's line, but a few samples of which stand
 /// far above it, 15.8 dB (Vorbis).
 constexpr double kFadingOnMostPeak = 20;
+/// 5 blocks, 320 samples. A short hit strikes: in a frame shorter than kLongFrameBlocks, its loudness comes within
+/// kSwellDepth of its loudest block at most this many blocks before it (4 at most: AAC at 128 kbit/s and +24 dB; MP3
+/// 3, Opus 2; seeds 1 to 16, at +6 to +24 dB). Damage after silence that falls as a short hit does swells to
+/// its loudest as a codec's window shapes it, over 6 to 12 blocks: of 32,400 damaged files of every lossy codec
+/// (seeds 0 to 59) and 38,880 more of MP3 and Opus (seeds 60 to 239), 83 are delivered within the clean song's peak
+/// so, 29 of them that passed it by more than 3 dB (AAC, MP3 and Opus), and none worse. AC3's frames, of 1,536
+/// samples, leave an honest hit's loudness swelling so over up to 16 blocks.
+constexpr std::size_t kMostSwellBlocks = 5;
+/// -10 dB.
+constexpr double kSwellDepth = 0.1;
 
 } // namespace
 
@@ -1094,6 +1104,19 @@ bool StrikesAsALongFrameEnds(const FrameContent& frame) {
     return frame.block_count >= kLongFrameBlocks && StrikesInItsLastBlock(frame);
 }
 
+/// Whether a short hit's frame strikes, as a hit does, or swells to its loudest block over more than kMostSwellBlocks
+/// after coming within kSwellDepth of it, as a codec's window shapes damage: told in frames shorter than
+/// kLongFrameBlocks alone.
+bool Swells(const FrameContent& frame) {
+    const auto blocks = std::span(frame.blocks).first(frame.block_count);
+    if (blocks.empty() || blocks.size() >= kLongFrameBlocks)
+        return false;
+    const auto loudest = std::ranges::max_element(blocks);
+    const auto near =
+        std::ranges::find_if(blocks.begin(), loudest, [&](float b) { return b >= kSwellDepth * *loudest; });
+    return static_cast<std::size_t>(loudest - near) > kMostSwellBlocks;
+}
+
 /// How the fade of a short hit whose own frame is `hit` is followed, by that frame's length: under a long window where
 /// it is long, past a window switch where it is as long as MP3's, down a step or off a cliff where it is as long as
 /// AAC's, and down a step where it is one of the shortest, whose longer frames after may leave a fast fade stepping
@@ -1160,7 +1183,7 @@ bool FadesAsAShortHit(const FrameContent& frame, const FrameContent& carried_on,
                                         Total(carried_on) <= kFadedWithinItsFrame * Total(frame) &&
                                         FadesIntoTheNext(frame, ahead.front());
     return (faded_within_its_frame || FadesAlike(rises, may_fade_unevenly ? kShortHitSpread : kOnsetSpread)) &&
-           FadesAsAStruckNote(frame, {}, ahead, FollowedFromItsOwnFrame(frame));
+           !Swells(frame) && FadesAsAStruckNote(frame, {}, ahead, FollowedFromItsOwnFrame(frame));
 }
 
 /// Whether the frame holds a short hit whose lead-in the frame just before holds: the hit is an attack after the frames

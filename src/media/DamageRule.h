@@ -142,7 +142,9 @@ public:
     /// down; or there through its first 640 samples, by 1.5 dB a block at least and within 1.5 dB, those after through
     /// 1,536 samples nowhere more than 12 dB below that line, as the longer windows after hold a fast fade above it, or
     /// let it dip below as they change. Where the next frame falls back to those before, it is a burst, however like
-    /// the note after it. Such a short hit
+    /// the note after it. A short hit strikes: in a frame shorter than 1,536 samples, it reaches its loudest block
+    /// within 320 samples of coming within 10 dB of it, where damage after silence swells to its loudest as the codec's
+    /// window shapes it. Such a short hit
     /// passes too where the frame just before holds its lead-in, which a codec's long window spreads back over it, if
     /// the mean of that frame's blocks stands 10 dB below the hit's loudest block, and the hit is an attack so after
     /// the frames before that one. A frame that begins a louder passage, as a chorus that enters on a downbeat, whose

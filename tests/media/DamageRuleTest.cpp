@@ -782,6 +782,22 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
     const FrameLevel peaking = Level(12, -2);
     const ShortHit struck_as_a_long_frame_ends = StruckAsItsFrameEnds(32);
     const ShortHit struck_as_a_shorter_frame_ends = StruckAsItsFrameEnds(16);
+    // Its loudness rises from 9 dB below its loudest block over `blocks` blocks before it, in a frame of
+    // `frame_blocks`, and falls from there by 1 dB a block: a hit strikes, and a codec's window shapes damage after
+    // silence so.
+    const auto swelling = [](std::size_t blocks, std::size_t frame_blocks = 16) {
+        const auto swell = static_cast<double>(blocks);
+        return ShortHit(
+            [=](int frame, std::size_t block) {
+                const double place = PlaceInTheFade(frame, block, frame_blocks) - swell;
+                return place < 0 ? 9 * place / swell : -place;
+            },
+            0, frame_blocks);
+    };
+    const ShortHit striking_over_five_blocks = swelling(5);
+    const ShortHit swelling_over_six_blocks = swelling(6);
+    const ShortHit swelling_over_eight_blocks_of_1152 = swelling(8, 18);
+    const ShortHit swelling_in_a_frame_of_1536 = swelling(8, 24);
     const ShortHit struck_after_a_bed_as_its_frame_ends = StruckAsItsFrameEnds(32, -30);
     const ShortHit stepping_down_as_a_frame_begins = off_a_cliff(1.2, 9, 11, 16, false, 0, 0);
     const ShortHit stepping_in_frames_of_960([](int frame, std::size_t) { return -16.0 * frame; }, 0, 15);
@@ -959,6 +975,14 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
          struck_as_a_shorter_frame_ends.ahead, true},
         {"a frame of 2,048 samples struck so, whose blocks before hold a bed only 12 dB below its last", loud, silence,
          struck_after_a_bed_as_its_frame_ends.frame, struck_after_a_bed_as_its_frame_ends.ahead, true},
+        {"a short hit that reaches its loudest block 5 blocks after coming within 9 dB of it", loud, silence,
+         striking_over_five_blocks.frame, striking_over_five_blocks.ahead, false},
+        {"damage that swells so over 6 blocks", loud, silence, swelling_over_six_blocks.frame,
+         swelling_over_six_blocks.ahead, true},
+        {"damage that swells so over 8 blocks of a frame of 1,152 samples", loud, silence,
+         swelling_over_eight_blocks_of_1152.frame, swelling_over_eight_blocks_of_1152.ahead, true},
+        {"a short hit that swells so in a frame of 1,536 samples", loud, silence, swelling_in_a_frame_of_1536.frame,
+         swelling_in_a_frame_of_1536.ahead, false},
     };
     for (const ContentCase& c : cases)
         EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 #include <tuple>
 
@@ -244,6 +245,24 @@ TEST(Decoder, SilencesDamageThatStrikesAsAHitOverABandsMusic) {
     }
 }
 
+/// `song` raised by `gain_db` in float, as a master beyond full scale is.
+std::vector<float> Raised(std::vector<float> song, double gain_db) {
+    for (float& sample : song)
+        sample *= static_cast<float>(std::pow(10, gain_db / 20));
+    return song;
+}
+
+/// Damages the frame halfway through `clean` by `seed`, which ffmpeg decodes to peak at `peak_db`, and expects the
+/// decoder to silence `silenced` frames at least, leaving the song within 3 dB of the clean one's peak.
+void ExpectTheDamageSilenced(const fs::path& clean, unsigned seed, double peak_db, std::int64_t silenced) {
+    const fs::path damaged = WriteWithADamagedFrame(clean, "damaged" + clean.extension().string(), seed);
+    ASSERT_NEAR(Db(PeakThatFfmpegDecodes(damaged)), peak_db, 0.5) << "the fixture changed";
+    Decoder decoder(damaged);
+    const auto samples = decoder.ReadToEnd();
+    EXPECT_GE(decoder.SilencedFrames(), silenced);
+    EXPECT_LE(Db(Peak(samples)), Db(Peak(ReadAudio(clean))) + 3);
+}
+
 /// Damage on a short hit's own frame, after silence, fills octaves that the hit leaves empty, and leaves the hit's tone
 /// far below the next frame, into which a hit's tone fades: however far below it the frames after stand, it is no hit
 /// that faded within its frame.
@@ -258,16 +277,8 @@ TEST(Decoder, SilencesDamageOnAShortHitsFrameThatLeavesItsToneBelowTheNext) {
     const Case cases[] = {{0, 1, 11.7}, {12, 31, 27.4}};
     for (const Case& c : cases) {
         SCOPED_TRACE("seed " + std::to_string(c.seed) + " at +" + std::to_string(static_cast<int>(c.gain_db)) + " dB");
-        std::vector<float> song = ShortHitsAfterSilence(30, 100, 2);
-        for (float& sample : song)
-            sample *= static_cast<float>(std::pow(10, c.gain_db / 20));
-        const fs::path clean = Encoded(song, "clean.mp3", "-c:a libmp3lame -q:a 2");
-        const fs::path damaged = WriteWithADamagedFrame(clean, "damaged.mp3", c.seed);
-        ASSERT_NEAR(Db(PeakThatFfmpegDecodes(damaged)), c.peak_db, 0.5) << "the fixture changed";
-        Decoder decoder(damaged);
-        const auto samples = decoder.ReadToEnd();
-        EXPECT_GE(decoder.SilencedFrames(), 1);
-        EXPECT_LE(Db(Peak(samples)), Db(Peak(ReadAudio(clean))) + 3);
+        const auto song = Raised(ShortHitsAfterSilence(30, 100, 2), c.gain_db);
+        ExpectTheDamageSilenced(Encoded(song, "clean.mp3", "-c:a libmp3lame -q:a 2"), c.seed, c.peak_db, 1);
     }
 }
 
@@ -312,13 +323,7 @@ TEST(Decoder, SilencesDamageAfterSilenceThatPassesForAnAttack) {
     const auto song = AttacksAfterSilence(30);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.extension) + " damaged with seed " + std::to_string(c.seed));
-        const fs::path clean = Encoded(song, std::string("clean") + c.extension, c.options);
-        const fs::path damaged = WriteWithADamagedFrame(clean, std::string("damaged") + c.extension, c.seed);
-        ASSERT_NEAR(Db(PeakThatFfmpegDecodes(damaged)), c.peak_db, 0.5) << "the fixture changed";
-        Decoder decoder(damaged);
-        const auto samples = decoder.ReadToEnd();
-        EXPECT_GE(decoder.SilencedFrames(), 2);
-        EXPECT_LE(Db(Peak(samples)), Db(Peak(ReadAudio(clean))) + 3);
+        ExpectTheDamageSilenced(Encoded(song, std::string("clean") + c.extension, c.options), c.seed, c.peak_db, 2);
     }
 }
 
@@ -337,6 +342,29 @@ TEST(Decoder, SilencesABurstInSilenceThatIsOverBeforeTheAttackAfterIt) {
     EXPECT_LE(Db(Peak(samples)), Db(Peak(expected)) + 3);
     ASSERT_EQ(samples.size(), expected.size());
     EXPECT_NEAR(Db(Rms(samples)), Db(Rms(expected)), 0.1);
+}
+
+/// Damage after silence may fade as a short hit does, but it swells to its loudest as the codec's window shapes it,
+/// where a hit strikes: it is silenced, with the frame after it that it reaches.
+TEST(Decoder, SilencesDamageAfterSilenceThatSwellsToItsLoudest) {
+    struct Case {
+        const char* extension;
+        const char* options;
+        double gain_db;
+        int fade_ms; ///< Of the song's short hits.
+        unsigned hit_seed;
+        unsigned seed;
+        double peak_db; ///< Of the damaged file, as ffmpeg decodes it.
+    };
+    // Found by trying the first 60 seeds of 40 bit flips in the frame halfway through the song, at its level and 12 dB
+    // louder: the loudest such damage of each codec.
+    const Case cases[] = {{".mp3", "-c:a libmp3lame -b:a 128k", 0, 100, 2, 45, 27.5},
+                          {".opus", "-c:a libopus -b:a 64k", 12, 160, 3, 8, 36.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.extension) + " damaged with seed " + std::to_string(c.seed));
+        const auto song = Raised(ShortHitsAfterSilence(30, c.fade_ms, c.hit_seed), c.gain_db);
+        ExpectTheDamageSilenced(Encoded(song, std::string("clean") + c.extension, c.options), c.seed, c.peak_db, 2);
+    }
 }
 
 /// A frame silenced as damage counts as refused: a song most of whose frames are damage fails, as one most of whose

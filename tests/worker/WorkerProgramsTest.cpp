@@ -328,6 +328,13 @@ TEST_P(EveryJob, KeepsEveryTracksLevelWhenDamageOnAShortHitsFrameLeavesItsToneBe
     ExpectEveryTrackKeepsItsLevel(clean, damaged, 1);
 }
 
+/// And so would damage after silence that fades as a short hit does, but swells to its loudest as a hit never does.
+TEST_P(EveryJob, KeepsEveryTracksLevelWhenDamageAfterSilenceSwellsToABurst) {
+    const auto [clean, damaged] =
+        SongWithADamagedFrame(test::ShortHitsAfterSilence(30, 100, 2), ".mp3", "-c:a libmp3lame -b:a 128k", 45);
+    ExpectEveryTrackKeepsItsLevel(clean, damaged, 2);
+}
+
 /// The attacks after silence of a master raised in float beyond full scale are music, not damage.
 TEST_P(EveryJob, KeepsEveryAttackAfterSilenceOfALoudMaster) {
     constexpr float kPlus24Db = 15.85f;
