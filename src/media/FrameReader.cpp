@@ -150,6 +150,9 @@ bool FrameReader::JumpBefore(std::int64_t position) {
     packet_bytes_ = other_stream_bytes_ = packets_ = 0;
     // The settling frames before the place bring the rule up to date.
     damage_rule_.Restart();
+    reservoir_.Restart();
+    sent_ = {};
+    last_silenced_place_ = -1;
     Fill();
 
     const auto timestamp = held_ > 0 ? Timestamp() : std::nullopt;
@@ -178,6 +181,9 @@ void FrameReader::Fill() {
         }
         next.level = lossy ? Measure(*next.frame) : FrameLevel{};
         next.content.reset();
+        next.place = next.frame->pkt_pos;
+        const auto sent = std::ranges::find(sent_, next.place, &Sent::place);
+        next.data_begins_in = next.place >= 0 && sent != sent_.end() ? sent->data_begins_in : -1;
         ++held_;
     }
 }
@@ -196,7 +202,7 @@ void FrameReader::Arrive() {
     // next one. It reaches the frame before the one that it hit too, at times too little for it to stand out, but past
     // full scale and the song.
     const bool damaged = StandsOut(damage_rule_)
-                             ? HoldsOtherThanTheSong() || DamageGoesOnInTheNextFrame()
+                             ? ReadsASilencedFrame() || HoldsOtherThanTheSong() || DamageGoesOnInTheNextFrame()
                              : damage_rule_.PassesTheSong(current.level) && DamageGoesOnInTheNextFrame();
     damage_rule_.Delivered(current.level, damaged);
     if (!damaged) {
@@ -210,6 +216,7 @@ void FrameReader::Arrive() {
                                  static_cast<AVSampleFormat>(frame->format)));
     current.content = FrameContent{.silenced = true};
     ++silenced_frames_;
+    last_silenced_place_ = std::max(last_silenced_place_, current.place);
     Refuse(AVERROR_INVALIDDATA);
 }
 
@@ -239,6 +246,13 @@ bool FrameReader::HoldsOtherThanTheSong(std::size_t at) {
         ahead[i] = ContentOf(Ahead(place + static_cast<std::ptrdiff_t>(i) + 1));
     return DamageRule::HoldsOtherThanTheSong(Ahead(place).level, ContentOf(Ahead(place)),
                                              std::span(behind).first(held_behind), std::span(ahead).first(held_ahead));
+}
+
+bool FrameReader::ReadsASilencedFrame() const {
+    // Damage to a frame reaches every frame after it that begins its data in its bytes, however many frames of silence,
+    // which take few bytes, lie between them.
+    const Decoded& current = Ahead(0);
+    return current.data_begins_in >= 0 && current.data_begins_in <= last_silenced_place_;
 }
 
 bool FrameReader::DamageGoesOnInTheNextFrame() {
@@ -312,6 +326,11 @@ bool FrameReader::ReadPacket() {
             RefuseFailedPages(checksum_failures_.pages - failed_pages, ours ? place_before : -1);
         if (ours && packet_->size > 0) {
             TakeInCount();
+            if (codec_->codec_id == AV_CODEC_ID_MP3 && packet_->pos >= 0) {
+                const std::span bytes(packet_->data, static_cast<std::size_t>(packet_->size));
+                sent_[next_sent_] = {packet_->pos, reservoir_.Take(bytes, packet_->pos)};
+                next_sent_ = (next_sent_ + 1) % sent_.size();
+            }
             return true;
         }
         if (result >= 0) {

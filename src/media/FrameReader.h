@@ -2,6 +2,7 @@
 
 #include "media/DamageRule.h"
 #include "media/Ffmpeg.h"
+#include "media/Mp3Reservoir.h"
 
 #include <array>
 #include <cstdint>
@@ -39,6 +40,14 @@ private:
         FramePtr frame = NewFrame();
         FrameLevel level;
         std::optional<FrameContent> content; ///< Measured only where the rule asks.
+        std::int64_t place = -1;             ///< Of the packet that it was decoded from, in the file.
+        /// The place of the packet in whose bytes its data begins, where it is MP3's; -1 where that is not known.
+        std::int64_t data_begins_in = -1;
+    };
+    /// Of a packet sent to the decoder.
+    struct Sent {
+        std::int64_t place = -1;
+        std::int64_t data_begins_in = -1;
     };
     /// The frames before the current one that are held, so that what it holds can be weighed against them.
     static constexpr std::size_t kFramesBehind = 4;
@@ -56,6 +65,9 @@ private:
     /// Whether the next frame, weighed as if the current one were delivered, is damage: the current one then holds the
     /// first of it, however much it looked like the song.
     bool DamageGoesOnInTheNextFrame();
+    /// Whether the current frame was decoded from bytes of a frame that was silenced, where MP3's begins its data in
+    /// a frame before it.
+    bool ReadsASilencedFrame() const;
     /// Lets go of every frame held.
     void Drop();
 
@@ -96,6 +108,11 @@ private:
     ChecksumFailures checksum_failures_;
     std::int64_t frames_decoded_ = 0;
     std::int64_t silenced_frames_ = 0;
+    Mp3Reservoir reservoir_; ///< Takes in the packets of MP3 alone.
+    /// The latest packets of MP3 sent to the decoder, of which some frames have not come yet: a ring.
+    std::array<Sent, 2 * (kFramesBehind + 1 + DamageRule::kFramesAhead)> sent_{};
+    std::size_t next_sent_ = 0;
+    std::int64_t last_silenced_place_ = -1; ///< Of the packet of the latest frame silenced.
 
     // Where the stream's packets lie in the file, and how many bytes they hold.
     std::int64_t stream_end_ = std::numeric_limits<std::int64_t>::max(); ///< Where the tags at the end begin.

@@ -252,10 +252,12 @@ std::vector<float> Raised(std::vector<float> song, double gain_db) {
     return song;
 }
 
-/// Damages the frame halfway through `clean` by `seed`, which ffmpeg decodes to peak at `peak_db`, and expects the
-/// decoder to silence `silenced` frames at least, leaving the song within 3 dB of the clean one's peak.
-void ExpectTheDamageSilenced(const fs::path& clean, unsigned seed, double peak_db, std::int64_t silenced) {
-    const fs::path damaged = WriteWithADamagedFrame(clean, "damaged" + clean.extension().string(), seed);
+/// Damages the frame `where` into `clean` (halfway through unless said) by `seed`, which ffmpeg decodes to peak at
+/// `peak_db`, and expects the decoder to silence `silenced` frames at least, leaving the song within 3 dB of the clean
+/// one's peak.
+void ExpectTheDamageSilenced(const fs::path& clean, unsigned seed, double peak_db, std::int64_t silenced,
+                             double where = 0.5) {
+    const fs::path damaged = WriteWithADamagedFrame(clean, "damaged" + clean.extension().string(), seed, 40, where);
     ASSERT_NEAR(Db(PeakThatFfmpegDecodes(damaged)), peak_db, 0.5) << "the fixture changed";
     Decoder decoder(damaged);
     const auto samples = decoder.ReadToEnd();
@@ -365,6 +367,40 @@ TEST(Decoder, SilencesDamageAfterSilenceThatSwellsToItsLoudest) {
         const auto song = Raised(ShortHitsAfterSilence(30, c.fade_ms, c.hit_seed), c.gain_db);
         ExpectTheDamageSilenced(Encoded(song, std::string("clean") + c.extension, c.options), c.seed, c.peak_db, 2);
     }
+}
+
+/// Damage to an MP3 frame in the silence before a hit reaches the hit's frames a few frames later, which begin their
+/// data in its bytes, the bits saved through the silence; the hit then decodes louder, in its own shape. Those frames
+/// are silenced too.
+TEST(Decoder, SilencesTheFramesThatBeginTheirDataInTheBytesOfADamagedMp3Frame) {
+    // Found by trying seeds 60 to 239 of 40 bit flips in the frame 0.3 into the song: two of those that the hit decodes
+    // more than 3 dB above the clean song's peak from.
+    struct Case {
+        unsigned seed;
+        double peak_db; ///< Of the damaged file, as ffmpeg decodes it.
+    };
+    const Case cases[] = {{100, 21.4}, {140, 64.9}};
+    const fs::path clean = Encoded(ShortHitsAfterSilence(30, 160, 5), "clean.mp3", "-c:a libmp3lame -q:a 2");
+    for (const Case& c : cases) {
+        SCOPED_TRACE("seed " + std::to_string(c.seed));
+        ExpectTheDamageSilenced(clean, c.seed, c.peak_db, 3, 0.3);
+    }
+}
+
+/// A seek back before damage that was silenced delivers the hits there, whose frames begin their data in the bytes of
+/// frames before them, as reading straight through does: what was silenced later reaches none of them.
+TEST(Decoder, DeliversTheHitsBeforeSilencedMp3DamageAsStraightDecodingAfterASeekBackToThem) {
+    const auto song = Raised(ShortHitsAfterSilence(30, 160, 5), 12);
+    const fs::path clean = Encoded(song, "clean.mp3", "-c:a libmp3lame -q:a 2");
+    const fs::path damaged = WriteWithADamagedFrame(clean, "damaged.mp3", 11, 40, 0.7);
+    const auto straight = ReadAudio(damaged);
+    Decoder decoder(damaged);
+    decoder.ReadToEnd();
+    ASSERT_GE(decoder.SilencedFrames(), 1) << "the fixture changed";
+    const std::int64_t from = 5 * kRate;
+    decoder.Seek(from);
+    const auto rest = decoder.ReadToEnd();
+    EXPECT_LE(PeakError(rest, std::span(straight).subspan(2 * from)), 1e-4f);
 }
 
 /// A frame silenced as damage counts as refused: a song most of whose frames are damage fails, as one most of whose

@@ -335,6 +335,13 @@ TEST_P(EveryJob, KeepsEveryTracksLevelWhenDamageAfterSilenceSwellsToABurst) {
     ExpectEveryTrackKeepsItsLevel(clean, damaged, 2);
 }
 
+/// And so would an MP3 hit that begins its data in the bytes of a damaged frame in the silence before it.
+TEST_P(EveryJob, KeepsEveryTracksLevelWhenDamageReachesAnMp3HitThroughTheBitsSavedBeforeIt) {
+    const auto [clean, damaged] =
+        SongWithADamagedFrame(test::ShortHitsAfterSilence(30, 160, 5), ".mp3", "-c:a libmp3lame -q:a 2", 140, 0.3);
+    ExpectEveryTrackKeepsItsLevel(clean, damaged, 3);
+}
+
 /// The attacks after silence of a master raised in float beyond full scale are music, not damage.
 TEST_P(EveryJob, KeepsEveryAttackAfterSilenceOfALoudMaster) {
     constexpr float kPlus24Db = 15.85f;
