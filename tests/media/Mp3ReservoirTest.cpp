@@ -8,21 +8,23 @@
 namespace {
 using media::Mp3Reservoir;
 
-enum class Kind { kMpeg1, kMpeg1Checksummed, kMpeg2Mono, kLayer2 };
+enum class Kind { kMpeg1, kMpeg1Checksummed, kMpeg2Mono, kLayer2, kReservedVersion, kNoSync };
 
 /// A frame whose data begins `back` bytes before its own and which holds `data` bytes of its own after its side
 /// information.
 std::vector<std::uint8_t> Frame(std::size_t back, std::size_t data, Kind kind = Kind::kMpeg1) {
     // MPEG-1 layer III at 128 kbit/s and 44.1 kHz, stereo; the checksummed one says so by a clear protection bit; the
-    // MPEG-2 one at 64 kbit/s and 22.05 kHz, mono; the layer II one as the first.
-    const std::uint8_t second = kind == Kind::kMpeg1Checksummed ? 0xFA
-                                : kind == Kind::kMpeg2Mono      ? 0xF3
-                                : kind == Kind::kLayer2         ? 0xFD
-                                                                : 0xFB;
+    // MPEG-2 one at 64 kbit/s and 22.05 kHz, mono; the layer II one, the one of the reserved version and the one
+    // without the frame sync as the first.
+    const std::uint8_t second = kind == Kind::kMpeg1Checksummed  ? 0xFA
+                                : kind == Kind::kMpeg2Mono       ? 0xF3
+                                : kind == Kind::kLayer2          ? 0xFD
+                                : kind == Kind::kReservedVersion ? 0xEB
+                                                                 : 0xFB;
     const std::size_t at = kind == Kind::kMpeg1Checksummed ? 6 : 4;
     const std::size_t side = kind == Kind::kMpeg2Mono ? 9 : 32;
     std::vector<std::uint8_t> frame(at + side + data, 0x55);
-    frame[0] = 0xFF;
+    frame[0] = kind == Kind::kNoSync ? 0x7F : 0xFF;
     frame[1] = second;
     frame[2] = 0x90;
     frame[3] = kind == Kind::kMpeg2Mono ? 0xC0 : 0x00;
@@ -73,10 +75,16 @@ TEST(Mp3Reservoir, TellsInWhichFramesBytesEachFrameBeginsItsData) {
          {0, 113, 113}},
         {"a frame whose data begins before the first frame", {Frame(40, 100)}, {0}},
         {"a frame of layer II, which counts for nothing",
-         {Frame(0, 100), Frame(0, 100, Kind::kLayer2), Frame(101, 100)},
+         {Frame(0, 100), Frame(0, 100, Kind::kLayer2), Frame(99, 100)},
+         {0, 136, 0}},
+        {"a frame of the reserved version, which counts for nothing",
+         {Frame(0, 100), Frame(0, 100, Kind::kReservedVersion), Frame(99, 100)},
+         {0, 136, 0}},
+        {"a packet without the frame sync, which counts for nothing",
+         {Frame(0, 100), Frame(0, 100, Kind::kNoSync), Frame(99, 100)},
          {0, 136, 0}},
         {"a frame too short for its side information",
-         {Frame(0, 100), {0xFF, 0xFB, 0x90, 0x00, 0x01}, Frame(101, 100)},
+         {Frame(0, 100), {0xFF, 0xFB, 0x90, 0x00, 0x01}, Frame(99, 100)},
          {0, 136, 0}},
     };
     for (const Case& c : cases) {
