@@ -250,7 +250,8 @@ bool FrameReader::HoldsOtherThanTheSong(std::size_t at) {
 
 bool FrameReader::ReadsASilencedFrame() const {
     // Damage to a frame reaches every frame after it that begins its data in its bytes, however many frames of silence,
-    // which take few bytes, lie between them.
+    // which take few bytes, lie between them. A frame that begins its data further back is taken so too: its side
+    // information says where its data begins, not where it ends.
     const Decoded& current = Ahead(0);
     return current.data_begins_in >= 0 && current.data_begins_in <= last_silenced_place_;
 }

@@ -65,8 +65,8 @@ private:
     /// Whether the next frame, weighed as if the current one were delivered, is damage: the current one then holds the
     /// first of it, however much it looked like the song.
     bool DamageGoesOnInTheNextFrame();
-    /// Whether the current frame was decoded from bytes of a frame that was silenced, where MP3's begins its data in
-    /// a frame before it.
+    /// Whether the current frame, of MP3, begins its data in the bytes of the latest frame that was silenced, or in
+    /// those of a frame before it: so does a frame that draws on the silenced frame's bytes.
     bool ReadsASilencedFrame() const;
     /// Lets go of every frame held.
     void Drop();
