@@ -130,6 +130,21 @@ constexpr double kLateHitMostRise = 10;
 /// other frames of AAC at 128 kbit/s amid a loud chorus 14.6 dB, and they are lost); a damaged frame whose octaves hold
 /// the song, but a few samples of which stand far above it, 13.6 dB and more.
 constexpr double kMostCrest = 13.5;
+/// +12 dB. The same music louder goes on, or fades, through the frames after it. Damage that scales the music of part
+/// of a frame, as a flip of the gain that MP3's side information gives each half of its frame, holds it too, but begins
+/// and ends within the frame: its loudest block stands this far above the loudest block of the frames just before and
+/// after it, while the kBurstEdgeBlocks at each of its ends stand within kBurstEdgeRise of that. Honest frames weighed
+/// as the same music louder whose ends stand so stand up to 10.5 dB above (AAC; MP3 5.9 dB; loud masters at +6 to +24
+/// dB, 600 files). Of 32,400 damaged files of every lossy codec (seeds 0 to 59) and 38,880 of MP3 and Opus (seeds 60
+/// to 239), 15 hold such a frame 12 dB above and more, 12.5 to 20.6 dB, delivered at +7.6 to +23.1 dBFS before, against
+/// a clean song at -1.5 to +11.6, and within 2.6 dB of the clean song's peak since; no other file is delivered so.
+constexpr double kBurstRise = 15.849;
+/// +6 dB.
+constexpr double kBurstEdgeRise = 3.981;
+/// 2 blocks, 128 samples.
+constexpr std::size_t kBurstEdgeBlocks = 2;
+/// 9 blocks, 576 samples: a shorter frame holds too little for its ends to tell its middle.
+constexpr std::size_t kBurstLeastBlocks = 9;
 
 // A lone hit over a quiet bed, a kick or a tom, rises far above the bed of the frame before it within a block, and
 // fades through the frames after it. Damage that strikes so is over within two frames (Vorbis), rises on through its
@@ -1300,6 +1315,22 @@ bool HoldsTheMusicLouder(const std::array<double, FrameContent::kOctaves>& rises
            (!spike || (strikes && median <= kHitMostRise));
 }
 
+/// Whether a frame amid the song holds a burst that begins and ends within it: its loudest block stands kBurstRise
+/// above the loudest block of the frames just before and after it, and its first and last kBurstEdgeBlocks stand at
+/// most kBurstEdgeRise above that. False where it holds fewer than kBurstLeastBlocks or either of those frames is
+/// missing.
+bool BurstsWithinItsFrame(const FrameContent& frame, std::span<const FrameContent> behind,
+                          std::span<const FrameContent> ahead) {
+    if (behind.empty() || ahead.empty() || frame.block_count < kBurstLeastBlocks)
+        return false;
+    const float around = std::max(LoudestBlock(behind.front()), LoudestBlock(ahead.front()));
+    const auto blocks = std::span(frame.blocks).first(frame.block_count);
+    const auto at_the_song = [&](float block) { return block <= kBurstEdgeRise * around; };
+    return LoudestBlock(frame) >= kBurstRise * around &&
+           std::ranges::all_of(blocks.first(kBurstEdgeBlocks), at_the_song) &&
+           std::ranges::all_of(blocks.last(kBurstEdgeBlocks), at_the_song);
+}
+
 } // namespace
 
 bool DamageRule::HoldsOtherThanTheSong(const FrameLevel& level, const FrameContent& frame,
@@ -1370,7 +1401,9 @@ bool DamageRule::HoldsOtherThanTheSong(const FrameLevel& level, const FrameConte
     const bool struck = strikes || (!spike && GoesOnFromAStrikeOverTheBed(frame, behind, ahead));
     if (!spike && struck && IsLowHit(OctaveRises(frame, around)))
         return false;
-    return !HoldsTheMusicLouder(rises, spike, struck, behind, ahead); // Also where a measure is no number.
+    // Damage that scales the music of part of a frame holds it, louder, but is over within the frame.
+    return !HoldsTheMusicLouder(rises, spike, struck, behind, ahead) || // Also where a measure is no number.
+           BurstsWithinItsFrame(frame, behind, ahead);
 }
 
 bool DamageRule::StandsOut(const FrameLevel& frame, std::span<const FrameLevel> ahead) const {

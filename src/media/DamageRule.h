@@ -168,8 +168,11 @@ public:
     /// instead, as the hit's own frame is followed, and one of 128 samples may go on with a fade held above its line,
     /// or dipping below it, as one of 512 samples and more may. Any other frame is weighed, octave by octave, against
     /// the second loudest of all the frames around: its octaves rise alike, within 10 dB of their median, which is at
-    /// most 30 dB, and its peak stands at most 13.5 dB above its energy; or none of them rises by more than 3 dB above
-    /// the frame just before it, which was delivered, as an attack's second frame. A hit that begins in the frame,
+    /// most 30 dB, and its peak stands at most 13.5 dB above its energy, unless its loudest block of 64 samples stands
+    /// 12 dB above the loudest of the frames just before and after it while its first and last two blocks stand within
+    /// 6 dB of that (in a frame of 576 samples and more), a burst over within the frame, as damage that scales the
+    /// music of part of it leaves; or none of them rises by more than 3 dB above the frame just before it, which was
+    /// delivered, as an attack's second frame. A hit that begins in the frame,
     /// whose next two frames stand 6 dB above the frame before it, where no frame before it was silenced, may stand
     /// however far above its energy; so may a shorter second frame of a short hit that goes on so. A hit amid a loud
     /// passage, as a crash and a kick on a downbeat of a chorus, may rise within 14 dB of a median of at most 6 dB

@@ -330,6 +330,50 @@ std::vector<double> Struck(std::size_t at, double bed_db, double hit_db) {
     return blocks;
 }
 
+/// Amid the song, the same music louder holds it louder to the frame's end, or goes on into the next frame; damage that
+/// scales the music of part of a frame, as a flip of the gain of half of an MP3 frame does, is over within the frame.
+TEST(DamageRule, TellsTheSameMusicLouderFromABurstOverWithinItsFrame) {
+    static constexpr double kSong = -10; // The loudest block of the frames around.
+    const FrameLevel loud = Level(12, 1);
+    const std::vector<FrameContent> song(8, Timed(Content(0), Held(18, kSong)));
+    // MP3's frame of 1,152 samples, its middle 18 dB above the loudest block around, its first and last two blocks at
+    // the song's level.
+    const auto burst = [](double peak_db, double first_db = -12, double last_db = -12, std::size_t blocks = 18) {
+        std::vector<double> loudness(blocks, kSong);
+        loudness[0] = loudness[1] = first_db;
+        loudness[blocks - 2] = loudness[blocks - 1] = last_db;
+        for (std::size_t block = 2; block + 2 < blocks; ++block)
+            loudness[block] = peak_db - 2.0 * std::abs(static_cast<double>(block) - static_cast<double>(blocks) / 2);
+        return Timed(Content(17), loudness);
+    };
+    std::vector<FrameContent> burst_goes_on = song;
+    burst_goes_on[0] = Timed(Content(17), Held(18, 7));
+    std::vector<double> struck_as_it_ends = Held(18, kSong);
+    struck_as_it_ends[16] = struck_as_it_ends[17] = kSong + 17;
+    std::vector<FrameContent> after_a_hit = song;
+    after_a_hit[0] = Timed(Content(0), struck_as_it_ends);
+
+    const ContentCase cases[] = {
+        {"a burst over within its frame, 18 dB above the song", loud, song, burst(kSong + 18), song, true},
+        {"a burst over within its frame, 12.5 dB above the song", loud, song, burst(kSong + 12.5), song, true},
+        {"the same music louder, 11.5 dB above the song at most", loud, song, burst(kSong + 11.5), song, false},
+        {"the same music louder to the frame's end", loud, song, burst(kSong + 18, -12, kSong + 6.5), song, false},
+        {"the same music louder from the frame's first blocks", loud, song, burst(kSong + 18, kSong + 6.5), song,
+         false},
+        {"a frame whose ends stand 5.5 dB above the song", loud, song, burst(kSong + 18, kSong + 5.5, kSong + 5.5),
+         song, true},
+        {"the same music louder, held through the frame", loud, song, Timed(Content(17), Held(18, kSong + 17)), song,
+         false},
+        {"the same music louder that the next frame goes on with", loud, song, burst(kSong + 18), burst_goes_on, false},
+        {"the frame after a hit struck in the last blocks of the one before", loud, after_a_hit, burst(kSong + 18),
+         song, false},
+        {"a burst in a frame of 8 blocks", loud, song, burst(kSong + 18, -12, -12, 8), song, false},
+        {"a burst in a frame of 9 blocks", loud, song, burst(kSong + 18, -12, -12, 9), song, true},
+    };
+    for (const ContentCase& c : cases)
+        EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
+}
+
 /// A lone kick over a quiet bed rises far above the frames around it in its lowest octave alone, or, after the bed, as
 /// an attack whose click fades faster than its body; it strikes within a block of its frame, and fades through the
 /// frames after it above the bed, the first of which goes on with it. Damage that rises so in its octaves does not

@@ -369,6 +369,28 @@ TEST(Decoder, SilencesDamageAfterSilenceThatSwellsToItsLoudest) {
     }
 }
 
+/// Damage may scale the music of part of a frame, as a flip of the gain that an MP3 frame gives each of its halves
+/// does: the frame holds the same music louder, but only for a burst that is over within it. It is silenced.
+TEST(Decoder, SilencesDamageThatScalesTheMusicOfPartOfAFrame) {
+    struct Case {
+        const char* extension;
+        const char* options;
+        double gain_db;
+        unsigned seed;
+        double peak_db; ///< Of the damaged file, as ffmpeg decodes it.
+    };
+    // Found by trying seeds 0 to 239 of 40 bit flips in the frame halfway through the mix, at its level and 12 dB
+    // louder: of those that decode more than 3 dB above the clean song's peak and above +6 dBFS, the loudest of each.
+    const Case cases[] = {{".mp3", "-c:a libmp3lame -q:a 2", 0, 86, 14.1},
+                          {".mp3", "-c:a libmp3lame -b:a 128k", 0, 163, 13.6},
+                          {".opus", "-c:a libopus -b:a 64k", 12, 83, 23.1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.extension) + " damaged with seed " + std::to_string(c.seed));
+        const auto song = Raised(Music(30), c.gain_db);
+        ExpectTheDamageSilenced(Encoded(song, std::string("clean") + c.extension, c.options), c.seed, c.peak_db, 1);
+    }
+}
+
 /// Damage to an MP3 frame in the silence before a hit reaches the hit's frames a few frames later, which begin their
 /// data in its bytes, the bits saved through the silence; the hit then decodes louder, in its own shape. Those frames
 /// are silenced too.

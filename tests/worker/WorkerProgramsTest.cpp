@@ -342,6 +342,12 @@ TEST_P(EveryJob, KeepsEveryTracksLevelWhenDamageReachesAnMp3HitThroughTheBitsSav
     ExpectEveryTrackKeepsItsLevel(clean, damaged, 3);
 }
 
+/// And so would damage that scales the music of part of an MP3 frame, a burst over within it.
+TEST_P(EveryJob, KeepsEveryTracksLevelWhenDamageScalesTheMusicOfPartOfAnMp3Frame) {
+    const auto [clean, damaged] = MusicWithADamagedFrame(".mp3", "-c:a libmp3lame -q:a 2", 86);
+    ExpectEveryTrackKeepsItsLevel(clean, damaged, 1);
+}
+
 /// The attacks after silence of a master raised in float beyond full scale are music, not damage.
 TEST_P(EveryJob, KeepsEveryAttackAfterSilenceOfALoudMaster) {
     constexpr float kPlus24Db = 15.85f;
