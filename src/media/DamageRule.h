@@ -107,7 +107,8 @@ public:
     /// damage does, and not the same music louder. `behind` are the few frames before it, the latest first, and
     /// `ahead` those after it, as StandsOut takes them. A frame above +40 dBFS, or with no number, always does, and so
     /// does the frame just after one that was silenced, which the damage reached (the reader takes one of MP3 that
-    /// begins its data in a silenced frame's bytes for damage too, before it asks).
+    /// begins its data in a silenced frame's bytes, or in those of two frames whose data overlaps, for damage too,
+    /// before it asks).
     ///
     /// A frame far above each of those before it, whose note carries on above them, is an attack: its octaves rise
     /// above those of the second loudest frame after it alike, within 20 dB of their median, which is at most 20 dB, as

@@ -202,7 +202,7 @@ void FrameReader::Arrive() {
     // next one. It reaches the frame before the one that it hit too, at times too little for it to stand out, but past
     // full scale and the song.
     const bool damaged = StandsOut(damage_rule_)
-                             ? ReadsASilencedFrame() || HoldsOtherThanTheSong() || DamageGoesOnInTheNextFrame()
+                             ? ReadsADamagedFrame() || HoldsOtherThanTheSong() || DamageGoesOnInTheNextFrame()
                              : damage_rule_.PassesTheSong(current.level) && DamageGoesOnInTheNextFrame();
     damage_rule_.Delivered(current.level, damaged);
     if (!damaged) {
@@ -248,12 +248,14 @@ bool FrameReader::HoldsOtherThanTheSong(std::size_t at) {
                                              std::span(behind).first(held_behind), std::span(ahead).first(held_ahead));
 }
 
-bool FrameReader::ReadsASilencedFrame() const {
+bool FrameReader::ReadsADamagedFrame() const {
     // Damage to a frame reaches every frame after it that begins its data in its bytes, however many frames of silence,
     // which take few bytes, lie between them. A frame that begins its data further back is taken so too: its side
     // information says where its data begins, not where it ends.
     const Decoded& current = Ahead(0);
-    return current.data_begins_in >= 0 && current.data_begins_in <= last_silenced_place_;
+    const auto reads = [&](std::int64_t place) { return current.data_begins_in <= place && place <= current.place; };
+    return current.data_begins_in >= 0 &&
+           (current.data_begins_in <= last_silenced_place_ || std::ranges::any_of(overlapping_, reads));
 }
 
 bool FrameReader::DamageGoesOnInTheNextFrame() {
@@ -329,8 +331,14 @@ bool FrameReader::ReadPacket() {
             TakeInCount();
             if (codec_->codec_id == AV_CODEC_ID_MP3 && packet_->pos >= 0) {
                 const std::span bytes(packet_->data, static_cast<std::size_t>(packet_->size));
-                sent_[next_sent_] = {packet_->pos, reservoir_.Take(bytes, packet_->pos)};
+                const Mp3Reservoir::Taken taken = reservoir_.Take(bytes, packet_->pos);
+                sent_[next_sent_] = {packet_->pos, taken.data_begins_in};
                 next_sent_ = (next_sent_ + 1) % sent_.size();
+                if (taken.overlapped >= 0)
+                    for (const std::int64_t place : {taken.overlapped, packet_->pos}) {
+                        overlapping_[next_overlapping_] = place;
+                        next_overlapping_ = (next_overlapping_ + 1) % overlapping_.size();
+                    }
             }
             return true;
         }

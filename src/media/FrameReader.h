@@ -66,8 +66,10 @@ private:
     /// first of it, however much it looked like the song.
     bool DamageGoesOnInTheNextFrame();
     /// Whether the current frame, of MP3, begins its data in the bytes of the latest frame that was silenced, or in
-    /// those of a frame before it: so does a frame that draws on the silenced frame's bytes.
-    bool ReadsASilencedFrame() const;
+    /// those of a frame before it: so does a frame that draws on the silenced frame's bytes. Or whether it begins its
+    /// data in the bytes of a frame whose side information overlaps, or before, up to its own: whichever of the two
+    /// the damage hit, it reads them.
+    bool ReadsADamagedFrame() const;
     /// Lets go of every frame held.
     void Drop();
 
@@ -113,6 +115,11 @@ private:
     std::array<Sent, 2 * (kFramesBehind + 1 + DamageRule::kFramesAhead)> sent_{};
     std::size_t next_sent_ = 0;
     std::int64_t last_silenced_place_ = -1; ///< Of the packet of the latest frame silenced.
+    /// The latest packets of MP3 whose side information says that their data runs over the next one's, or that of the
+    /// one before over theirs: a ring, -1 where none. A frame reads none after its own, nor, after a jump, any before
+    /// where the reading went on, so that a jump leaves none to forget.
+    std::array<std::int64_t, 8> overlapping_{-1, -1, -1, -1, -1, -1, -1, -1};
+    std::size_t next_overlapping_ = 0;
 
     // Where the stream's packets lie in the file, and how many bytes they hold.
     std::int64_t stream_end_ = std::numeric_limits<std::int64_t>::max(); ///< Where the tags at the end begin.

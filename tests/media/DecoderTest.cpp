@@ -409,6 +409,33 @@ TEST(Decoder, SilencesTheFramesThatBeginTheirDataInTheBytesOfADamagedMp3Frame) {
     }
 }
 
+/// Damage to an MP3 frame's side information may leave the data that it says the frame holds running on past where
+/// the next frame's begins, as no encoder writes it: whichever of the two the damage hit, the frames that stand out and
+/// begin their data in the bytes of either, up to their own, are silenced.
+TEST(Decoder, SilencesTheMp3FramesThatReadTheBytesOfFramesWhoseDataOverlaps) {
+    // Found by trying seeds 60 to 239 of 40 bit flips in the frames 0.3 into short hits 12 dB louder and halfway
+    // through a mix at its level: the loudest of each that decode more than 3 dB above the clean song's peak.
+    const fs::path hits = Encoded(Raised(ShortHitsAfterSilence(30, 160, 3), 12), "hits.mp3", "-c:a libmp3lame -q:a 2");
+    ExpectTheDamageSilenced(hits, 209, 28.3, 3, 0.3);
+    ExpectTheDamageSilenced(Encoded(Music(30), "mix.mp3", "-c:a libmp3lame -q:a 2"), 76, 11.1, 1);
+}
+
+/// The frames before such damage read none of its bytes: a hit that stands out just before it is delivered whole.
+TEST(Decoder, DeliversTheHitJustBeforeMp3FramesWhoseDataOverlapsWhole) {
+    const fs::path clean =
+        Encoded(Raised(ShortHitsAfterSilence(30, 160, 3), 12), "clean.mp3", "-c:a libmp3lame -q:a 2");
+    // The song's first hit, which stands out above the silence before it, in frames 30 to 33; the damage in frame 34.
+    const fs::path damaged = WriteWithADamagedFrame(clean, "damaged.mp3", 3, 40, 0.0296);
+    const auto expected = ReadAudio(clean);
+    Decoder decoder(damaged);
+    const auto samples = decoder.ReadToEnd();
+    EXPECT_EQ(decoder.SilencedFrames(), 0);
+    const std::size_t before_the_damage = std::size_t{2} * 33 * 1152;
+    ASSERT_GE(samples.size(), before_the_damage);
+    EXPECT_LE(PeakError(std::span(samples).first(before_the_damage), std::span(expected).first(before_the_damage)),
+              1e-4f);
+}
+
 /// A seek back before damage that was silenced delivers the hits there, whose frames begin their data in the bytes of
 /// frames before them, as reading straight through does: what was silenced later reaches none of them.
 TEST(Decoder, DeliversTheHitsBeforeSilencedMp3DamageAsStraightDecodingAfterASeekBackToThem) {

@@ -348,6 +348,12 @@ TEST_P(EveryJob, KeepsEveryTracksLevelWhenDamageScalesTheMusicOfPartOfAnMp3Frame
     ExpectEveryTrackKeepsItsLevel(clean, damaged, 1);
 }
 
+/// And so would damage to an MP3 frame's side information that leaves its data running over the next frame's.
+TEST_P(EveryJob, KeepsEveryTracksLevelWhenDamageLeavesAnMp3FramesDataOverlappingTheNext) {
+    const auto [clean, damaged] = MusicWithADamagedFrame(".mp3", "-c:a libmp3lame -q:a 2", 76);
+    ExpectEveryTrackKeepsItsLevel(clean, damaged, 1);
+}
+
 /// The attacks after silence of a master raised in float beyond full scale are music, not damage.
 TEST_P(EveryJob, KeepsEveryAttackAfterSilenceOfALoudMaster) {
     constexpr float kPlus24Db = 15.85f;
