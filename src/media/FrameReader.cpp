@@ -95,6 +95,7 @@ FrameReader::FrameReader(const std::filesystem::path& file)
     : input_(OpenInput(file)),
       stream_(Require(BestAudioStream(*input_), "No audio stream was found.")),
       codec_(OpenDecoder(*stream_)) {
+    overlapping_.fill(-1);
     if (input_->pb) {
         if (const std::int64_t end = WhereEndTagsBegin(*input_->pb); end >= 0)
             stream_end_ = end;

@@ -51,6 +51,8 @@ private:
     };
     /// The frames before the current one that are held, so that what it holds can be weighed against them.
     static constexpr std::size_t kFramesBehind = 4;
+    /// How many of the latest packets of MP3 sent to the decoder are held: some of their frames have not come yet.
+    static constexpr std::size_t kPacketsSent = 2 * (kFramesBehind + 1 + DamageRule::kFramesAhead);
 
     /// The frame `i` places after the current one; a negative `i` is one before it.
     Decoded& Ahead(std::ptrdiff_t i) { return ring_[(first_ + ring_.size() + i) % ring_.size()]; }
@@ -111,14 +113,16 @@ private:
     std::int64_t frames_decoded_ = 0;
     std::int64_t silenced_frames_ = 0;
     Mp3Reservoir reservoir_; ///< Takes in the packets of MP3 alone.
-    /// The latest packets of MP3 sent to the decoder, of which some frames have not come yet: a ring.
-    std::array<Sent, 2 * (kFramesBehind + 1 + DamageRule::kFramesAhead)> sent_{};
+    /// The latest packets of MP3 sent to the decoder: a ring.
+    std::array<Sent, kPacketsSent> sent_{};
     std::size_t next_sent_ = 0;
     std::int64_t last_silenced_place_ = -1; ///< Of the packet of the latest frame silenced.
     /// The latest packets of MP3 whose side information says that their data runs over the next one's, or that of the
-    /// one before over theirs: a ring, -1 where none. A frame reads none after its own, nor, after a jump, any before
-    /// where the reading went on, so that a jump leaves none to forget.
-    std::array<std::int64_t, 8> overlapping_{-1, -1, -1, -1, -1, -1, -1, -1};
+    /// one before over theirs: a ring, -1 where none. It holds two places for each packet that a frame still to be
+    /// judged may read, as far back as the reservoir reaches, and for each packet sent since, so that however many of
+    /// them damage hit, none that a frame reads is forgotten before it is judged. A frame reads none after its own,
+    /// nor, after a jump, any before where the reading went on, so that a jump leaves none to forget.
+    std::array<std::int64_t, 2 * (kPacketsSent + Mp3Reservoir::kMostFramesBack)> overlapping_;
     std::size_t next_overlapping_ = 0;
 
     // Where the stream's packets lie in the file, and how many bytes they hold.

@@ -420,6 +420,31 @@ TEST(Decoder, SilencesTheMp3FramesThatReadTheBytesOfFramesWhoseDataOverlaps) {
     ExpectTheDamageSilenced(Encoded(Music(30), "mix.mp3", "-c:a libmp3lame -q:a 2"), 76, 11.1, 1);
 }
 
+/// However many frames in a row the damage hits: each of them may leave its data overlapping the next one's, and the
+/// frames that read the first of them are still judged by them.
+TEST(Decoder, SilencesTheMp3FramesThatReadTheBytesOfFramesWhoseDataOverlapsAmidALadderOfDamage) {
+    struct Case {
+        const char* options;
+        std::vector<float> song;
+        unsigned seed;
+        double peak_db; ///< Of the damaged file, as ffmpeg decodes it.
+    };
+    // Found by trying seeds 0 to 59 of 40 bit flips in each of ten frames in a row, from 0.3, halfway and 0.7 into
+    // short hits and a band, at their level and 12 dB louder: two of those that decode more than 3 dB above the clean
+    // song's peak while a frame that stands out reads the bytes of the first overlap that the damage left.
+    const Case cases[] = {
+        {"-c:a libmp3lame -q:a 2", ShortHitsAfterSilence(30, 100, 2), 16, 39.4},
+        {"-c:a libmp3lame -b:a 128k", Raised(Band(30, 4), 12), 37, 16.6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.options) + ", seed " + std::to_string(c.seed));
+        const fs::path clean = Encoded(c.song, "clean.mp3", c.options);
+        const fs::path damaged = WriteWithDamagedFrames(clean, "damaged.mp3", c.seed, 10, 40, 0.5);
+        ASSERT_NEAR(Db(PeakThatFfmpegDecodes(damaged)), c.peak_db, 0.5) << "the fixture changed";
+        EXPECT_LE(Db(Peak(Decoder(damaged).ReadToEnd())), Db(Peak(ReadAudio(clean))) + 3);
+    }
+}
+
 /// The frames before such damage read none of its bytes: a hit that stands out just before it is delivered whole.
 TEST(Decoder, DeliversTheHitJustBeforeMp3FramesWhoseDataOverlapsWhole) {
     const fs::path clean =

@@ -507,14 +507,19 @@ void RenewOggChecksum(std::string& ogg, std::size_t page) {
         ogg[page + kChecksumAt + i] = static_cast<char>(crc & 0xFF);
 }
 
-/// The body of the packet `where` into the file, as ffprobe finds the packets, without the frame's header.
-Place PacketBody(const fs::path& file, double where) {
-    const std::vector<PacketPlace> packets = PacketsThatFfprobeLists(file);
-    const PacketPlace packet = packets.at(static_cast<std::size_t>(static_cast<double>(packets.size()) * where));
+/// The body of `packet` of `file`, without the frame's header.
+Place PacketBody(const fs::path& file, const PacketPlace& packet) {
     const std::string extension = file.extension().string();
     const std::size_t header = extension == ".mp3" ? 4 : extension == ".aac" ? 7 : extension == ".ac3" ? 5 : 0;
     const auto begin = static_cast<std::size_t>(packet.place);
     return {begin + header, begin + static_cast<std::size_t>(packet.bytes)};
+}
+
+void FlipBits(std::string& bytes, const Place& place, std::mt19937& random, int flips) {
+    std::uniform_int_distribution<std::size_t> byte(place.begin, place.end - 1);
+    std::uniform_int_distribution<int> bit(0, 7);
+    for (int flip = 0; flip < flips; ++flip)
+        bytes[byte(random)] ^= static_cast<char>(1 << bit(random));
 }
 
 } // namespace
@@ -537,17 +542,28 @@ std::vector<PacketPlace> PacketsThatFfprobeLists(const fs::path& file) {
 
 fs::path WriteWithADamagedFrame(const fs::path& clean, const fs::path& damaged, unsigned seed, int flips,
                                 double where) {
-    std::string bytes = ReadFile(clean);
     const std::string extension = clean.extension().string();
-    const bool ogg = extension == ".ogg" || extension == ".opus";
-    const Place packet = ogg ? OggPacket(bytes, where) : PacketBody(clean, where);
+    if (extension != ".ogg" && extension != ".opus")
+        return WriteWithDamagedFrames(clean, damaged, seed, 1, flips, where);
+    std::string bytes = ReadFile(clean);
+    const Place packet = OggPacket(bytes, where);
     std::mt19937 random(seed);
-    std::uniform_int_distribution<std::size_t> byte(packet.begin, packet.end - 1);
-    std::uniform_int_distribution<int> bit(0, 7);
-    for (int flip = 0; flip < flips; ++flip)
-        bytes[byte(random)] ^= static_cast<char>(1 << bit(random));
-    if (ogg)
-        RenewOggChecksum(bytes, packet.page);
+    FlipBits(bytes, packet, random, flips);
+    RenewOggChecksum(bytes, packet.page);
+    return WriteFile(damaged, bytes);
+}
+
+fs::path WriteWithDamagedFrames(const fs::path& clean, const fs::path& damaged, unsigned seed, int frames, int flips,
+                                double where) {
+    const std::string extension = clean.extension().string();
+    if (extension == ".ogg" || extension == ".opus")
+        throw std::invalid_argument("Ogg pages would fail their checksums: " + clean.string());
+    std::string bytes = ReadFile(clean);
+    const std::vector<PacketPlace> packets = PacketsThatFfprobeLists(clean);
+    const auto first = static_cast<std::size_t>(static_cast<double>(packets.size()) * where);
+    std::mt19937 random(seed);
+    for (std::size_t i = first; i < first + static_cast<std::size_t>(frames); ++i)
+        FlipBits(bytes, PacketBody(clean, packets.at(i)), random, flips);
     return WriteFile(damaged, bytes);
 }
 
@@ -559,11 +575,9 @@ fs::path WriteWithDamageSpread(const fs::path& clean, const fs::path& damaged, u
     const std::vector<PacketPlace> packets = PacketsThatFfprobeLists(clean);
     const PacketPlace last = packets.at(static_cast<std::size_t>(static_cast<double>(packets.size()) * until));
     std::mt19937 random(seed);
-    std::uniform_int_distribution<std::size_t> byte(static_cast<std::size_t>(packets.front().place),
-                                                    static_cast<std::size_t>(last.place + last.bytes) - 1);
-    std::uniform_int_distribution<int> bit(0, 7);
-    for (int flip = 0; flip < flips; ++flip)
-        bytes[byte(random)] ^= static_cast<char>(1 << bit(random));
+    FlipBits(bytes,
+             {static_cast<std::size_t>(packets.front().place), static_cast<std::size_t>(last.place + last.bytes)},
+             random, flips);
     return WriteFile(damaged, bytes);
 }
 

@@ -75,6 +75,11 @@ std::filesystem::path Encoded(std::span<const float> song, const std::filesystem
 std::filesystem::path WriteWithADamagedFrame(const std::filesystem::path& clean, const std::filesystem::path& damaged,
                                              unsigned seed, int flips = 40, double where = 0.5);
 
+/// A copy of `clean`, not an Ogg file, in which `flips` bits, chosen by `seed`, are flipped in the body of each of
+/// `frames` packets in a row, from the one that lies `where` (0 to 1) into the stream: a ladder of damaged frames.
+std::filesystem::path WriteWithDamagedFrames(const std::filesystem::path& clean, const std::filesystem::path& damaged,
+                                             unsigned seed, int frames, int flips, double where);
+
 /// A copy of `clean`, not an Ogg file, in which `flips` bits, chosen by `seed`, are flipped anywhere in the stream from
 /// its first packet to the one that lies `until` (0 to 1) into it: damage that reaches many frames, a few bits each.
 std::filesystem::path WriteWithDamageSpread(const std::filesystem::path& clean, const std::filesystem::path& damaged,
