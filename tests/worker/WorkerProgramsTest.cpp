@@ -354,6 +354,14 @@ TEST_P(EveryJob, KeepsEveryTracksLevelWhenDamageLeavesAnMp3FramesDataOverlapping
     ExpectEveryTrackKeepsItsLevel(clean, damaged, 1);
 }
 
+/// And so would damage to ten MP3 frames in a row, each of which may leave its data overlapping the next one's.
+TEST_P(EveryJob, KeepsEveryTracksLevelWhenDamageToTenMp3FramesInARowLeavesTheirDataOverlapping) {
+    const fs::path clean =
+        test::Encoded(test::AttacksAfterSilence(30), Named("clean song", ".mp3"), "-c:a libmp3lame -q:a 2");
+    const fs::path damaged = test::WriteWithDamagedFrames(clean, Named("damaged song", ".mp3"), 9, 10, 20, 0.5);
+    ExpectEveryTrackKeepsItsLevel(clean, damaged, 6);
+}
+
 /// The attacks after silence of a master raised in float beyond full scale are music, not damage.
 TEST_P(EveryJob, KeepsEveryAttackAfterSilenceOfALoudMaster) {
     constexpr float kPlus24Db = 15.85f;
