@@ -15,6 +15,8 @@
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <span>
+#include <string_view>
 #include <tuple>
 
 namespace zqm {
@@ -82,6 +84,10 @@ struct Job {
     std::string program;
     Package package;
 };
+
+/// A loud master of short hits after silence: the extension, the options, how fast they fade, the seed and the gain in
+/// dB.
+using ShortHitsMaster = std::tuple<const char*, const char*, int, unsigned, double>;
 
 class EveryJob : public WorkerTest, public testing::WithParamInterface<Job> {
 protected:
@@ -208,6 +214,22 @@ protected:
     /// 15 s of the chorus with a hit on every downbeat, entering `late` samples after 8 s, raised by 18 dB in float.
     static std::vector<float> ChorusWithHitsRaisedBy18Db(std::int64_t late) {
         return Raised(test::ChorusAfterVerse(15, 8 * 44100 + late, 2 * 44100), 18);
+    }
+
+    /// Each of the `masters` in `extension`, 10 s long, keeps every block, as ExpectEveryBlockAsLoudAsFromFfmpegsDecode
+    /// weighs it.
+    void ExpectEveryShortHitKept(std::span<const ShortHitsMaster> masters, std::string_view extension) const {
+        std::size_t weighed = 0;
+        for (const auto& [extension_of, options, fade, seed, gain_db] : masters) {
+            if (extension_of != extension)
+                continue;
+            ++weighed;
+            SCOPED_TRACE(std::string(options) + ", short hits " + std::to_string(seed) + " fading by " +
+                         std::to_string(fade) + " at +" + std::to_string(static_cast<int>(gain_db)) + " dB");
+            ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::ShortHitsAfterSilence(10, fade, seed), gain_db),
+                                                      extension_of, options);
+        }
+        EXPECT_GT(weighed, 0U) << "no master in " << extension;
     }
 
     /// Encodes `song` with `options`: every block of every track of it, on every path, is as loud as in the separation
@@ -419,87 +441,104 @@ TEST_P(EveryJob, KeepsEveryLoneHitOverAQuietBedOfALoudMaster) {
     ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::HitsOverAQuietBed(10, 3, -18), 12), ".wma", "-c:a wmav2");
 }
 
-/// And the short hits after silence of a loud master, which fade within their first frame.
-TEST_P(EveryJob, KeepsEveryShortHitAfterSilenceOfALoudMaster) {
-    // Two in AAC and Opus; one in Opus whose hits fade through their second frames so fast that the first samples of
-    // each stand far above its energy; two in WMA, whose long window spreads each hit's first samples back over the
-    // frame before it and its noise over the frame after, onto which the fade of the faster hits falls; one in MP3
-    // whose hits' second frames, which fall on along the line of their fade, stand far above the frames after them;
-    // one in MP3, which switches to short windows around each hit and leaves a few blocks far below its fade; one in
-    // Opus whose hits' octaves fade unevenly along their line; one in MP3 whose hits strike in their frames' last
-    // blocks, the switch to short windows falling in their second frames; and one in WMA, under whose long window the
-    // fade bends in the hits' second frames; and two in AAC, whose hits' fade steps down halfway through a frame, in
-    // the second onto a floor that rises again; and one in MP3 whose switch to short windows leaves a deeper dip after
-    // each strike; and one in MP3 whose hits, struck late in their frames, fade into silence within the two frames
-    // after; and one in WMA whose hits fade within their frames, one octave far above the rest; and one in Vorbis whose
-    // hits strike in its shortest frames, which spread their tones over the octaves around, and one whose hits strike
-    // in the last samples of one of them and go on in the next; and one in Opus whose hits' fast fade bends into the
-    // codec's floor, and one whose hits' octaves fade unevenly, their median octave less than 10 dB above the frames
-    // after; and two in Vorbis whose hits strike in its shortest frames and fade on, stepping down, through the longer
-    // frames after, the second frame and then the hit's own taken for damage; and one in Vorbis whose hits strike in
-    // the last block of one of its shortest frames, the next, as short, standing less than 6 dB above it; and one in
-    // AAC whose hits' fade steps down, their octaves rising unevenly, and one whose octaves rise up to 29 dB beyond
-    // their median, and one at 192 kbit/s whose octaves rise 31.6 dB beyond a median less than 1 dB above the frames
-    // after; and one in Vorbis whose hits strike in its shortest frames and fade on through a second frame of 576
-    // samples, bending down as the long window after it ends; and one in AAC whose hits strike in a frame's last block,
-    // their fast fade falling away past its first 24 blocks; and one in Opus whose hits' fast fade bends into the
-    // codec's floor through their second frames; and one in Vorbis whose hits strike in its shortest frames, their fast
-    // fade held above its line by the longer windows after; and one in Opus whose hits' fast fade meets the codec's
-    // floor within its first blocks, and one whose second frames fade onto it; and one in Vorbis whose hits strike in
-    // the last block of one of its shortest frames; and one in AAC whose hits' fade falls off a cliff onto a floor far
-    // below it; and one in WMA whose hits strike in the last block of a long frame, their loudest blocks in the next,
-    // and one whose hits' second frames a loud master leaves far off their line; and one in Vorbis whose hits strike in
-    // the last block of one of its shortest frames, their fast fade dipping far below its line where the longer
-    // windows after change, the next, as short, going on with it; and one in AAC whose hits' fade falls off a cliff
-    // into silence, too soon to be followed as far as the others; and one in AAC whose hits strike in a frame's last
-    // blocks, their fade falling off a cliff in the next: the extension, the options, how fast they fade, the seed and
-    // the gain in dB.
-    const std::tuple<const char*, const char*, int, unsigned, double> masters[] = {
-        {".m4a", "-c:a aac -b:a 192k", 100, 2, 12},
-        {".opus", "-c:a libopus -b:a 96k", 80, 1, 12},
-        {".opus", "-c:a libopus -b:a 96k", 60, 1, 12},
-        {".wma", "-c:a wmav2", 100, 2, 12},
-        {".wma", "-c:a wmav2", 160, 1, 12},
-        {".mp3", "-c:a libmp3lame -b:a 128k", 160, 2, 12},
-        {".mp3", "-c:a libmp3lame -b:a 128k", 80, 1, 12},
-        {".opus", "-c:a libopus -b:a 96k", 120, 1, 12},
-        {".mp3", "-c:a libmp3lame -b:a 128k", 140, 1, 12},
-        {".wma", "-c:a wmav2", 100, 1, 24},
-        {".m4a", "-c:a aac -b:a 128k", 160, 1, 12},
-        {".m4a", "-c:a aac -b:a 128k", 80, 5, 18},
-        {".mp3", "-c:a libmp3lame -b:a 128k", 80, 7, 12},
-        {".mp3", "-c:a libmp3lame -b:a 128k", 160, 6, 12},
-        {".wma", "-c:a wmav2", 160, 4, 12},
-        {".ogg", "-c:a libvorbis -q:a 4", 140, 5, 24},
-        {".ogg", "-c:a libvorbis -q:a 4", 120, 8, 15},
-        {".opus", "-c:a libopus -b:a 96k", 160, 3, 12},
-        {".opus", "-c:a libopus -b:a 96k", 80, 7, 12},
-        {".ogg", "-c:a libvorbis", 140, 2, 12},
-        {".ogg", "-c:a libvorbis", 140, 7, 12},
-        {".ogg", "-c:a libvorbis", 40, 3, 12},
-        {".m4a", "-c:a aac -b:a 128k", 140, 4, 12},
-        {".m4a", "-c:a aac -b:a 128k", 80, 4, 12},
-        {".m4a", "-c:a aac -b:a 192k", 80, 7, 12},
-        {".ogg", "-c:a libvorbis -q:a 4", 160, 2, 12},
-        {".m4a", "-c:a aac -b:a 128k", 160, 7, 12},
-        {".opus", "-c:a libopus -b:a 64k", 160, 3, 12},
-        {".ogg", "-c:a libvorbis", 160, 6, 12},
-        {".opus", "-c:a libopus -b:a 96k", 160, 7, 12},
-        {".ogg", "-c:a libvorbis -q:a 4", 160, 7, 12},
-        {".opus", "-c:a libopus -b:a 64k", 160, 15, 15},
-        {".m4a", "-c:a aac -b:a 128k", 100, 7, 18},
-        {".wma", "-c:a wmav2", 120, 16, 15},
-        {".wma", "-c:a wmav2", 120, 1, 24},
-        {".ogg", "-c:a libvorbis", 160, 3, 15},
-        {".m4a", "-c:a aac -b:a 128k", 160, 5, 24},
-        {".m4a", "-c:a aac -b:a 128k", 80, 8, 24},
-    };
-    for (const auto& [extension, options, fade, seed, gain_db] : masters) {
-        SCOPED_TRACE(std::string(options) + ", short hits " + std::to_string(seed) + " fading by " +
-                     std::to_string(fade) + " at +" + std::to_string(static_cast<int>(gain_db)) + " dB");
-        ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::ShortHitsAfterSilence(10, fade, seed), gain_db),
-                                                  extension, options);
-    }
+/// Loud masters of short hits after silence, which fade within their first frame.
+const ShortHitsMaster kShortHitsMasters[] = {
+    // In AAC: one at 192 kbit/s; two whose hits' fade steps down halfway through a frame, in the second onto a floor
+    // that rises again; one whose hits' fade steps down, their octaves rising unevenly, and one whose octaves rise up
+    // to 29 dB beyond their median, and one at 192 kbit/s whose octaves rise 31.6 dB beyond a median less than 1 dB
+    // above the frames after; one whose hits strike in a frame's last block, their fast fade falling away past its
+    // first 24 blocks; one whose hits' fade falls off a cliff onto a floor far below it; one whose hits' fade falls
+    // off a cliff into silence, too soon to be followed as far as the others; and one whose hits strike in a frame's
+    // last blocks, their fade falling off a cliff in the next.
+    {".m4a", "-c:a aac -b:a 192k", 100, 2, 12},
+    {".m4a", "-c:a aac -b:a 128k", 160, 1, 12},
+    {".m4a", "-c:a aac -b:a 128k", 80, 5, 18},
+    {".m4a", "-c:a aac -b:a 128k", 140, 4, 12},
+    {".m4a", "-c:a aac -b:a 128k", 80, 4, 12},
+    {".m4a", "-c:a aac -b:a 192k", 80, 7, 12},
+    {".m4a", "-c:a aac -b:a 128k", 160, 7, 12},
+    {".m4a", "-c:a aac -b:a 128k", 100, 7, 18},
+    {".m4a", "-c:a aac -b:a 128k", 160, 5, 24},
+    {".m4a", "-c:a aac -b:a 128k", 80, 8, 24},
+    // In Opus: one of hits that fade by 80; one whose hits fade through their second frames so fast that the first
+    // samples of each stand far above its energy; one whose hits' octaves fade unevenly along their line; one whose
+    // hits' fast fade bends into the codec's floor, and one whose hits' octaves fade unevenly, their median octave
+    // less than 10 dB above the frames after; one whose hits' fast fade bends into the codec's floor through their
+    // second frames; and one whose hits' fast fade meets the codec's floor within its first blocks, and one whose
+    // second frames fade onto it.
+    {".opus", "-c:a libopus -b:a 96k", 80, 1, 12},
+    {".opus", "-c:a libopus -b:a 96k", 60, 1, 12},
+    {".opus", "-c:a libopus -b:a 96k", 120, 1, 12},
+    {".opus", "-c:a libopus -b:a 96k", 160, 3, 12},
+    {".opus", "-c:a libopus -b:a 96k", 80, 7, 12},
+    {".opus", "-c:a libopus -b:a 64k", 160, 3, 12},
+    {".opus", "-c:a libopus -b:a 96k", 160, 7, 12},
+    {".opus", "-c:a libopus -b:a 64k", 160, 15, 15},
+    // In WMA: two whose long window spreads each hit's first samples back over the frame before it and its noise over
+    // the frame after, onto which the fade of the faster hits falls; one under whose long window the fade bends in the
+    // hits' second frames; one whose hits fade within their frames, one octave far above the rest; and one whose hits
+    // strike in the last block of a long frame, their loudest blocks in the next, and one whose hits' second frames a
+    // loud master leaves far off their line.
+    {".wma", "-c:a wmav2", 100, 2, 12},
+    {".wma", "-c:a wmav2", 160, 1, 12},
+    {".wma", "-c:a wmav2", 100, 1, 24},
+    {".wma", "-c:a wmav2", 160, 4, 12},
+    {".wma", "-c:a wmav2", 120, 16, 15},
+    {".wma", "-c:a wmav2", 120, 1, 24},
+    // In MP3: one whose hits' second frames, which fall on along the line of their fade, stand far above the frames
+    // after them; one which switches to short windows around each hit and leaves a few blocks far below its fade; one
+    // whose hits strike in their frames' last blocks, the switch to short windows falling in their second frames; one
+    // whose switch to short windows leaves a deeper dip after each strike; and one whose hits, struck late in their
+    // frames, fade into silence within the two frames after.
+    {".mp3", "-c:a libmp3lame -b:a 128k", 160, 2, 12},
+    {".mp3", "-c:a libmp3lame -b:a 128k", 80, 1, 12},
+    {".mp3", "-c:a libmp3lame -b:a 128k", 140, 1, 12},
+    {".mp3", "-c:a libmp3lame -b:a 128k", 80, 7, 12},
+    {".mp3", "-c:a libmp3lame -b:a 128k", 160, 6, 12},
+    // In Vorbis: one whose hits strike in its shortest frames, which spread their tones over the octaves around, and
+    // one whose hits strike in the last samples of one of them and go on in the next; two whose hits strike in its
+    // shortest frames and fade on, stepping down, through the longer frames after, the second frame and then the hit's
+    // own taken for damage; one whose hits strike in the last block of one of its shortest frames, the next, as short,
+    // standing less than 6 dB above it; one whose hits strike in its shortest frames and fade on through a second
+    // frame of 576 samples, bending down as the long window after it ends; one whose hits strike in its shortest
+    // frames, their fast fade held above its line by the longer windows after; one whose hits strike in the last block
+    // of one of its shortest frames; and one whose hits strike in the last block of one of its shortest frames, their
+    // fast fade dipping far below its line where the longer windows after change, the next, as short, going on with
+    // it.
+    {".ogg", "-c:a libvorbis -q:a 4", 140, 5, 24},
+    {".ogg", "-c:a libvorbis -q:a 4", 120, 8, 15},
+    {".ogg", "-c:a libvorbis", 140, 2, 12},
+    {".ogg", "-c:a libvorbis", 140, 7, 12},
+    {".ogg", "-c:a libvorbis", 40, 3, 12},
+    {".ogg", "-c:a libvorbis -q:a 4", 160, 2, 12},
+    {".ogg", "-c:a libvorbis", 160, 6, 12},
+    {".ogg", "-c:a libvorbis -q:a 4", 160, 7, 12},
+    {".ogg", "-c:a libvorbis", 160, 3, 15},
+};
+
+/// And the short hits after silence of a loud master, which fade within their first frame, in AAC.
+TEST_P(EveryJob, KeepsEveryShortHitAfterSilenceOfALoudMasterInAac) {
+    ExpectEveryShortHitKept(kShortHitsMasters, ".m4a");
+}
+
+/// In Opus.
+TEST_P(EveryJob, KeepsEveryShortHitAfterSilenceOfALoudMasterInOpus) {
+    ExpectEveryShortHitKept(kShortHitsMasters, ".opus");
+}
+
+/// In WMA.
+TEST_P(EveryJob, KeepsEveryShortHitAfterSilenceOfALoudMasterInWma) {
+    ExpectEveryShortHitKept(kShortHitsMasters, ".wma");
+}
+
+/// In MP3.
+TEST_P(EveryJob, KeepsEveryShortHitAfterSilenceOfALoudMasterInMp3) {
+    ExpectEveryShortHitKept(kShortHitsMasters, ".mp3");
+}
+
+/// In Vorbis.
+TEST_P(EveryJob, KeepsEveryShortHitAfterSilenceOfALoudMasterInVorbis) {
+    ExpectEveryShortHitKept(kShortHitsMasters, ".ogg");
 }
 
 /// An interrupted download or a preview ends early: every track has the length of what it holds. A download manager
