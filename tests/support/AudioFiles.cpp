@@ -515,6 +515,12 @@ Place PacketBody(const fs::path& file, const PacketPlace& packet) {
     return {begin + header, begin + static_cast<std::size_t>(packet.bytes)};
 }
 
+/// Whether `file` is named as an Ogg file, whose pages a flipped bit would fail.
+bool IsOgg(const fs::path& file) {
+    const std::string extension = file.extension().string();
+    return extension == ".ogg" || extension == ".opus";
+}
+
 void FlipBits(std::string& bytes, const Place& place, std::mt19937& random, int flips) {
     std::uniform_int_distribution<std::size_t> byte(place.begin, place.end - 1);
     std::uniform_int_distribution<int> bit(0, 7);
@@ -542,8 +548,7 @@ std::vector<PacketPlace> PacketsThatFfprobeLists(const fs::path& file) {
 
 fs::path WriteWithADamagedFrame(const fs::path& clean, const fs::path& damaged, unsigned seed, int flips,
                                 double where) {
-    const std::string extension = clean.extension().string();
-    if (extension != ".ogg" && extension != ".opus")
+    if (!IsOgg(clean))
         return WriteWithDamagedFrames(clean, damaged, seed, 1, flips, where);
     std::string bytes = ReadFile(clean);
     const Place packet = OggPacket(bytes, where);
@@ -555,8 +560,7 @@ fs::path WriteWithADamagedFrame(const fs::path& clean, const fs::path& damaged, 
 
 fs::path WriteWithDamagedFrames(const fs::path& clean, const fs::path& damaged, unsigned seed, int frames, int flips,
                                 double where) {
-    const std::string extension = clean.extension().string();
-    if (extension == ".ogg" || extension == ".opus")
+    if (IsOgg(clean))
         throw std::invalid_argument("Ogg pages would fail their checksums: " + clean.string());
     std::string bytes = ReadFile(clean);
     const std::vector<PacketPlace> packets = PacketsThatFfprobeLists(clean);
@@ -568,8 +572,7 @@ fs::path WriteWithDamagedFrames(const fs::path& clean, const fs::path& damaged, 
 }
 
 fs::path WriteWithDamageSpread(const fs::path& clean, const fs::path& damaged, unsigned seed, int flips, double until) {
-    const std::string extension = clean.extension().string();
-    if (extension == ".ogg" || extension == ".opus")
+    if (IsOgg(clean))
         throw std::invalid_argument("Ogg pages would fail their checksums: " + clean.string());
     std::string bytes = ReadFile(clean);
     const std::vector<PacketPlace> packets = PacketsThatFfprobeLists(clean);
