@@ -138,6 +138,37 @@ std::int64_t UnwrittenBytes(AVIOContext& bytes, std::int64_t from, std::int64_t 
     });
 }
 
+std::optional<UnwrittenRun> UnwrittenRunAround(AVIOContext& bytes, std::int64_t from, std::int64_t to) {
+    UnwrittenRun run{from, from};
+    const std::int64_t length = KeepingThePlace(bytes, [&]() -> std::int64_t {
+        std::array<unsigned char, 1 << 16> block; // Only what a read filled is looked at.
+        const auto zero = [](unsigned char byte) { return byte == 0; };
+        if (from >= to || avio_seek(&bytes, from, SEEK_SET) < 0)
+            return 0;
+        for (const std::int64_t most = to + kLeastUnwrittenRun; run.end < most;) {
+            const auto wanted = static_cast<int>(std::min<std::int64_t>(std::ssize(block), most - run.end));
+            const int count = avio_read(&bytes, block.data(), wanted);
+            if (count <= 0)
+                break;
+            const auto read = std::span(block).first(static_cast<std::size_t>(count));
+            const auto zeros = std::ranges::find_if_not(read, zero);
+            run.end += zeros - read.begin();
+            if (zeros != read.end())
+                break;
+        }
+        // The zeros before them are read only as far as a run that short needs.
+        const std::int64_t back = std::max(std::int64_t{0}, from - (kLeastUnwrittenRun - (run.end - from)));
+        const auto count = static_cast<int>(from - back);
+        if (run.end >= to && count > 0 && avio_seek(&bytes, back, SEEK_SET) >= 0 &&
+            avio_read(&bytes, block.data(), count) == count) {
+            const auto before = std::span(block).first(static_cast<std::size_t>(count)) | std::views::reverse;
+            run.begin -= std::ranges::find_if_not(before, zero) - before.begin();
+        }
+        return run.end >= to ? run.end - run.begin : 0;
+    });
+    return length >= kLeastUnwrittenRun ? std::optional(run) : std::nullopt;
+}
+
 std::int64_t WhereUnwrittenEndBegins(AVIOContext& bytes, std::int64_t end) {
     return KeepingThePlace(bytes, [&] {
         std::array<unsigned char, 1 << 16> block; // Only what a read filled is looked at.

@@ -292,7 +292,7 @@ bool FrameReader::Receive(AVFrame& frame) {
         else if (result == AVERROR(ENOMEM))
             Check(result);
         else
-            Refuse(result);
+            RefuseDecoding(result);
     }
 }
 
@@ -301,15 +301,38 @@ void FrameReader::Refuse(int damage, std::int64_t count) {
     refusals_ += count;
 }
 
+void FrameReader::RefuseDecoding(int damage) {
+    // A container that lists its packets, as MP4 does, has its demuxer read a download's zeros as packets, which the
+    // decoder refuses one by one: the song was cut short there, as where a file ends. Nothing but zeros is no song.
+    if (unwritten_packet_)
+        last_damage_ = damage;
+    else
+        Refuse(damage);
+}
+
+bool FrameReader::IsUnwritten(const AVPacket& packet) {
+    // Most packets show a byte other than zero at once.
+    const std::span bytes(packet.data, static_cast<std::size_t>(packet.size));
+    if (!input_->pb || packet.pos < 0 || std::ranges::any_of(bytes, [](std::uint8_t byte) { return byte != 0; }))
+        return false;
+    // Packets of zeros follow one another through the zeros in the file, which are read a little ahead of each, so
+    // that however a file lists its packets, each costs at most a few blocks more than its own bytes.
+    const std::int64_t end = packet.pos + packet.size;
+    if (!unwritten_.Holds(packet.pos, end))
+        unwritten_ = UnwrittenRunAround(*input_->pb, packet.pos, end).value_or(UnwrittenRun{});
+    return unwritten_.Holds(packet.pos, end);
+}
+
 void FrameReader::SendNextPacket() {
     const int result = avcodec_send_packet(codec_.get(), ReadPacket() ? packet_.get() : nullptr);
     if (result == AVERROR(ENOMEM))
         Check(result);
     if (result < 0)
-        Refuse(result);
+        RefuseDecoding(result);
 }
 
 bool FrameReader::ReadPacket() {
+    unwritten_packet_ = false;
     std::int64_t unwritten_passed = 0;
     for (int damaged_reads = 0;;) {
         av_packet_unref(packet_.get());
@@ -330,6 +353,7 @@ bool FrameReader::ReadPacket() {
             RefuseFailedPages(checksum_failures_.pages - failed_pages, ours ? place_before : -1);
         if (ours && packet_->size > 0) {
             TakeInCount();
+            unwritten_packet_ = IsUnwritten(*packet_);
             if (codec_->codec_id == AV_CODEC_ID_MP3 && packet_->pos >= 0) {
                 const std::span bytes(packet_->data, static_cast<std::size_t>(packet_->size));
                 const Mp3Reservoir::Taken taken = reservoir_.Take(bytes, packet_->pos);

@@ -2,6 +2,7 @@
 
 #include "media/DamageRule.h"
 #include "media/Ffmpeg.h"
+#include "media/FileBytes.h"
 #include "media/Mp3Reservoir.h"
 
 #include <array>
@@ -84,6 +85,10 @@ private:
     /// Into `frame`.
     bool Receive(AVFrame& frame);
     void Refuse(int damage, std::int64_t count = 1);
+    /// The decoder's refusal of the latest packet sent.
+    void RefuseDecoding(int damage);
+    /// Whether the packet lies where a download never wrote, in zeros that it left.
+    bool IsUnwritten(const AVPacket& packet);
     void SendNextPacket();
     bool ReadPacket();
     void TakeInCount();
@@ -112,6 +117,11 @@ private:
     ChecksumFailures checksum_failures_;
     std::int64_t frames_decoded_ = 0;
     std::int64_t silenced_frames_ = 0;
+    /// Whether the latest packet read lies where a download never wrote: it holds none of the song, and its refusal is
+    /// where the download ended, not damage to it.
+    bool unwritten_packet_ = false;
+    /// The latest run of zeros that a packet was found in.
+    UnwrittenRun unwritten_;
     Mp3Reservoir reservoir_; ///< Takes in the packets of MP3 alone.
     /// The latest packets of MP3 sent to the decoder: a ring.
     std::array<Sent, kPacketsSent> sent_{};

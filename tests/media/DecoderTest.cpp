@@ -890,6 +890,11 @@ TEST(Decoder, PlaysADownloadLaidOutToItsFullSizeAsASongCutShort) {
         {"song.flac", "", 0.5, 1},
         {"song.ogg", "-c:a libvorbis", 0.5, 4},
         {"song.opus", "-c:a libopus", 0.5, 4},
+        // Its demuxer reads the zeros as the packets that its table lists there.
+        {"song.m4a", "-c:a aac -movflags +faststart", 0.1, 1},
+        {"song.m4a", "-c:a aac -movflags +faststart", 0.5, 1},
+        {"song.m4a", "-c:a alac -movflags +faststart", 0.1, 1},
+        {"song.m4a", "-c:a aac -movflags +faststart", 0.5, 4},
     };
     const auto song = Music(30);
     for (const auto& [name, options, written, pieces] : cases) {
@@ -923,6 +928,38 @@ TEST(Decoder, PlaysADownloadLaidOutToItsFullSizeAsASongCutShort) {
         decoder.Seek(frames - rate / 2);
         ASSERT_NO_THROW(samples = decoder.ReadToEnd());
         EXPECT_NEAR(std::ssize(samples) / decoder.Format().channels, rate / 2, 4096);
+    }
+}
+
+/// Packets of zeros amid the song, each run of them shorter than a download leaves, are damage: a song in which they
+/// are most of the packets is refused, and one in which they are few plays.
+TEST(Decoder, TakesShortRunsOfPacketsOfZerosForDamage) {
+    const fs::path song = Encoded(Music(10), "song.m4a", "-c:a aac -b:a 128k -movflags +faststart");
+    const std::vector<PacketPlace> packets = PacketsThatFfprobeLists(song);
+    ASSERT_GT(packets.size(), 100U);
+    const std::string bytes = ReadFile(song);
+    for (const std::size_t kept_of_ten : {2U, 9U}) {
+        SCOPED_TRACE(std::to_string(kept_of_ten) + " of every ten packets kept");
+        std::string damaged = bytes;
+        std::int64_t longest_run = 0;
+        std::int64_t run = 0;
+        for (std::size_t i = 0; i < packets.size(); ++i) {
+            const bool kept = i % 10 < kept_of_ten;
+            run = kept ? 0 : run + packets[i].bytes;
+            longest_run = std::max(longest_run, run);
+            if (!kept)
+                damaged.replace(static_cast<std::size_t>(packets[i].place), static_cast<std::size_t>(packets[i].bytes),
+                                static_cast<std::size_t>(packets[i].bytes), '\0');
+        }
+        ASSERT_LT(longest_run, 4096); // Shorter than the zeros that a download leaves.
+        const fs::path file = WriteFile("zeroed packets.m4a", damaged);
+        if (kept_of_ten == 2) {
+            EXPECT_THROW(ReadAudio(file), Error);
+        } else {
+            std::vector<float> samples;
+            ASSERT_NO_THROW(samples = ReadAudio(file));
+            EXPECT_GT(std::ssize(samples), 2 * 8 * kRate);
+        }
     }
 }
 

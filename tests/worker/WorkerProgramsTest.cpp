@@ -552,7 +552,8 @@ TEST_P(EveryJob, SeparatesASongCutShortToTheLengthThatItDecodesTo) {
         bool laid_out;
     } cases[] = {{".mp3", "-c:a libmp3lame -q:a 2", 1, false},
                  {".ogg", "-c:a libvorbis", 2, true},
-                 {".ogg", "-c:a libopus", 2, true}};
+                 {".ogg", "-c:a libopus", 2, true},
+                 {".m4a", "-c:a aac -movflags +faststart", 2, true}};
     for (const auto& [extension, options, twentieths, laid_out] : cases) {
         const fs::path encoded = fs::path(song_.filename()).replace_extension(extension);
         const std::string command = "ffmpeg -y -v error -nostdin -i '" + whole.string() + "' " + options + " '" +
