@@ -23,20 +23,12 @@ std::string FirstAttachedPicture(const AVFormatContext& input) {
     return {};
 }
 
-/// A length estimated from the bit rate takes the tags at the end of the file for sound.
-double SecondsOfTags(AVFormatContext& input) {
-    if (input.duration_estimation_method != AVFMT_DURATION_FROM_BITRATE || input.bit_rate <= 0 || !input.pb)
-        return 0;
-    const std::int64_t size = avio_size(input.pb);
-    const std::int64_t tags = WhereEndTagsBegin(*input.pb);
-    return size > 0 && tags >= 0 ? static_cast<double>(8 * (size - tags)) / static_cast<double>(input.bit_rate) : 0;
-}
-
-/// What a download that laid the file out to its full size wrote before it stopped, where the file's length is unknown
-/// or estimated from the zeros after it: such a file is a song cut short where its zeros begin, as one that simply
-/// ends there is. A length that the container states stays, as it does for a file that ends early. Nullopt for any
-/// other file.
-std::optional<std::int64_t> WrittenBytes(AVFormatContext& input) {
+/// Where the song's bytes end, where the container's length is unknown or estimated from all of the file's bytes:
+/// before the tags at the end of the file, and before the zeros that a download that laid the file out to its full size
+/// left where it never wrote. Read as though the file ended there, a laid-out file is a song cut short where its zeros
+/// begin, as one that simply ends there is, and none of the tags counts as sound, as the decoder reads it. A length
+/// that the container states stays, as it does for a file that ends early. Nullopt where nothing follows the song.
+std::optional<std::int64_t> SongBytes(AVFormatContext& input) {
     const bool stated =
         input.duration != AV_NOPTS_VALUE && input.duration_estimation_method != AVFMT_DURATION_FROM_BITRATE;
     if (stated || !input.pb)
@@ -44,15 +36,15 @@ std::optional<std::int64_t> WrittenBytes(AVFormatContext& input) {
     const std::int64_t tags = WhereEndTagsBegin(*input.pb);
     if (tags <= 0)
         return std::nullopt;
-    const std::int64_t written = WhereUnwrittenEndBegins(*input.pb, tags);
-    return written > 0 && written < tags ? std::optional(written) : std::nullopt;
+    const std::int64_t song = WhereUnwrittenEndBegins(*input.pb, tags);
+    return song > 0 && song < avio_size(input.pb) ? std::optional(song) : std::nullopt;
 }
 
 /// Its length as the container tells it, or estimates it.
-std::optional<double> Seconds(AVFormatContext& input) {
+std::optional<double> Seconds(const AVFormatContext& input) {
     if (input.duration == AV_NOPTS_VALUE)
         return std::nullopt;
-    return static_cast<double>(input.duration) / AV_TIME_BASE - SecondsOfTags(input);
+    return static_cast<double>(input.duration) / AV_TIME_BASE;
 }
 
 } // namespace
@@ -62,8 +54,8 @@ FileInfo Probe(const std::filesystem::path& file) {
     FileInfo info{.cover = FirstAttachedPicture(*input)};
     if (const AVDictionaryEntry* title = av_dict_get(input->metadata, "title", nullptr, 0))
         info.title = title->value;
-    const std::optional<std::int64_t> written = WrittenBytes(*input);
-    info.duration_seconds = written ? Seconds(*OpenInput(file, written)) : Seconds(*input);
+    const std::optional<std::int64_t> song = SongBytes(*input);
+    info.duration_seconds = song ? Seconds(*OpenInput(file, song)) : Seconds(*input);
     if (const AVStream* stream = BestAudioStream(*input)) {
         const AVCodecParameters& codec = *stream->codecpar;
         info.audio = {{codec.sample_rate, codec.ch_layout.nb_channels},

@@ -1119,12 +1119,21 @@ TEST(Decoder, TakesEveryNameForAFile) {
         EXPECT_EQ(ReadAudio(WriteAudio(name, song)), song) << name;
 }
 
+/// The queue's length of a song whose tags at its end hide where its stream ends, so that the container's length is
+/// estimated from all of the file's bytes (MP3, Vorbis) or not known (Opus).
 TEST(Probe, EstimatesALengthWithoutTheTagsAtTheEnd) {
-    const fs::path song = Encoded(Music(20), "song.mp3", "-c:a libmp3lame -b:a 128k");
     const std::string cover = "\xFF\xD8\xFF\xE0" + SeededBytes(5 << 20, 4);
-    for (const std::string& tags : {ApeTag(cover, true), AppendedId3v2Tag(cover), Id3v1Tag()}) {
-        const fs::path tagged = WriteFile("tagged.mp3", ReadFile(song) + tags);
-        EXPECT_NEAR(Probe(tagged).duration_seconds.value(), 20, 0.1) << tags.size() << " bytes of tags";
+    const auto song = Music(20);
+    for (const auto& [name, options] :
+         {std::pair{"song.mp3", "-c:a libmp3lame -b:a 128k"}, std::pair{"song.mp3", "-c:a libmp3lame -q:a 2"},
+          std::pair{"song.ogg", "-c:a libvorbis"}, std::pair{"song.opus", "-c:a libopus"}}) {
+        const std::string bytes = ReadFile(Encoded(song, name, options));
+        for (const std::string& tags :
+             {ApeTag(cover, true), AppendedId3v2Tag(cover), LyricsTag() + Id3v1Tag(), Id3v1Tag()}) {
+            const fs::path tagged = WriteFile(std::string("tagged ") + name, bytes + tags);
+            EXPECT_NEAR(Probe(tagged).duration_seconds.value_or(-1), 20, 0.1)
+                << options << ", " << tags.size() << " bytes of tags";
+        }
     }
 }
 
