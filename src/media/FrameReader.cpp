@@ -332,7 +332,6 @@ void FrameReader::SendNextPacket() {
 }
 
 bool FrameReader::ReadPacket() {
-    unwritten_packet_ = false;
     std::int64_t unwritten_passed = 0;
     for (int damaged_reads = 0;;) {
         av_packet_unref(packet_.get());

@@ -931,6 +931,17 @@ TEST(Decoder, PlaysADownloadLaidOutToItsFullSizeAsASongCutShort) {
     }
 }
 
+/// A download that wrote the header and none of the packets that it lists holds no song.
+TEST(Decoder, RefusesALaidOutDownloadThatHoldsNoneOfItsPackets) {
+    const fs::path song = Encoded(Music(10), "song.m4a", "-c:a aac -movflags +faststart");
+    const std::vector<PacketPlace> packets = PacketsThatFfprobeLists(song);
+    ASSERT_FALSE(packets.empty());
+    std::string bytes = ReadFile(song);
+    const auto first = static_cast<std::size_t>(packets.front().place);
+    bytes.replace(first, bytes.size() - first, bytes.size() - first, '\0');
+    EXPECT_THROW(ReadAudio(WriteFile("laid out header.m4a", bytes)), Error);
+}
+
 /// Packets of zeros amid the song, each run of them shorter than a download leaves, are damage: a song in which they
 /// are most of the packets is refused, and one in which they are few plays.
 TEST(Decoder, TakesShortRunsOfPacketsOfZerosForDamage) {
