@@ -282,6 +282,16 @@ constexpr std::size_t kCliffFallBlocks = 2;
 /// short hits and beds, at their level and 12 dB louder) and 38,880 more (seeds 60 to 239), none is delivered so that
 /// was not before.
 constexpr std::size_t kCliffFadeOutBlocks = 20;
+/// 16 blocks: 1,024 samples. A short hit that fades by more than 2.5 dB a block, as a click's or a rimshot's does (240
+/// a second at 44.1 kHz), or as a fast one does at a low sample rate, whose blocks span longer (120 a second at 22.05
+/// and 16 kHz), falls 60 dB below its loudest block sooner than kFadeBlocks after it, in any codec: MP3 lost 3 to 9
+/// frames of each such file of short hits at +6 to +24 dB, whose blocks fall along a line by 3.0 dB a block within 0.4
+/// dB. Such a fade, heard through this many blocks at least (a quarter of them at most left out) and followed through
+/// kFadeBlocks, is told by its line through the blocks that are heard, which comes to the floor where they end: one cut
+/// off far above it ends as a burst does. Of 16,200 damaged files of every lossy codec (seeds 0 to 59, at three places,
+/// amid a mix, a band, attacks, short hits and beds, at their level and 12 dB louder) and 16,200 amid short hits that
+/// fade by 120 to 480 a second, none is delivered so that was not before.
+constexpr std::size_t kFadedOutLeastBlocks = 16;
 /// 0.5 dB a block. A short hit that strikes in one of Vorbis's shortest frames fades on through the longer frames
 /// after it, whose long window may leave its fast fade stepping down within one of them, 2 to 3.5 dB off one line
 /// (seeds 1 to 8 of short hits at +6 to +24 dB), but within kFadeDeviation of two lines of one slope, which fall by
@@ -988,14 +998,15 @@ bool StepsDownItsFade(const FrameContent& frame) {
 }
 
 /// How far a fade was followed: far enough to be told as `FadeFollowed` says, far enough to be told off a cliff alone,
-/// or not far enough to be told.
-enum class FollowedFar { kTooShort, kFarEnough, kOffACliffOnly };
+/// far enough to be told by its line alone, or not far enough to be told.
+enum class FollowedFar { kTooShort, kFarEnough, kOffACliffOnly, kAlongItsLineOnly };
 
 /// How far a short hit's fade, struck in the frame `hit`, was followed from its loudest block on: through `taken`
 /// blocks, `faded` of them below kFadeFloor, the last above it the `heard`-th. Far enough through kFadeBlocks blocks at
 /// least, a quarter of them at most left out, or of those through the last above the floor, after which the hit has
 /// faded out for good; in a frame as long as AAC's, where a loud master's fast fade may fade out so sooner, off a
-/// cliff, through kCliffFadeOutBlocks so, and then only off a cliff.
+/// cliff, through kCliffFadeOutBlocks so, and then only off a cliff; otherwise, where the fastest fades fade out so
+/// sooner, through kFadedOutLeastBlocks so, and then only along its line.
 FollowedFar HowFarFollowed(const FrameContent& hit, std::size_t taken, std::size_t faded, std::size_t heard) {
     const auto far_enough = [](std::size_t through, std::size_t left_out, std::size_t least = kFadeBlocks) {
         return through >= least && 4 * left_out <= through;
@@ -1005,7 +1016,18 @@ FollowedFar HowFarFollowed(const FrameContent& hit, std::size_t taken, std::size
         return FollowedFar::kFarEnough;
     if (StepsDownItsFade(hit) && taken >= kFadeBlocks && far_enough(heard, faded_while_heard, kCliffFadeOutBlocks))
         return FollowedFar::kOffACliffOnly;
+    if (taken >= kFadeBlocks && far_enough(heard, faded_while_heard, kFadedOutLeastBlocks))
+        return FollowedFar::kAlongItsLineOnly;
     return FollowedFar::kTooShort;
+}
+
+/// Whether a fade that was heard through `heard` blocks from the loudest falls along its `line` by kLeastFade a block
+/// at least, within `most_deviation`, into the floor: by the block after the last that was heard, the line has come
+/// within `most_deviation` of kFadeFloor. A fade cut off far above the floor ends as a burst does.
+bool FadesIntoTheFloor(const Line& line, std::size_t heard, double most_deviation) {
+    const double floor_db = 10 * std::log10(kFadeFloor);
+    return line.Fades(most_deviation) &&
+           line.intercept + line.slope * static_cast<double>(heard) <= floor_db + most_deviation;
 }
 
 /// Whether the sound fades from the frame's loudest block on, through the frames `through`, whole, and the frames after
@@ -1063,9 +1085,10 @@ bool FadesAsAStruckNote(const FrameContent& frame, std::span<const FrameContent>
         return std::ranges::partition_point(points, [&](const BlockLoudness& block) { return block.place < place; });
     };
     const auto through_the_fade = std::span(points.begin(), points_before(static_cast<double>(kFadeBlocks)));
-    if (far == FollowedFar::kOffACliffOnly)
-        return FallsOffACliff(through_the_fade);
     const Line line(points);
+    if (far != FollowedFar::kFarEnough)
+        return far == FollowedFar::kOffACliffOnly ? FallsOffACliff(through_the_fade)
+                                                  : FadesIntoTheFloor(line, heard, most_deviation);
     if (line.Fades(most_deviation) || FallsFastUnderALongWindow(line, followed))
         return true;
     if (followed.into_a_floor && Line(through_the_fade).Fades(followed.floor_deviation))

@@ -119,7 +119,9 @@ public:
     /// stands above the frames after as a frame so short sees them) and the loudness of its blocks, from the loudest
     /// on, through 1,536 samples, falls along a straight line, by 0.1 dB a block at least and within 2 dB of it
     /// (blocks 60 dB below the loudest left out, up to a quarter of
-    /// those followed, or of those through the last block above them, where it fades out for good after 1,536 samples);
+    /// those followed, or of those through the last block above them, where it fades out for good after 1,536 samples,
+    /// or, where it does so sooner, but through 1,024 samples at least, along the line through those blocks alone,
+    /// which comes to 60 dB below the loudest where they end);
     /// in a frame shorter than 1,024 samples, where it stands farther off, also through its first 1,536 samples alone,
     /// as a fast fade bends into the codec's floor after them, or, but in a frame of 128 samples, through its first
     /// 1,024 samples by 1.5 dB a block at least and within 1.5 dB, those after through 1,536 samples nowhere more than

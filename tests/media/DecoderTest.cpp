@@ -824,6 +824,20 @@ TEST(Decoder, KeepsEveryShortHitAfterSilence) {
                              "short hits " + std::to_string(seed) + " fading by " + std::to_string(fade));
 }
 
+/// A click or a rimshot fades by more than 2.5 dB a block of 64 samples, and so does a fast hit at a low sample rate,
+/// whose blocks span longer: its fade falls 60 dB below its loudest block before the 1,536 samples that a fade is
+/// followed through, but along its line. Each of these lost 8 or 9 frames.
+TEST(Decoder, KeepsEveryShortHitThatFadesOutSooner) {
+    const std::tuple<const char*, const char*, int, double> masters[] = {
+        {".mp3", "-c:a libmp3lame -b:a 128k", 240, 24},
+        {".mp3", "-c:a libmp3lame -b:a 128k -ar 22050 -ac 1", 120, 12},
+        {".wma", "-c:a wmav2 -b:a 192k -ar 16000 -ac 1", 120, 12},
+    };
+    for (const auto& [extension, options, fade, gain_db] : masters)
+        ExpectEveryFrameKept(ShortHitsAfterSilence(10, fade, 1), gain_db, extension, options,
+                             "short hits fading by " + std::to_string(fade));
+}
+
 /// The bytes of the Ogg file with the granule position of its last page set to `samples`.
 std::string WithLastGranule(std::string ogg, std::int64_t samples) {
     const std::size_t page = ogg.rfind("OggS");
