@@ -103,10 +103,13 @@ constexpr double kHitSpread = 14;
 /// so, whose median octave rises by at most 6 dB, by 13.2 dB and more (Vorbis).
 constexpr double kFallingHitSpread = 12.5;
 /// 6 dB, in the median octave. The rest of such a hit's frame is the passage's music, which rises by at most 4.7 dB;
-/// damage whose octaves rise within those bounds of their median, by 9.1 dB and more. So is the rest of the frame of a
-/// snare that strikes over a band's music, which rises by up to 5.5 dB (WMA, the snare struck 40 % into its frame);
-/// Opus damage that strikes so, carried into the frames after, by 6.9 dB and more.
+/// damage whose octaves rise within those bounds of their median, by 6.7 dB and more (Opus amid the mix 12 dB louder).
 constexpr double kHitMostRise = 6;
+/// 6.75 dB, in the median octave. The rest of the frame of a snare that strikes over a band's music, a few samples of
+/// which stand far above the frame's energy, is the band's music too, and rises by up to 6.6 dB (WMA at 192 kbit/s, the
+/// snare struck a fifth into its frame; 5.5 dB at its default rate, struck 40 % into it); Opus damage that strikes so,
+/// carried into the frames after, by 6.9 dB and more.
+constexpr double kStruckHitMostRise = 6.75;
 /// 1 dB. A hit that rises unevenly beyond 12.5 dB, whose crash fades slowly, leaves its next two frames 4.8 dB above
 /// the frame before it; damage that rises as unevenly leaves one of them 1.4 dB and more below it (Vorbis).
 constexpr double kHitCarriedOn = 1.2589;
@@ -1335,7 +1338,7 @@ bool HoldsTheMusicLouder(const std::array<double, FrameContent::kOctaves>& rises
     const double median = Median(rises);
     const double spread = rises.back() - median;
     return spread <= MostSpread(median, behind, ahead, strikes) && median <= kMostRise &&
-           (!spike || (strikes && median <= kHitMostRise));
+           (!spike || (strikes && median <= kStruckHitMostRise));
 }
 
 /// Whether a frame amid the song holds a burst that begins and ends within it: its loudest block stands kBurstRise

@@ -664,9 +664,10 @@ TEST(Decoder, KeepsEveryHitOfALoudBandThatBeginsInsideAFrame) {
         unsigned seed;
     };
     const LoudBand masters[] = {
-        {".m4a", "-c:a aac -b:a 192k", 6, 4}, {".m4a", "-c:a aac -b:a 128k", 12, 10},
-        {".mp3", "-c:a libmp3lame", 12, 4},   {".wma", "-c:a wmav2", 12, 8},
-        {".wma", "-c:a wmav2", 6, 4},         {".wma", "-c:a wmav2", 6, 10},
+        {".m4a", "-c:a aac -b:a 192k", 6, 4},   {".m4a", "-c:a aac -b:a 128k", 12, 10},
+        {".mp3", "-c:a libmp3lame", 12, 4},     {".wma", "-c:a wmav2", 12, 8},
+        {".wma", "-c:a wmav2", 6, 4},           {".wma", "-c:a wmav2", 6, 10},
+        {".wma", "-c:a wmav2 -b:a 192k", 6, 4},
     };
     for (const LoudBand& c : masters)
         ExpectEveryFrameKept(Band(15, c.seed), c.gain_db, c.extension, c.options, "band " + std::to_string(c.seed));

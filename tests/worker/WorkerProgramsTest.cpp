@@ -431,6 +431,7 @@ TEST_P(EveryJob, KeepsAHitWhoseNextFrameHoldsMostOfItsCrashAmidTheChorusOfALoudM
 TEST_P(EveryJob, KeepsEveryHitOfALoudBandThatBeginsInsideAFrame) {
     ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::Band(15, 10), 12), ".m4a", "-c:a aac -b:a 128k");
     ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::Band(15, 4), 6), ".wma", "-c:a wmav2");
+    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::Band(15, 4), 6), ".wma", "-c:a wmav2 -b:a 192k");
 }
 
 /// And the lone hits over a quiet bed of a loud master: a kick taken for an attack after the bed, whose click fades
