@@ -104,6 +104,8 @@ constexpr double kHitSpread = 14;
 constexpr double kFallingHitSpread = 12.5;
 /// 6 dB, in the median octave. The rest of such a hit's frame is the passage's music, which rises by at most 4.7 dB;
 /// damage whose octaves rise within those bounds of their median, by 6.7 dB and more (Opus amid the mix 12 dB louder).
+/// So is the rest of the frame of a hit that strikes over a band's music, and may rise so unevenly where its median
+/// octave rises by this much at most.
 constexpr double kHitMostRise = 6;
 /// 6.75 dB, in the median octave. The rest of the frame of a snare that strikes over a band's music, a few samples of
 /// which stand far above the frame's energy, is the band's music too, and rises by up to 6.6 dB (WMA at 192 kbit/s, the
