@@ -104,13 +104,12 @@ constexpr double kHitSpread = 14;
 constexpr double kFallingHitSpread = 12.5;
 /// 6 dB, in the median octave. The rest of such a hit's frame is the passage's music, which rises by at most 4.7 dB;
 /// damage whose octaves rise within those bounds of their median, by 6.7 dB and more (Opus amid the mix 12 dB louder).
-/// So is the rest of the frame of a hit that strikes over a band's music, and may rise so unevenly where its median
-/// octave rises by this much at most.
 constexpr double kHitMostRise = 6;
-/// 6.75 dB, in the median octave. The rest of the frame of a snare that strikes over a band's music, a few samples of
-/// which stand far above the frame's energy, is the band's music too, and rises by up to 6.6 dB (WMA at 192 kbit/s, the
-/// snare struck a fifth into its frame; 5.5 dB at its default rate, struck 40 % into it); Opus damage that strikes so,
-/// carried into the frames after, by 6.9 dB and more.
+/// 6.75 dB, in the median octave. The rest of the frame of a hit that strikes over a band's music is the band's music
+/// too, and rises by up to 6.6 dB where a few samples of a snare stand far above the frame's energy (WMA at 192 kbit/s,
+/// the snare struck a fifth into its frame; 5.5 dB at its default rate, struck 40 % into it), and by 6.3 dB where a
+/// hit strikes in one of Vorbis's shortest frames, its loudest octave 13.1 dB above that median (+24 dB); Opus damage
+/// that strikes so, carried into the frames after, by 6.9 dB and more.
 constexpr double kStruckHitMostRise = 6.75;
 /// 1 dB. A hit that rises unevenly beyond 12.5 dB, whose crash fades slowly, leaves its next two frames 4.8 dB above
 /// the frame before it; damage that rises as unevenly leaves one of them 1.4 dB and more below it (Vorbis).
@@ -643,9 +642,11 @@ bool NextTwoStandAbove(std::span<const FrameContent> behind, std::span<const Fra
 /// frames against the frame before it, or as far as the louder where it `strikes` over the music before it.
 double MostSpread(double median_db, std::span<const FrameContent> behind, std::span<const FrameContent> ahead,
                   bool strikes) {
+    if (strikes && median_db <= kStruckHitMostRise)
+        return kHitSpread;
     if (!(median_db <= kHitMostRise))
         return kSpread;
-    if (strikes || NextTwoStandAbove(behind, ahead, kHitCarriedOn))
+    if (NextTwoStandAbove(behind, ahead, kHitCarriedOn))
         return kHitSpread;
     return NextTwoStandAbove(behind, ahead, kHitFallsBack) ? kFallingHitSpread : kSpread;
 }

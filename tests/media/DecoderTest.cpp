@@ -655,7 +655,8 @@ TEST(Decoder, KeepsEveryHitThatComesBackAmidALoudChorus) {
 /// A band's snare or crash that begins inside a frame of a loud master stands far above the frame's energy in the few
 /// samples of it that the frame holds, as a few samples of damage do; but the music goes on after it far louder, or it
 /// strikes steeply over the music before it and fades through the frames after (WMA, whose long frames hold most of a
-/// hit in the next, the one after falling back nearly to the music before).
+/// hit in the next, the one after falling back nearly to the music before; Vorbis, one of whose shortest frames a hit
+/// strikes in, rising unevenly, its median octave more than 6 dB above the frames around).
 TEST(Decoder, KeepsEveryHitOfALoudBandThatBeginsInsideAFrame) {
     struct LoudBand {
         const char* extension;
@@ -667,7 +668,7 @@ TEST(Decoder, KeepsEveryHitOfALoudBandThatBeginsInsideAFrame) {
         {".m4a", "-c:a aac -b:a 192k", 6, 4},   {".m4a", "-c:a aac -b:a 128k", 12, 10},
         {".mp3", "-c:a libmp3lame", 12, 4},     {".wma", "-c:a wmav2", 12, 8},
         {".wma", "-c:a wmav2", 6, 4},           {".wma", "-c:a wmav2", 6, 10},
-        {".wma", "-c:a wmav2 -b:a 192k", 6, 4},
+        {".wma", "-c:a wmav2 -b:a 192k", 6, 4}, {".ogg", "-c:a libvorbis", 24, 4},
     };
     for (const LoudBand& c : masters)
         ExpectEveryFrameKept(Band(15, c.seed), c.gain_db, c.extension, c.options, "band " + std::to_string(c.seed));
