@@ -161,8 +161,11 @@ constexpr std::size_t kBurstLeastBlocks = 9;
 /// 9 dB. The block in which such a hit strikes stands this far above the bed and the frame's blocks before it, and
 /// above the block just before it.
 constexpr double kStrikeStep = 7.9433;
-/// +3 dB. Up to the strike, the frame holds the bed, as loud as the last 256 samples of the frame before it.
-constexpr double kStrikeLead = 1.9953;
+/// +4.5 dB. Up to the strike, the frame holds the bed, about as loud as the last 256 samples of the frame before it:
+/// a bed's blocks vary by 8 dB and more, and a codec's window may spread the hit's first samples back over them, so
+/// that those samples and the frame's blocks before the strike hold up to 4.1 dB more than those samples alone (AAC
+/// at 192 kbit/s, +18 dB; 3.2 dB in WMA at 48 kHz).
+constexpr double kStrikeLead = 2.8184;
 /// +8 dB. The block just before the strike may hold its first samples.
 constexpr double kStrikeFirstSamples = 6.3096;
 /// The blocks of the frame before whose loudness is the bed's.

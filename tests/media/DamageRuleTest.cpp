@@ -397,7 +397,7 @@ TEST(DamageRule, TellsALoneHitOverAQuietBedFromDamageThatRisesAsItDoes) {
     std::vector<double> rising_over_two_blocks = Struck(6, kBed, -26);
     rising_over_two_blocks[4] = -33;
     rising_over_two_blocks[5] = -26;
-    std::vector<double> above_the_bed_before = Struck(4, -34, -12);
+    std::vector<double> above_the_bed_before = Struck(4, -32, -12);
     std::vector<double> first_samples_before = Struck(4, kBed, -12);
     first_samples_before[3] = -31.5;
     std::vector<double> louder_later = Struck(4, kBed, -12);
@@ -440,7 +440,7 @@ TEST(DamageRule, TellsALoneHitOverAQuietBedFromDamageThatRisesAsItDoes) {
          Timed(kick, Struck(4, kBed, -12)), fading, false},
         {"a frame like that kick that rises to it over two blocks, 7 dB each", loud, bed,
          Timed(kick, rising_over_two_blocks), fading, true},
-        {"a frame like that kick whose blocks before it stand 6 dB above the bed", loud, bed,
+        {"a frame like that kick whose blocks before it stand 8 dB above the bed", loud, bed,
          Timed(kick, above_the_bed_before), fading, true},
         {"a frame like that kick whose block just before it stands 8.5 dB above the bed", loud, bed,
          Timed(kick, first_samples_before), fading, true},

@@ -676,15 +676,18 @@ TEST(Decoder, KeepsEveryHitOfALoudBandThatBeginsInsideAFrame) {
 
 /// A lone kick or tom over a quiet bed stands far above it, in its lowest octave alone, or, taken for an attack after
 /// the bed, with a click that fades faster than its body; but it strikes within a block of the frame and fades through
-/// the frames after it, as damage does not.
+/// the frames after it, as damage does not. The blocks of its frame before the strike hold the bed, which varies from
+/// block to block, and may hold the kick's first samples, that a codec's window spreads back over them (WMA at 48
+/// kHz): they may stand above the end of the frame before.
 TEST(Decoder, KeepsEveryLoneHitOverAQuietBed) {
-    // Of 4 seeds with the bed 12, 18 and 24 dB below the hits, at +6 to +24 dB, those that lost most frames: the
-    // extension, the options, the seed and the bed's level.
+    // Of 4 seeds with the bed 12, 18 and 24 dB below the hits, at +6 to +24 dB, those that lost most frames, then one
+    // at 48 kHz: the extension, the options, the seed and the bed's level.
     const std::tuple<const char*, const char*, unsigned, double> masters[] = {
         {".ogg", "-c:a libvorbis", 3, -24},
         {".ogg", "-c:a libvorbis -q:a 4", 1, -24},
         {".wma", "-c:a wmav2", 3, -12},
         {".wma", "-c:a wmav2", 1, -18},
+        {".wma", "-c:a wmav2 -b:a 192k -ar 48000", 3, -18},
     };
     for (const auto& [extension, options, seed, bed_db] : masters)
         ExpectEveryFrameKept(HitsOverAQuietBed(10, seed, bed_db), 12, extension, options,
