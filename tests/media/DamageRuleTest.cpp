@@ -398,6 +398,7 @@ TEST(DamageRule, TellsALoneHitOverAQuietBedFromDamageThatRisesAsItDoes) {
     rising_over_two_blocks[4] = -33;
     rising_over_two_blocks[5] = -26;
     std::vector<double> above_the_bed_before = Struck(4, -32, -12);
+    std::vector<double> first_samples_spread_before = Struck(4, -35, -12);
     std::vector<double> first_samples_before = Struck(4, kBed, -12);
     first_samples_before[3] = -31.5;
     std::vector<double> louder_later = Struck(4, kBed, -12);
@@ -440,6 +441,8 @@ TEST(DamageRule, TellsALoneHitOverAQuietBedFromDamageThatRisesAsItDoes) {
          Timed(kick, Struck(4, kBed, -12)), fading, false},
         {"a frame like that kick that rises to it over two blocks, 7 dB each", loud, bed,
          Timed(kick, rising_over_two_blocks), fading, true},
+        {"a frame like that kick whose blocks before it hold its first samples, 5 dB above the bed", loud, bed,
+         Timed(kick, first_samples_spread_before), fading, false},
         {"a frame like that kick whose blocks before it stand 8 dB above the bed", loud, bed,
          Timed(kick, above_the_bed_before), fading, true},
         {"a frame like that kick whose block just before it stands 8.5 dB above the bed", loud, bed,
@@ -498,6 +501,10 @@ TEST(DamageRule, TellsALoneHitOverAQuietBedFromDamageThatRisesAsItDoes) {
          Timed(Content(3, {{6, 15}}), Held(16, -24)), band_goes_on, true},
         {"a frame like that crash a few samples of which stand 16 dB above its energy", struck_late,
          snare_struck_before, Timed(Content(3, {{6, 13}}), Held(16, -24)), band_goes_on, true},
+        {"a frame like that crash whose every octave rises 6.5 dB, as one of Vorbis's shortest frames holds a hit",
+         loud, snare_struck_before, Timed(Content(6.5, {{6, 13}}), Held(16, -24)), band_goes_on, false},
+        {"a frame like that crash whose every octave rises 7 dB", loud, snare_struck_before,
+         Timed(Content(7, {{6, 13}}), Held(16, -24)), band_goes_on, true},
     };
     for (const ContentCase& c : cases)
         EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
