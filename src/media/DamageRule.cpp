@@ -173,6 +173,12 @@ constexpr std::size_t kBedBlocks = 4;
 /// +3 dB. No block after the strike's first two rises further above them: a hit is loudest as it strikes. Damage that
 /// a codec's window spreads over the frame rises on through it (Opus, by 3.3 dB).
 constexpr double kStrikeRisesOn = 1.9953;
+/// 16 blocks, 1,024 samples. A codec's window may spread the strike of a hit in a frame so long over a few blocks,
+/// the hit's loudest block coming within kMostSwellBlocks of the first that stands kStrikeStep above what the frame
+/// held before it (AAC at 128 and 192 kbit/s: of lone hits over a bed 12 to 24 dB below them, seeds 0 to 7 at +6 to
+/// +24 dB, 35 masters lost 131 frames without it and 30 lose 103 with it). In a shorter frame too few blocks follow
+/// to tell a hit's loudest from the frame's end: damage in one of Vorbis's shortest frames, of 2 blocks, passes so.
+constexpr std::size_t kSpreadStrikeLeastBlocks = 16;
 /// +3 dB. The next frame stands above the bed.
 constexpr double kStrikeGoesOn = 1.9953;
 /// -10 dB. Each of the frames after falls by less than this from the one before, as a kick fades (by up to 7.4 dB
@@ -701,9 +707,62 @@ bool IsOnsetAfter(const FrameContent& frame, const FrameContent& carried_on, std
            std::ranges::none_of(before, &FrameContent::silenced) && StandsAboveEach(frame, before, kOnsetRise);
 }
 
-/// Whether `frame` holds a hit that strikes over the bed that the frame before it ended on, steeply, within a block,
-/// and fades through `next`, the frame after it, and the frames `later`, above the bed, where no frame before it was
-/// silenced.
+/// The bed that the frame before a hit ended on: the loudness of its last blocks, how many they are, and its last
+/// block.
+struct Bed {
+    double loudness = 0;
+    double blocks = 0;
+    float last = 0;
+};
+
+/// Whether no block after the hit's loudest two, from `loudest` on, rises further above them: a hit is loudest as it
+/// strikes.
+bool LoudestAsItStrikes(std::span<const float> blocks, std::size_t loudest) {
+    const double struck = std::max(blocks[loudest], blocks[loudest + 1]);
+    return std::ranges::all_of(blocks.subspan(loudest + 2),
+                               [&](float block) { return block <= kStrikeRisesOn * struck; });
+}
+
+/// Whether the frame's `blocks` strike over the bed within a block: the block that rises most steeply above what the
+/// frame held before it, the bed included, and above the block just before it, which may hold the hit's first samples.
+bool StrikesWithinABlock(std::span<const float> blocks, const Bed& bed) {
+    std::size_t strike = 0;
+    double steepest = 0, held_before = 0, just_before = 0;
+    double sum = bed.loudness * bed.blocks;
+    for (std::size_t block = 0; block + 1 < blocks.size(); ++block) {
+        const double held = sum / (bed.blocks + static_cast<double>(block));
+        const double last = block == 0 ? bed.last : blocks[block - 1];
+        const double step = blocks[block] / std::max(held, last);
+        if (step > steepest)
+            std::tie(strike, steepest, held_before, just_before) = std::tuple(block, step, held, last);
+        sum += blocks[block];
+    }
+    return steepest >= kStrikeStep && held_before <= kStrikeLead * bed.loudness &&
+           just_before <= kStrikeFirstSamples * bed.loudness && LoudestAsItStrikes(blocks, strike);
+}
+
+/// Whether the frame's `blocks` strike over the bed over a few blocks, as a codec's window may spread a hit's strike
+/// (AAC): the first block that stands kStrikeStep above what the frame held before it, the bed included, is followed
+/// within kMostSwellBlocks by the hit's loudest. Told in frames of kSpreadStrikeLeastBlocks and more alone.
+bool StrikesOverAFewBlocks(std::span<const float> blocks, const Bed& bed) {
+    if (blocks.size() < kSpreadStrikeLeastBlocks)
+        return false;
+    double sum = bed.loudness * bed.blocks;
+    for (std::size_t block = 0; block + 1 < blocks.size(); ++block) {
+        const double held = sum / (bed.blocks + static_cast<double>(block));
+        if (blocks[block] >= kStrikeStep * held) {
+            const auto swell = blocks.subspan(block, std::min(kMostSwellBlocks + 1, blocks.size() - 1 - block));
+            const auto loudest = block + static_cast<std::size_t>(std::ranges::max_element(swell) - swell.begin());
+            return held <= kStrikeLead * bed.loudness && LoudestAsItStrikes(blocks, loudest);
+        }
+        sum += blocks[block];
+    }
+    return false;
+}
+
+/// Whether `frame` holds a hit that strikes over the bed that the frame before it ended on, steeply, within a block
+/// or a few, and fades through `next`, the frame after it, and the frames `later`, above the bed, where no frame
+/// before it was silenced.
 bool HitStrikesOverTheBed(const FrameContent& frame, std::span<const FrameContent> behind, const FrameContent& next,
                           std::span<const FrameContent> later) {
     if (behind.empty() || frame.block_count < 2 || std::ranges::any_of(behind, &FrameContent::silenced))
@@ -713,25 +772,11 @@ bool HitStrikesOverTheBed(const FrameContent& frame, std::span<const FrameConten
     const double bed = Loudness(before, before.block_count - bed_blocks);
     if (!(bed > 0))
         return false;
-    // The block that rises most steeply above what the frame held before it, the bed included.
-    std::size_t strike = 0;
-    double steepest = 0, held_before = 0, just_before = 0;
-    double sum = bed * static_cast<double>(bed_blocks);
-    for (std::size_t block = 0; block + 1 < frame.block_count; ++block) {
-        const double held = sum / static_cast<double>(bed_blocks + block);
-        const double last = block == 0 ? before.blocks[before.block_count - 1] : frame.blocks[block - 1];
-        const double step = frame.blocks[block] / std::max(held, last);
-        if (step > steepest)
-            std::tie(strike, steepest, held_before, just_before) = std::tuple(block, step, held, last);
-        sum += frame.blocks[block];
-    }
-    const auto after_strike = std::span(frame.blocks).first(frame.block_count).subspan(strike + 2);
-    const double struck = std::max(frame.blocks[strike], frame.blocks[strike + 1]);
-    const bool strikes =
-        steepest >= kStrikeStep && held_before <= kStrikeLead * bed && just_before <= kStrikeFirstSamples * bed &&
-        std::ranges::all_of(after_strike, [&](float block) { return block <= kStrikeRisesOn * struck; }) &&
-        Loudness(next) >= kStrikeGoesOn * bed;
-    if (!strikes)
+    const Bed ended_on{
+        .loudness = bed, .blocks = static_cast<double>(bed_blocks), .last = before.blocks[before.block_count - 1]};
+    const auto blocks = std::span(frame.blocks).first(frame.block_count);
+    if (!(StrikesWithinABlock(blocks, ended_on) || StrikesOverAFewBlocks(blocks, ended_on)) ||
+        !(Loudness(next) >= kStrikeGoesOn * bed))
         return false;
     double level = Loudness(frame);
     std::int64_t samples = 0;

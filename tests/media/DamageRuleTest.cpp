@@ -397,10 +397,17 @@ TEST(DamageRule, TellsALoneHitOverAQuietBedFromDamageThatRisesAsItDoes) {
     std::vector<double> rising_over_two_blocks = Struck(6, kBed, -26);
     rising_over_two_blocks[4] = -33;
     rising_over_two_blocks[5] = -26;
+    // A codec's window spreads a kick's strike over a few blocks; damage that it spreads swells on for longer.
+    std::vector<double> swelling = Held(4, kBed);
+    for (int block = 0; block < 12; ++block)
+        swelling.push_back(-37 + 3.0 * block);
+    const std::vector<double> rising_over_two_short_blocks = {kBed, kBed, kBed, kBed, -33, -26, -26.5, -27};
     std::vector<double> above_the_bed_before = Struck(4, -32, -12);
     std::vector<double> first_samples_spread_before = Struck(4, -35, -12);
     std::vector<double> first_samples_before = Struck(4, kBed, -12);
     first_samples_before[3] = -31.5;
+    const std::vector<double> first_samples_before_short = {kBed, kBed, kBed, -31.5, -12, -12.5, -13, -13.5};
+    const std::vector<double> first_samples_short = {kBed, kBed, kBed, -32.5, -12, -12.5, -13, -13.5};
     std::vector<double> louder_later = Struck(4, kBed, -12);
     louder_later[12] = -8;
     std::vector<FrameContent> bed_after_damage = bed;
@@ -431,7 +438,7 @@ TEST(DamageRule, TellsALoneHitOverAQuietBedFromDamageThatRisesAsItDoes) {
     std::vector<double> rising_over_four_blocks = Held(12, kBed);
     for (const double db : {-33, -26, -19, -12})
         rising_over_four_blocks.push_back(db);
-    const std::vector<FrameContent> nothing_struck_before =
+    const std::vector<FrameContent> struck_over_four_blocks_before =
         struck_before(Timed(Content(0, {{0, 12}}), rising_over_four_blocks));
     const std::vector<FrameContent> snare_struck_before = struck_before(Timed(Content(0), Struck(8, kBed, -20)));
     const FrameContent kick_goes_on = Timed(Content(0, {{0, 27}}), Held(16, -14));
@@ -440,13 +447,21 @@ TEST(DamageRule, TellsALoneHitOverAQuietBedFromDamageThatRisesAsItDoes) {
         {"a kick struck over a quiet bed, which fades through the frames after it", loud, bed,
          Timed(kick, Struck(4, kBed, -12)), fading, false},
         {"a frame like that kick that rises to it over two blocks, 7 dB each", loud, bed,
-         Timed(kick, rising_over_two_blocks), fading, true},
+         Timed(kick, rising_over_two_blocks), fading, false},
+        {"a frame like that kick that swells to it, 3 dB a block, through the frame", loud, bed, Timed(kick, swelling),
+         fading, true},
+        {"a frame of 512 samples like that kick that rises to it over two blocks", loud, bed,
+         Timed(kick, rising_over_two_short_blocks), fading, true},
         {"a frame like that kick whose blocks before it hold its first samples, 5 dB above the bed", loud, bed,
          Timed(kick, first_samples_spread_before), fading, false},
         {"a frame like that kick whose blocks before it stand 8 dB above the bed", loud, bed,
          Timed(kick, above_the_bed_before), fading, true},
         {"a frame like that kick whose block just before it stands 8.5 dB above the bed", loud, bed,
-         Timed(kick, first_samples_before), fading, true},
+         Timed(kick, first_samples_before), fading, false},
+        {"a frame of 512 samples like that kick whose block just before it stands 8.5 dB above the bed", loud, bed,
+         Timed(kick, first_samples_before_short), fading, true},
+        {"a frame of 512 samples like that kick whose block just before it stands 7.5 dB above the bed", loud, bed,
+         Timed(kick, first_samples_short), fading, false},
         {"a frame like that kick that rises further late in the frame", loud, bed, Timed(kick, louder_later), fading,
          true},
         {"a frame that strikes 10 dB above the bed at its end, whose next frame stands only 1.5 dB above the bed", loud,
@@ -490,7 +505,7 @@ TEST(DamageRule, TellsALoneHitOverAQuietBedFromDamageThatRisesAsItDoes) {
         {"the frame after a kick struck over a quiet bed in the last blocks of its frame, which holds the kick's body",
          loud, kick_struck_before, kick_goes_on, fading, false},
         {"a frame like that body after a frame that rose to the kick over four blocks, 7 dB each", loud,
-         nothing_struck_before, kick_goes_on, fading, true},
+         struck_over_four_blocks_before, kick_goes_on, fading, false},
         {"a frame like that body whose next frame falls 12 dB", loud, kick_struck_before, kick_goes_on,
          after({-26, -30}), true},
         {"a frame like that body whose other octaves rise 6 dB too", loud, kick_struck_before,
