@@ -1478,9 +1478,9 @@ bool DamageRule::HoldsOtherThanTheSong(const FrameLevel& level, const FrameConte
     const bool struck = strikes || (!spike && GoesOnFromAStrikeOverTheBed(frame, behind, ahead));
     if (!spike && struck && IsLowHit(OctaveRises(frame, around)))
         return false;
-    // Damage that scales the music of part of a frame holds it, louder, but is over within the frame.
+    // Damage that scales the music of part of a frame is over within it; so is a kick struck over a bed in mono (AAC).
     return !HoldsTheMusicLouder(rises, spike, struck, behind, ahead) || // Also where a measure is no number.
-           BurstsWithinItsFrame(frame, behind, ahead);
+           (!struck && BurstsWithinItsFrame(frame, behind, ahead));
 }
 
 bool DamageRule::StandsOut(const FrameLevel& frame, std::span<const FrameLevel> ahead) const {

@@ -174,15 +174,15 @@ public:
     /// most 30 dB, and its peak stands at most 13.5 dB above its energy, unless its loudest block of 64 samples stands
     /// 12 dB above the loudest of the frames just before and after it while its first and last two blocks stand within
     /// 6 dB of that (in a frame of 576 samples and more), a burst over within the frame, as damage that scales the
-    /// music of part of it leaves; or none of them rises by more than 3 dB above the frame just before it, which was
-    /// delivered, as an attack's second frame. A hit that begins in the frame,
-    /// whose next two frames stand 6 dB above the frame before it, where no frame before it was silenced, may stand
-    /// however far above its energy; so may a shorter second frame of a short hit that goes on so. A hit amid a loud
-    /// passage, as a crash and a kick on a downbeat of a chorus, may rise within 14 dB of a median of at most 6 dB
-    /// where its next two frames both stand 1 dB above the frame before it, and within 12.5 dB where they fall back by
-    /// less than 4 dB. A hit that begins late in its frame, after the bar's tail, passes however unevenly it rises
-    /// where its next two frames go on so, with no frame before it silenced, and hold more of it: its median octave
-    /// stands 6 dB or more below the frames around, and none rises 10 dB above them.
+    /// music of part of it leaves (but for a lone hit struck over a quiet bed, below, which may be over so fast); or
+    /// none of them rises by more than 3 dB above the frame just before it, which was delivered, as an attack's second
+    /// frame. A hit that begins in the frame, whose next two frames stand 6 dB above the frame before it, where no
+    /// frame before it was silenced, may stand however far above its energy; so may a shorter second frame of a short
+    /// hit that goes on so. A hit amid a loud passage, as a crash and a kick on a downbeat of a chorus, may rise within
+    /// 14 dB of a median of at most 6 dB where its next two frames both stand 1 dB above the frame before it, and
+    /// within 12.5 dB where they fall back by less than 4 dB. A hit that begins late in its frame, after the bar's
+    /// tail, passes however unevenly it rises where its next two frames go on so, with no frame before it silenced, and
+    /// hold more of it: its median octave stands 6 dB or more below the frames around, and none rises 10 dB above them.
     ///
     /// A lone hit over a quiet bed, where no frame before it was silenced, strikes within a block of 64 samples, 9 dB
     /// above the bed that the frame before it ended on, which the frame holds up to there, and is loudest as it

@@ -402,6 +402,13 @@ TEST(DamageRule, TellsALoneHitOverAQuietBedFromDamageThatRisesAsItDoes) {
     for (int block = 0; block < 12; ++block)
         swelling.push_back(-37 + 3.0 * block);
     const std::vector<double> rising_over_two_short_blocks = {kBed, kBed, kBed, kBed, -33, -26, -26.5, -27};
+    // In mono a kick struck over the bed may be over within its frame, as a burst of damage is, and fade on after it.
+    std::vector<double> over_within_its_frame = Held(4, kBed);
+    for (int block = 0; block < 12; ++block)
+        over_within_its_frame.push_back(-12 - 1.0 * block);
+    std::vector<double> over_within_its_frame_after_more = over_within_its_frame;
+    std::fill_n(over_within_its_frame_after_more.begin(), 4, -32);
+    const FrameContent kick_in_two_octaves = Content(0, {{0, 12}, {1, 8}});
     std::vector<double> above_the_bed_before = Struck(4, -32, -12);
     std::vector<double> first_samples_spread_before = Struck(4, -35, -12);
     std::vector<double> first_samples_before = Struck(4, kBed, -12);
@@ -468,6 +475,10 @@ TEST(DamageRule, TellsALoneHitOverAQuietBedFromDamageThatRisesAsItDoes) {
          bed, Timed(kick, Struck(12, kBed, -30)), after({-38.5, -39}), true},
         {"a frame like that kick whose second frame after falls 12 dB", loud, bed, Timed(kick, Struck(4, kBed, -12)),
          after({-16, -28}), true},
+        {"a kick in two octaves struck over a quiet bed, over within its frame, which fades through the frames after",
+         loud, bed, Timed(kick_in_two_octaves, over_within_its_frame), after({-25, -28}), false},
+        {"a frame like that kick whose blocks before it stand 8 dB above the bed", loud, bed,
+         Timed(kick_in_two_octaves, over_within_its_frame_after_more), after({-25, -28}), true},
         {"a fainter kick whose second frame after falls below the bed", loud, bed, Timed(kick, Struck(4, kBed, -28)),
          after({-36, -42}), true},
         {"a frame like that kick whose short frames after reach only 1,024 samples", loud, bed,
