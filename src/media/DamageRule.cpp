@@ -189,6 +189,25 @@ constexpr double kHitFadesAtMost = 0.1;
 constexpr double kHitAboveTheBed = 0.7943;
 /// So through the next two frames at least, and 2,048 samples.
 constexpr std::int64_t kHitLasts = 2048;
+/// 8 blocks, 512 samples. A short hit struck within a block, as a click, or a kick that a codec squashes (AAC in mono),
+/// may be over within its frame instead: from its loudest block it falls to within kOverHitEnds of the bed within this
+/// many blocks, no block after stands kOverHitRest above the bed, and the next frame holds the bed, within kOverHitNext
+/// either way, as a codec may leave it a little louder or lower after such a hit (mono AAC at 128 and 192 kbit/s: of
+/// lone hits over a bed 12 to 24 dB below them, seeds 0 to 7 at +6 to +24 dB, 74 masters lost 149 frames without it
+/// and 63 lose 109 with it). Its octaves are weighed as a struck hit's that fades on: those of a click rise up to 20.5
+/// dB beyond their median, a few samples far above the frame's energy, but damage amid a mix or over a bed that strikes
+/// and falls so rises as unevenly (MP3 and AAC).
+constexpr std::size_t kOverHitFallBlocks = 8;
+/// +3 dB.
+constexpr double kOverHitEnds = 1.9953;
+/// +9 dB.
+constexpr double kOverHitRest = 7.9433;
+/// 6 dB.
+constexpr double kOverHitNext = 3.9811;
+/// 16 blocks, 1,024 samples. Told in frames so long alone: in a shorter one too few blocks follow a hit's loudest to
+/// tell its end from the frame's, and damage after silence and over a bed strikes and falls so in MP3's frames of 576
+/// samples and Vorbis's of 256 (at 16 and 22.05 kHz).
+constexpr std::size_t kOverHitLeastBlocks = 16;
 /// 24 dB. The octaves of a kick struck over a bed, after it, rise above the second loudest frame after it by up to
 /// 22.7 dB more than their median (Vorbis, whose click in the octaves of 250 Hz to 1 kHz fades faster than its body):
 /// beyond kOnsetSpread.
@@ -760,9 +779,23 @@ bool StrikesOverAFewBlocks(std::span<const float> blocks, const Bed& bed) {
     return false;
 }
 
+/// Whether the frame's `blocks` hold a short hit that is over within them: from the loudest block on they fall to
+/// within kOverHitEnds of the `bed` within kOverHitFallBlocks, none after stands kOverHitRest above it, and `next`, the
+/// frame after, holds the bed, within kOverHitNext either way. False in a frame shorter than kOverHitLeastBlocks.
+bool IsOverWithinItsFrame(std::span<const float> blocks, double bed, const FrameContent& next) {
+    if (blocks.size() < kOverHitLeastBlocks)
+        return false;
+    const auto loudest = std::ranges::max_element(blocks);
+    const auto ended = std::find_if(loudest, blocks.end(), [&](float block) { return block <= kOverHitEnds * bed; });
+    const double next_loudness = Loudness(next);
+    return ended != blocks.end() && ended - loudest <= static_cast<std::ptrdiff_t>(kOverHitFallBlocks) &&
+           std::all_of(ended, blocks.end(), [&](float block) { return block <= kOverHitRest * bed; }) &&
+           next_loudness <= kOverHitNext * bed && next_loudness * kOverHitNext >= bed;
+}
+
 /// Whether `frame` holds a hit that strikes over the bed that the frame before it ended on, steeply, within a block
-/// or a few, and fades through `next`, the frame after it, and the frames `later`, above the bed, where no frame
-/// before it was silenced.
+/// or a few, and fades through `next`, the frame after it, and the frames `later`, above the bed, or, struck within a
+/// block, is over within its frame, where no frame before it was silenced.
 bool HitStrikesOverTheBed(const FrameContent& frame, std::span<const FrameContent> behind, const FrameContent& next,
                           std::span<const FrameContent> later) {
     if (behind.empty() || frame.block_count < 2 || std::ranges::any_of(behind, &FrameContent::silenced))
@@ -775,8 +808,13 @@ bool HitStrikesOverTheBed(const FrameContent& frame, std::span<const FrameConten
     const Bed ended_on{
         .loudness = bed, .blocks = static_cast<double>(bed_blocks), .last = before.blocks[before.block_count - 1]};
     const auto blocks = std::span(frame.blocks).first(frame.block_count);
-    if (!(StrikesWithinABlock(blocks, ended_on) || StrikesOverAFewBlocks(blocks, ended_on)) ||
-        !(Loudness(next) >= kStrikeGoesOn * bed))
+    if (StrikesWithinABlock(blocks, ended_on)) {
+        if (IsOverWithinItsFrame(blocks, bed, next))
+            return true;
+    } else if (!StrikesOverAFewBlocks(blocks, ended_on)) {
+        return false;
+    }
+    if (!(Loudness(next) >= kStrikeGoesOn * bed))
         return false;
     double level = Loudness(frame);
     std::int64_t samples = 0;

@@ -189,14 +189,17 @@ public:
     /// strikes (in a frame of 1,024 samples and more, within 320 samples of the first block that stands so far above
     /// the bed, as a codec's window may spread the strike over a few blocks); the next frame stands 3 dB above the bed,
     /// and through two frames and 2,048 samples at least, each frame falls less than 10 dB from the one before and
-    /// stays above the bed, within 1 dB. Taken for an attack, such a kick may rise within 24 dB of its median octave,
-    /// its click fading faster than its body; amid the bed, a low drum that rises in its lowest octave alone, by at
-    /// most 30 dB, the others by 4 dB at most, and whose peak stands at most 13.5 dB above its energy, passes however
-    /// unevenly. A snare or a crash that strikes so over a band's music, the bed that the frame before it ended on,
-    /// whose median octave rises by at most 6 dB, may stand however far above its energy and rise within 14 dB of that
-    /// median, however its next two frames go on. The frame after the one that such a hit struck in, through which it
-    /// fades so, passes as that frame would, unless a few samples of it stand far above its energy: a codec's window
-    /// may put most of a kick struck in a frame's last blocks, or of a crash struck halfway through it, in the next.
+    /// stays above the bed, within 1 dB. Or, struck within a block in a frame of 1,024 samples and more, a short hit,
+    /// as a click, is over within its frame: within 512 samples of its loudest block it falls to within 3 dB of the
+    /// bed, no block after stands 9 dB above the bed, and the next frame holds the bed, within 6 dB. Taken for an
+    /// attack, such a kick may rise within 24 dB of its median octave, its click fading faster than its body; amid the
+    /// bed, a low drum that rises in its lowest octave alone, by at most 30 dB, the others by 4 dB at most, and whose
+    /// peak stands at most 13.5 dB above its energy, passes however unevenly. A snare or a crash that strikes so over a
+    /// band's music, the bed that the frame before it ended on, whose median octave rises by at most 6 dB, may stand
+    /// however far above its energy and rise within 14 dB of that median, however its next two frames go on. The frame
+    /// after the one that such a hit struck in, through which it fades so, passes as that frame would, unless a few
+    /// samples of it stand far above its energy: a codec's window may put most of a kick struck in a frame's last
+    /// blocks, or of a crash struck halfway through it, in the next.
     static bool HoldsOtherThanTheSong(const FrameLevel& level, const FrameContent& frame,
                                       std::span<const FrameContent> behind, std::span<const FrameContent> ahead);
 

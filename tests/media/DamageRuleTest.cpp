@@ -536,6 +536,61 @@ TEST(DamageRule, TellsALoneHitOverAQuietBedFromDamageThatRisesAsItDoes) {
         EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
 }
 
+/// A short hit over a quiet bed, as a click, or a kick that a codec squashes, may be over within its frame: struck
+/// within a block, it falls to the bed within 512 samples of its loudest, and the frame and the next one hold the bed
+/// after it. A burst of damage over the bed is over within its frame too, but does not strike and fall so.
+TEST(DamageRule, TellsAShortHitOverAQuietBedThatIsOverWithinItsFrameFromABurst) {
+    constexpr double kBed = -40;
+    const FrameLevel loud = Level(12, 1);
+    const std::vector<FrameContent> bed(4, Timed(Content(0), Held(16, kBed)));
+    // The click's noise rises 13.5 dB above the bed in its highest octave.
+    const FrameContent click = Content(0, {{7, 13.5}});
+    // Struck in the seventh block, 24 dB above the bed, the click falls to within 3 dB of it over `fall_blocks`; the
+    // rest of the frame stands `rest_db` above the bed.
+    const auto over = [&](std::size_t fall_blocks, double rest_db = 0) {
+        std::vector<double> blocks = Held(6, kBed);
+        for (std::size_t block = 0; block < fall_blocks; ++block)
+            blocks.push_back(-16 - 20.0 * static_cast<double>(block) / static_cast<double>(fall_blocks));
+        blocks.push_back(-38);
+        blocks.resize(16, kBed + rest_db);
+        return Timed(click, blocks);
+    };
+    // The next frame stands `next_db` above the bed, the frames after it `later_db`.
+    const auto after = [&](double next_db, double later_db = 0) {
+        std::vector<FrameContent> frames(8, Timed(Content(0), Held(16, kBed + later_db)));
+        frames[0] = Timed(Content(0), Held(16, kBed + next_db));
+        return frames;
+    };
+    std::vector<double> spread_strike = Held(5, kBed);
+    for (const double db : {-30.5, -16.0, -20.0, -24.0, -28.0, -32.0, -38.0})
+        spread_strike.push_back(db);
+    spread_strike.resize(16, kBed);
+    std::vector<double> shortest = Held(2, kBed);
+    for (const double db : {-16.0, -21.0, -26.0, -31.0, -38.0})
+        shortest.push_back(db);
+    shortest.resize(9, kBed);
+
+    const ContentCase cases[] = {
+        {"a click struck over a quiet bed, over within its frame, whose next frame holds the bed", loud, bed, over(5),
+         after(0), false},
+        {"a frame like that click that falls to the bed over 8 blocks", loud, bed, over(8), after(0), false},
+        {"a frame like that click that falls to the bed over 9 blocks", loud, bed, over(9), after(0), true},
+        {"a frame like that click whose rest stands 8 dB above the bed", loud, bed, over(5, 8), after(0), false},
+        {"a frame like that click whose rest rises 10 dB above the bed", loud, bed, over(5, 10), after(0), true},
+        {"a frame like that click whose next frame stands 5 dB above the bed, and the frames after 2 dB below it", loud,
+         bed, over(5), after(5, -2), false},
+        {"a frame like that click whose next frame stands 7 dB above the bed, and the frames after 2 dB below it", loud,
+         bed, over(5), after(7, -2), true},
+        {"a frame like that click whose next frame stands 5 dB below the bed", loud, bed, over(5), after(-5), false},
+        {"a frame like that click whose next frame stands 7 dB below the bed", loud, bed, over(5), after(-7), true},
+        {"a frame like that click whose strike spreads over two blocks", loud, bed, Timed(click, spread_strike),
+         after(0), true},
+        {"a frame of 576 samples like that click", loud, bed, Timed(click, shortest), after(0), true},
+    };
+    for (const ContentCase& c : cases)
+        EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
+}
+
 /// A short hit after silence that strikes in the block `strike` of its frame, the fifth unless said: the frame and the
 /// 8 frames after it, whose energy falls by 16 dB a frame. `loudness(frame, block)` gives the loudness of each block
 /// of `frame_blocks` (16, of 1,024 samples, unless said) in dB, the hit's frame 0 and the frames after 1 to 8.

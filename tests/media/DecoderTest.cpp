@@ -681,8 +681,9 @@ TEST(Decoder, KeepsEveryHitOfALoudBandThatBeginsInsideAFrame) {
 /// kHz): they may stand above the end of the frame before.
 TEST(Decoder, KeepsEveryLoneHitOverAQuietBed) {
     // Of 4 seeds with the bed 12, 18 and 24 dB below the hits, at +6 to +24 dB, those that lost most frames, then one
-    // at 48 kHz, one in AAC whose window spreads each kick's strike over a few blocks, and one in mono AAC whose kicks
-    // are over within their frames: the extension, the options, the seed and the bed's level.
+    // at 48 kHz, one in AAC whose window spreads each kick's strike over a few blocks, one in mono AAC whose kicks
+    // are over within their frames, and one whose short hits fall back to the bed within their frames, the next
+    // frame holding it: the extension, the options, the seed and the bed's level.
     const std::tuple<const char*, const char*, unsigned, double> masters[] = {
         {".ogg", "-c:a libvorbis", 3, -24},
         {".ogg", "-c:a libvorbis -q:a 4", 1, -24},
@@ -691,6 +692,7 @@ TEST(Decoder, KeepsEveryLoneHitOverAQuietBed) {
         {".wma", "-c:a wmav2 -b:a 192k -ar 48000", 3, -18},
         {".m4a", "-c:a aac -b:a 192k", 7, -12},
         {".m4a", "-c:a aac -b:a 128k -ac 1", 0, -18},
+        {".m4a", "-c:a aac -b:a 128k -ac 1", 6, -12},
     };
     for (const auto& [extension, options, seed, bed_db] : masters)
         ExpectEveryFrameKept(HitsOverAQuietBed(10, seed, bed_db), 12, extension, options,
