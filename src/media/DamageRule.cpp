@@ -208,6 +208,16 @@ constexpr double kOverHitNext = 3.9811;
 /// tell its end from the frame's, and damage after silence and over a bed strikes and falls so in MP3's frames of 576
 /// samples and Vorbis's of 256 (at 16 and 22.05 kHz).
 constexpr std::size_t kOverHitLeastBlocks = 16;
+/// +20 dB. A short hit over within its frame whose loudest block stands so far above the bed, as a click of noise far
+/// over a quiet bed, may rise more unevenly than a hit amid a band's music, up to kTallClickSpread beyond a median
+/// octave that rises by at most kStruckHitMostRise: the bed's octaves hold little of what the click's hold. The
+/// honest clicks that rise so stand 21.7 to 28.9 dB above the bed (AAC at 128 and 192 kbit/s, mono and stereo: of lone
+/// hits over a bed 12 to 24 dB below them, seeds 0 to 7 at +6 to +24 dB, 92 masters lost 204 frames without it and 83
+/// lose 176 with it); damage that strikes and falls so amid a mix, 12.8 dB, and rises 18.4 dB beyond its median (MP3
+/// at 128 kbit/s, the mix 12 dB louder).
+constexpr double kTallClickRise = 100;
+/// 21 dB. Such clicks rise up to 20.5 dB beyond their median.
+constexpr double kTallClickSpread = 21;
 /// 24 dB. The octaves of a kick struck over a bed, after it, rise above the second loudest frame after it by up to
 /// 22.7 dB more than their median (Vorbis, whose click in the octaves of 250 Hz to 1 kHz fades faster than its body):
 /// beyond kOnsetSpread.
@@ -628,6 +638,15 @@ bool IsShortest(const FrameContent& frame) {
     return frame.block_count <= FrameContent::kShortFrameBlocks;
 }
 
+/// How a frame holds a hit struck over the bed that the frame before it ended on.
+enum class Strike {
+    kNone,
+    /// A hit that fades through the frames after it, or a short one over within its frame.
+    kHit,
+    /// A short hit over within its frame whose loudest block stands kTallClickRise above the bed.
+    kTallClick,
+};
+
 /// Which of a frame's energies, by octave, are ranked.
 using Octaves = std::array<double, FrameContent::kOctaves> FrameContent::*;
 
@@ -667,11 +686,12 @@ bool NextTwoStandAbove(std::span<const FrameContent> behind, std::span<const Fra
 
 /// How far above the median octave, `median_db`, a frame amid the song may rise in its loudest octave and hold the same
 /// music: a hit, which rises little in the median octave, the further the louder the music goes on in the next two
-/// frames against the frame before it, or as far as the louder where it `strikes` over the music before it.
+/// frames against the frame before it, or as far as the louder where it is `struck` over the music before it, and
+/// further for a click far over a quiet bed.
 double MostSpread(double median_db, std::span<const FrameContent> behind, std::span<const FrameContent> ahead,
-                  bool strikes) {
-    if (strikes && median_db <= kStruckHitMostRise)
-        return kHitSpread;
+                  Strike struck) {
+    if (struck != Strike::kNone && median_db <= kStruckHitMostRise)
+        return struck == Strike::kTallClick ? kTallClickSpread : kHitSpread;
     if (!(median_db <= kHitMostRise))
         return kSpread;
     if (NextTwoStandAbove(behind, ahead, kHitCarriedOn))
@@ -793,29 +813,29 @@ bool IsOverWithinItsFrame(std::span<const float> blocks, double bed, const Frame
            next_loudness <= kOverHitNext * bed && next_loudness * kOverHitNext >= bed;
 }
 
-/// Whether `frame` holds a hit that strikes over the bed that the frame before it ended on, steeply, within a block
-/// or a few, and fades through `next`, the frame after it, and the frames `later`, above the bed, or, struck within a
+/// How `frame` holds a hit that strikes over the bed that the frame before it ended on, steeply, within a block or a
+/// few, and fades through `next`, the frame after it, and the frames `later`, above the bed, or, struck within a
 /// block, is over within its frame, where no frame before it was silenced.
-bool HitStrikesOverTheBed(const FrameContent& frame, std::span<const FrameContent> behind, const FrameContent& next,
-                          std::span<const FrameContent> later) {
+Strike HitStrikesOverTheBed(const FrameContent& frame, std::span<const FrameContent> behind, const FrameContent& next,
+                            std::span<const FrameContent> later) {
     if (behind.empty() || frame.block_count < 2 || std::ranges::any_of(behind, &FrameContent::silenced))
-        return false;
+        return Strike::kNone;
     const FrameContent& before = behind.front();
     const std::size_t bed_blocks = std::min(kBedBlocks, before.block_count);
     const double bed = Loudness(before, before.block_count - bed_blocks);
     if (!(bed > 0))
-        return false;
+        return Strike::kNone;
     const Bed ended_on{
         .loudness = bed, .blocks = static_cast<double>(bed_blocks), .last = before.blocks[before.block_count - 1]};
     const auto blocks = std::span(frame.blocks).first(frame.block_count);
     if (StrikesWithinABlock(blocks, ended_on)) {
         if (IsOverWithinItsFrame(blocks, bed, next))
-            return true;
+            return LoudestBlock(frame) >= kTallClickRise * bed ? Strike::kTallClick : Strike::kHit;
     } else if (!StrikesOverAFewBlocks(blocks, ended_on)) {
-        return false;
+        return Strike::kNone;
     }
     if (!(Loudness(next) >= kStrikeGoesOn * bed))
-        return false;
+        return Strike::kNone;
     double level = Loudness(frame);
     std::int64_t samples = 0;
     for (std::size_t frames = 1; frames <= later.size() + 1; ++frames) {
@@ -823,27 +843,42 @@ bool HitStrikesOverTheBed(const FrameContent& frame, std::span<const FrameConten
         const double loudness = Loudness(after);
         const bool fades = loudness >= kHitFadesAtMost * level && loudness >= kHitAboveTheBed * bed;
         if (!fades)
-            return false;
+            return Strike::kNone;
         level = loudness;
         samples += static_cast<std::int64_t>(after.block_count) * FrameContent::kBlockSamples;
         if (samples >= kHitLasts && frames >= 2)
-            return true;
+            return Strike::kHit;
     }
-    return false;
+    return Strike::kNone;
 }
 
-/// Whether the frame holds a hit that strikes over the bed that the frame before it ended on, as HitStrikesOverTheBed
+/// How the frame holds a hit that strikes over the bed that the frame before it ended on, as HitStrikesOverTheBed
 /// tells, and fades through the frames after it.
+Strike StrikeOverTheBed(const FrameContent& frame, std::span<const FrameContent> behind,
+                        std::span<const FrameContent> ahead) {
+    return ahead.empty() ? Strike::kNone : HitStrikesOverTheBed(frame, behind, ahead.front(), ahead.subspan(1));
+}
+
+/// Whether the frame holds such a hit.
 bool StrikesOverTheBed(const FrameContent& frame, std::span<const FrameContent> behind,
                        std::span<const FrameContent> ahead) {
-    return !ahead.empty() && HitStrikesOverTheBed(frame, behind, ahead.front(), ahead.subspan(1));
+    return StrikeOverTheBed(frame, behind, ahead) != Strike::kNone;
 }
 
 /// Whether the frame goes on with a hit that struck over the bed in the frame just before it, and fades through it and
 /// the frames after it.
 bool GoesOnFromAStrikeOverTheBed(const FrameContent& frame, std::span<const FrameContent> behind,
                                  std::span<const FrameContent> ahead) {
-    return !behind.empty() && HitStrikesOverTheBed(behind.front(), behind.subspan(1), frame, ahead);
+    return !behind.empty() && HitStrikesOverTheBed(behind.front(), behind.subspan(1), frame, ahead) != Strike::kNone;
+}
+
+/// How the frame holds a hit struck over the bed: in the frame, or, but where a few samples stand far above the
+/// frame's energy, a `spike`, in the frame just before it, the hit going on through the frame.
+Strike StruckOverTheBed(const FrameContent& frame, std::span<const FrameContent> behind,
+                        std::span<const FrameContent> ahead, bool spike) {
+    const Strike strike = StrikeOverTheBed(frame, behind, ahead);
+    return strike == Strike::kNone && !spike && GoesOnFromAStrikeOverTheBed(frame, behind, ahead) ? Strike::kHit
+                                                                                                  : strike;
 }
 
 /// How a fast fade may be held above its line past the first blocks from the hit's loudest on: through how many of
@@ -1422,12 +1457,12 @@ bool IsLowHit(const std::array<double, FrameContent::kOctaves>& rises) {
 /// back nearly to the music before; struck in the frame, it stands as far above the frame's energy as its first
 /// samples do, the music before the strike filling the rest of the frame, which rises little in the median octave.
 /// False where a measure is no number.
-bool HoldsTheMusicLouder(const std::array<double, FrameContent::kOctaves>& rises, bool spike, bool strikes,
+bool HoldsTheMusicLouder(const std::array<double, FrameContent::kOctaves>& rises, bool spike, Strike struck,
                          std::span<const FrameContent> behind, std::span<const FrameContent> ahead) {
     const double median = Median(rises);
     const double spread = rises.back() - median;
-    return spread <= MostSpread(median, behind, ahead, strikes) && median <= kMostRise &&
-           (!spike || (strikes && median <= kStruckHitMostRise));
+    return spread <= MostSpread(median, behind, ahead, struck) && median <= kMostRise &&
+           (!spike || (struck != Strike::kNone && median <= kStruckHitMostRise));
 }
 
 /// Whether a frame amid the song holds a burst that begins and ends within it: its loudest block stands kBurstRise
@@ -1512,13 +1547,12 @@ bool DamageRule::HoldsOtherThanTheSong(const FrameLevel& level, const FrameConte
     // frames after it. The frame after the one that it struck in goes on with it, and is weighed as that frame is, but
     // for a few samples far above its energy: a codec's window may put most of a hit that struck in a frame, as a
     // kick in its last blocks or a crash halfway through it, in the next.
-    const bool strikes = StrikesOverTheBed(frame, behind, ahead);
-    const bool struck = strikes || (!spike && GoesOnFromAStrikeOverTheBed(frame, behind, ahead));
-    if (!spike && struck && IsLowHit(OctaveRises(frame, around)))
+    const Strike struck = StruckOverTheBed(frame, behind, ahead, spike);
+    if (!spike && struck != Strike::kNone && IsLowHit(OctaveRises(frame, around)))
         return false;
     // Damage that scales the music of part of a frame is over within it; so is a kick struck over a bed in mono (AAC).
     return !HoldsTheMusicLouder(rises, spike, struck, behind, ahead) || // Also where a measure is no number.
-           (!struck && BurstsWithinItsFrame(frame, behind, ahead));
+           (struck == Strike::kNone && BurstsWithinItsFrame(frame, behind, ahead));
 }
 
 bool DamageRule::StandsOut(const FrameLevel& frame, std::span<const FrameLevel> ahead) const {

@@ -195,8 +195,10 @@ public:
     /// attack, such a kick may rise within 24 dB of its median octave, its click fading faster than its body; amid the
     /// bed, a low drum that rises in its lowest octave alone, by at most 30 dB, the others by 4 dB at most, and whose
     /// peak stands at most 13.5 dB above its energy, passes however unevenly. A snare or a crash that strikes so over a
-    /// band's music, the bed that the frame before it ended on, whose median octave rises by at most 6 dB, may stand
-    /// however far above its energy and rise within 14 dB of that median, however its next two frames go on. The frame
+    /// band's music, the bed that the frame before it ended on, whose median octave rises by at most 6.75 dB, may stand
+    /// however far above its energy and rise within 14 dB of that median, however its next two frames go on; a short
+    /// hit over within its frame whose loudest block stands 20 dB above the bed, as a click far over a quiet bed,
+    /// within 21 dB of it, the bed's octaves holding little of what the click's hold. The frame
     /// after the one that such a hit struck in, through which it fades so, passes as that frame would, unless a few
     /// samples of it stand far above its energy: a codec's window may put most of a kick struck in a frame's last
     /// blocks, or of a crash struck halfway through it, in the next.

@@ -591,6 +591,47 @@ TEST(DamageRule, TellsAShortHitOverAQuietBedThatIsOverWithinItsFrameFromABurst) 
         EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
 }
 
+TEST(DamageRule, LetsAClickFarOverAQuietBedRiseMoreUnevenlyThanAHit) {
+    constexpr double kBed = -40;
+    const FrameLevel loud = Level(12, 1);
+    const std::vector<FrameContent> bed(4, Timed(Content(0), Held(16, kBed)));
+    // Struck in the seventh block, `height_db` above the bed, the click falls to within 3 dB of it over `fall_blocks`;
+    // its noise rises `rise_db` above the bed in its highest octave, 1 dB less beside the rest of the bed's octaves.
+    const auto click = [&](double height_db, double rise_db, std::size_t fall_blocks = 5) {
+        std::vector<double> blocks = Held(6, kBed);
+        for (std::size_t block = 0; block < fall_blocks; ++block)
+            blocks.push_back(kBed + height_db -
+                             (height_db - 4) * static_cast<double>(block) / static_cast<double>(fall_blocks));
+        blocks.push_back(kBed + 2);
+        blocks.resize(16, kBed);
+        return Timed(Content(0, {{7, rise_db}}), blocks);
+    };
+    // The next frame stands `next_db` above the bed, the frames after it `later_db`.
+    const auto after = [&](double next_db, double later_db) {
+        std::vector<FrameContent> frames(8, Timed(Content(0), Held(16, kBed + later_db)));
+        frames[0] = Timed(Content(0), Held(16, kBed + next_db));
+        return frames;
+    };
+    const std::vector<FrameContent> at_the_bed = after(0, 0);
+
+    const ContentCase cases[] = {
+        {"a click 24 dB over the bed whose highest octave rises 18 dB above the bed's", loud, bed, click(24, 18),
+         at_the_bed, false},
+        {"a click 24 dB over the bed whose highest octave rises 21.5 dB above the bed's", loud, bed, click(24, 21.5),
+         at_the_bed, false},
+        {"a click 20.5 dB over the bed whose highest octave rises 18 dB above the bed's", loud, bed, click(20.5, 18),
+         at_the_bed, false},
+        {"a click 19 dB over the bed whose highest octave rises 18 dB above the bed's", loud, bed, click(19, 18),
+         at_the_bed, true},
+        {"a click 24 dB over the bed whose highest octave rises 22.5 dB above the bed's", loud, bed, click(24, 22.5),
+         at_the_bed, true},
+        {"a hit 24 dB over the bed that fades through the frames after, whose highest octave rises 18 dB", loud, bed,
+         click(24, 18, 9), after(9, 6), true},
+    };
+    for (const ContentCase& c : cases)
+        EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
+}
+
 /// A short hit after silence that strikes in the block `strike` of its frame, the fifth unless said: the frame and the
 /// 8 frames after it, whose energy falls by 16 dB a frame. `loudness(frame, block)` gives the loudness of each block
 /// of `frame_blocks` (16, of 1,024 samples, unless said) in dB, the hit's frame 0 and the frames after 1 to 8.

@@ -682,20 +682,22 @@ TEST(Decoder, KeepsEveryHitOfALoudBandThatBeginsInsideAFrame) {
 TEST(Decoder, KeepsEveryLoneHitOverAQuietBed) {
     // Of 4 seeds with the bed 12, 18 and 24 dB below the hits, at +6 to +24 dB, those that lost most frames, then one
     // at 48 kHz, one in AAC whose window spreads each kick's strike over a few blocks, one in mono AAC whose kicks
-    // are over within their frames, and one whose short hits fall back to the bed within their frames, the next
-    // frame holding it: the extension, the options, the seed and the bed's level.
-    const std::tuple<const char*, const char*, unsigned, double> masters[] = {
-        {".ogg", "-c:a libvorbis", 3, -24},
-        {".ogg", "-c:a libvorbis -q:a 4", 1, -24},
-        {".wma", "-c:a wmav2", 3, -12},
-        {".wma", "-c:a wmav2", 1, -18},
-        {".wma", "-c:a wmav2 -b:a 192k -ar 48000", 3, -18},
-        {".m4a", "-c:a aac -b:a 192k", 7, -12},
-        {".m4a", "-c:a aac -b:a 128k -ac 1", 0, -18},
-        {".m4a", "-c:a aac -b:a 128k -ac 1", 6, -12},
+    // are over within their frames, one whose short hits fall back to the bed within their frames, the next frame
+    // holding it, and one whose click far over the bed rises more unevenly than a hit does: the extension, the
+    // options, the seed, the bed's level and the gain.
+    const std::tuple<const char*, const char*, unsigned, double, double> masters[] = {
+        {".ogg", "-c:a libvorbis", 3, -24, 12},
+        {".ogg", "-c:a libvorbis -q:a 4", 1, -24, 12},
+        {".wma", "-c:a wmav2", 3, -12, 12},
+        {".wma", "-c:a wmav2", 1, -18, 12},
+        {".wma", "-c:a wmav2 -b:a 192k -ar 48000", 3, -18, 12},
+        {".m4a", "-c:a aac -b:a 192k", 7, -12, 12},
+        {".m4a", "-c:a aac -b:a 128k -ac 1", 0, -18, 12},
+        {".m4a", "-c:a aac -b:a 128k -ac 1", 6, -12, 12},
+        {".m4a", "-c:a aac -b:a 128k -ac 1", 0, -18, 18},
     };
-    for (const auto& [extension, options, seed, bed_db] : masters)
-        ExpectEveryFrameKept(HitsOverAQuietBed(10, seed, bed_db), 12, extension, options,
+    for (const auto& [extension, options, seed, bed_db, gain_db] : masters)
+        ExpectEveryFrameKept(HitsOverAQuietBed(10, seed, bed_db), gain_db, extension, options,
                              "hits " + std::to_string(seed) + " over a bed " + std::to_string(bed_db) + " dB");
 }
 

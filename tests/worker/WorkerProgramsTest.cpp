@@ -437,7 +437,8 @@ TEST_P(EveryJob, KeepsEveryHitOfALoudBandThatBeginsInsideAFrame) {
 /// And the lone hits over a quiet bed of a loud master: a kick taken for an attack after the bed, whose click fades
 /// faster than its body, and a low drum that rises above the bed in its lowest octave alone; also where a codec's
 /// window spreads a kick's first samples back over the bed before its strike, or its strike over a few blocks, and
-/// where a mono master's kicks and clicks are over within their frames.
+/// where a mono master's kicks and clicks are over within their frames, a click far over the bed rising more unevenly
+/// than a hit does.
 TEST_P(EveryJob, KeepsEveryLoneHitOverAQuietBedOfALoudMaster) {
     ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::HitsOverAQuietBed(10, 1, -24), 12), ".ogg",
                                               "-c:a libvorbis");
@@ -451,6 +452,8 @@ TEST_P(EveryJob, KeepsEveryLoneHitOverAQuietBedOfALoudMaster) {
     ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::HitsOverAQuietBed(10, 1, -18), 24), ".m4a",
                                               "-c:a aac -b:a 128k -ac 1");
     ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::HitsOverAQuietBed(10, 3, -18), 24), ".m4a",
+                                              "-c:a aac -b:a 128k -ac 1");
+    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::HitsOverAQuietBed(10, 3, -24), 24), ".m4a",
                                               "-c:a aac -b:a 128k -ac 1");
 }
 
