@@ -216,7 +216,8 @@ constexpr std::size_t kOverHitLeastBlocks = 16;
 /// lose 176 with it); damage that strikes and falls so amid a mix, 12.8 dB, and rises 18.4 dB beyond its median (MP3
 /// at 128 kbit/s, the mix 12 dB louder).
 constexpr double kTallClickRise = 100;
-/// 21 dB. Such clicks rise up to 20.5 dB beyond their median.
+/// 21 dB. Such clicks rise up to 20.5 dB beyond their median; damage amid a mix that strikes and falls so, as far
+/// above the music before it, by 21.9 dB and more (MP3 at 128 kbit/s and `-q:a 2`, the mix at its level).
 constexpr double kTallClickSpread = 21;
 /// 24 dB. The octaves of a kick struck over a bed, after it, rise above the second loudest frame after it by up to
 /// 22.7 dB more than their median (Vorbis, whose click in the octaves of 250 Hz to 1 kHz fades faster than its body):
