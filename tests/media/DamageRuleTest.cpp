@@ -536,6 +536,26 @@ TEST(DamageRule, TellsALoneHitOverAQuietBedFromDamageThatRisesAsItDoes) {
         EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
 }
 
+/// The blocks of a frame of 1,024 samples that holds a bed at `bed_db` and a click struck over it in the seventh block,
+/// `height_db` above the bed, which falls to within 3 dB of it over `fall_blocks`; the rest of the frame stands
+/// `rest_db` above the bed.
+std::vector<double> ClickOverABed(double bed_db, double height_db, std::size_t fall_blocks, double rest_db = 0) {
+    std::vector<double> blocks = Held(6, bed_db);
+    for (std::size_t block = 0; block < fall_blocks; ++block)
+        blocks.push_back(bed_db + height_db -
+                         (height_db - 4) * static_cast<double>(block) / static_cast<double>(fall_blocks));
+    blocks.push_back(bed_db + 2);
+    blocks.resize(16, bed_db + rest_db);
+    return blocks;
+}
+
+/// The 8 frames after a hit over a bed at `bed_db`: the next stands `next_db` above the bed, those after it `later_db`.
+std::vector<FrameContent> AfterAHitOverABed(double bed_db, double next_db, double later_db = 0) {
+    std::vector<FrameContent> frames(8, Timed(Content(0), Held(16, bed_db + later_db)));
+    frames[0] = Timed(Content(0), Held(16, bed_db + next_db));
+    return frames;
+}
+
 /// A short hit over a quiet bed, as a click, or a kick that a codec squashes, may be over within its frame: struck
 /// within a block, it falls to the bed within 512 samples of its loudest, and the frame and the next one hold the bed
 /// after it. A burst of damage over the bed is over within its frame too, but does not strike and fall so.
@@ -545,22 +565,12 @@ TEST(DamageRule, TellsAShortHitOverAQuietBedThatIsOverWithinItsFrameFromABurst) 
     const std::vector<FrameContent> bed(4, Timed(Content(0), Held(16, kBed)));
     // The click's noise rises 13.5 dB above the bed in its highest octave.
     const FrameContent click = Content(0, {{7, 13.5}});
-    // Struck in the seventh block, 24 dB above the bed, the click falls to within 3 dB of it over `fall_blocks`; the
-    // rest of the frame stands `rest_db` above the bed.
+    // Struck 24 dB above the bed, the click falls to within 3 dB of it over `fall_blocks`; the rest of the frame stands
+    // `rest_db` above the bed.
     const auto over = [&](std::size_t fall_blocks, double rest_db = 0) {
-        std::vector<double> blocks = Held(6, kBed);
-        for (std::size_t block = 0; block < fall_blocks; ++block)
-            blocks.push_back(-16 - 20.0 * static_cast<double>(block) / static_cast<double>(fall_blocks));
-        blocks.push_back(-38);
-        blocks.resize(16, kBed + rest_db);
-        return Timed(click, blocks);
+        return Timed(click, ClickOverABed(kBed, 24, fall_blocks, rest_db));
     };
-    // The next frame stands `next_db` above the bed, the frames after it `later_db`.
-    const auto after = [&](double next_db, double later_db = 0) {
-        std::vector<FrameContent> frames(8, Timed(Content(0), Held(16, kBed + later_db)));
-        frames[0] = Timed(Content(0), Held(16, kBed + next_db));
-        return frames;
-    };
+    const auto after = [&](double next_db, double later_db = 0) { return AfterAHitOverABed(kBed, next_db, later_db); };
     std::vector<double> spread_strike = Held(5, kBed);
     for (const double db : {-30.5, -16.0, -20.0, -24.0, -28.0, -32.0, -38.0})
         spread_strike.push_back(db);
@@ -595,24 +605,12 @@ TEST(DamageRule, LetsAClickFarOverAQuietBedRiseMoreUnevenlyThanAHit) {
     constexpr double kBed = -40;
     const FrameLevel loud = Level(12, 1);
     const std::vector<FrameContent> bed(4, Timed(Content(0), Held(16, kBed)));
-    // Struck in the seventh block, `height_db` above the bed, the click falls to within 3 dB of it over `fall_blocks`;
-    // its noise rises `rise_db` above the bed in its highest octave, 1 dB less beside the rest of the bed's octaves.
+    // Struck `height_db` above the bed, the click falls to within 3 dB of it over `fall_blocks`; its noise rises
+    // `rise_db` above the bed in its highest octave, 1 dB less beside the rest of the bed's octaves.
     const auto click = [&](double height_db, double rise_db, std::size_t fall_blocks = 5) {
-        std::vector<double> blocks = Held(6, kBed);
-        for (std::size_t block = 0; block < fall_blocks; ++block)
-            blocks.push_back(kBed + height_db -
-                             (height_db - 4) * static_cast<double>(block) / static_cast<double>(fall_blocks));
-        blocks.push_back(kBed + 2);
-        blocks.resize(16, kBed);
-        return Timed(Content(0, {{7, rise_db}}), blocks);
+        return Timed(Content(0, {{7, rise_db}}), ClickOverABed(kBed, height_db, fall_blocks));
     };
-    // The next frame stands `next_db` above the bed, the frames after it `later_db`.
-    const auto after = [&](double next_db, double later_db) {
-        std::vector<FrameContent> frames(8, Timed(Content(0), Held(16, kBed + later_db)));
-        frames[0] = Timed(Content(0), Held(16, kBed + next_db));
-        return frames;
-    };
-    const std::vector<FrameContent> at_the_bed = after(0, 0);
+    const std::vector<FrameContent> at_the_bed = AfterAHitOverABed(kBed, 0);
 
     const ContentCase cases[] = {
         {"a click 24 dB over the bed whose highest octave rises 18 dB above the bed's", loud, bed, click(24, 18),
@@ -626,7 +624,7 @@ TEST(DamageRule, LetsAClickFarOverAQuietBedRiseMoreUnevenlyThanAHit) {
         {"a click 24 dB over the bed whose highest octave rises 22.5 dB above the bed's", loud, bed, click(24, 22.5),
          at_the_bed, true},
         {"a hit 24 dB over the bed that fades through the frames after, whose highest octave rises 18 dB", loud, bed,
-         click(24, 18, 9), after(9, 6), true},
+         click(24, 18, 9), AfterAHitOverABed(kBed, 9, 6), true},
     };
     for (const ContentCase& c : cases)
         EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
