@@ -194,9 +194,9 @@ constexpr std::int64_t kHitLasts = 2048;
 /// many blocks, no block after stands kOverHitRest above the bed, and the next frame holds the bed, within kOverHitNext
 /// either way, as a codec may leave it a little louder or lower after such a hit (mono AAC at 128 and 192 kbit/s: of
 /// lone hits over a bed 12 to 24 dB below them, seeds 0 to 7 at +6 to +24 dB, 74 masters lost 149 frames without it
-/// and 63 lose 109 with it). Its octaves are weighed as a struck hit's that fades on: those of a click rise up to 20.5
-/// dB beyond their median, a few samples far above the frame's energy, but damage amid a mix or over a bed that strikes
-/// and falls so rises as unevenly (MP3 and AAC).
+/// and 63 lose 109 with it). Its octaves are weighed as a struck hit's that fades on: damage amid a mix or over a bed
+/// that strikes and falls so rises as unevenly as a click does (MP3 and AAC), and only a click that stands
+/// kTallClickRise above the bed may rise further beyond their median.
 constexpr std::size_t kOverHitFallBlocks = 8;
 /// +3 dB.
 constexpr double kOverHitEnds = 1.9953;
