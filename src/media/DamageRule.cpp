@@ -197,6 +197,15 @@ constexpr std::int64_t kHitLasts = 2048;
 /// and 63 lose 109 with it). Its octaves are weighed as a struck hit's that fades on: damage amid a mix or over a bed
 /// that strikes and falls so rises as unevenly as a click does (MP3 and AAC), and only a click that stands
 /// kTallClickRise above the bed may rise further beyond their median.
+///
+/// Struck in the first half of a frame of kOverHitLeastBlocks and more, such a hit may go on to the frame's end and be
+/// over within the next frame instead, as AAC holds a kick or a click for a frame and a half: the next frame stands
+/// kStrikeGoesOn above the bed, rises no further than kStrikeRisesOn above the hit's loudest block and falls to within
+/// kOverHitEnds of the bed, none of its blocks after standing kOverHitRest above it, and the frame after that holds the
+/// bed, within kOverHitNext either way (AAC at 128 and 192 kbit/s, mono and stereo, at 16 to 48 kHz: of lone hits over
+/// a bed 12 to 24 dB below them, seeds 0 to 7 at +6 to +24 dB, 228 masters lost 501 frames without it and 220 lose 458
+/// with it). Damage over a bed strikes and falls so later in its frame, most of it in the next (MP3 at 128 kbit/s and
+/// 48 kHz, struck in the 17th of 18 blocks).
 constexpr std::size_t kOverHitFallBlocks = 8;
 /// +3 dB.
 constexpr double kOverHitEnds = 1.9953;
@@ -642,9 +651,9 @@ bool IsShortest(const FrameContent& frame) {
 /// How a frame holds a hit struck over the bed that the frame before it ended on.
 enum class Strike {
     kNone,
-    /// A hit that fades through the frames after it, or a short one over within its frame.
+    /// A hit that fades through the frames after it, or a short one over within its frame or the next.
     kHit,
-    /// A short hit over within its frame whose loudest block stands kTallClickRise above the bed.
+    /// A short hit over within its frame or the next whose loudest block stands kTallClickRise above the bed.
     kTallClick,
 };
 
@@ -763,9 +772,10 @@ bool LoudestAsItStrikes(std::span<const float> blocks, std::size_t loudest) {
                                [&](float block) { return block <= kStrikeRisesOn * struck; });
 }
 
-/// Whether the frame's `blocks` strike over the bed within a block: the block that rises most steeply above what the
-/// frame held before it, the bed included, and above the block just before it, which may hold the hit's first samples.
-bool StrikesWithinABlock(std::span<const float> blocks, const Bed& bed) {
+/// Where the frame's `blocks` strike over the bed within a block: the block that rises most steeply above what the
+/// frame held before it, the bed included, and above the block just before it, which may hold the hit's first samples;
+/// none where they do not strike so.
+std::optional<std::size_t> StrikeWithinABlock(std::span<const float> blocks, const Bed& bed) {
     std::size_t strike = 0;
     double steepest = 0, held_before = 0, just_before = 0;
     double sum = bed.loudness * bed.blocks;
@@ -777,8 +787,9 @@ bool StrikesWithinABlock(std::span<const float> blocks, const Bed& bed) {
             std::tie(strike, steepest, held_before, just_before) = std::tuple(block, step, held, last);
         sum += blocks[block];
     }
-    return steepest >= kStrikeStep && held_before <= kStrikeLead * bed.loudness &&
-           just_before <= kStrikeFirstSamples * bed.loudness && LoudestAsItStrikes(blocks, strike);
+    const bool strikes = steepest >= kStrikeStep && held_before <= kStrikeLead * bed.loudness &&
+                         just_before <= kStrikeFirstSamples * bed.loudness && LoudestAsItStrikes(blocks, strike);
+    return strikes ? std::optional(strike) : std::nullopt;
 }
 
 /// Whether the frame's `blocks` strike over the bed over a few blocks, as a codec's window may spread a hit's strike
@@ -800,6 +811,21 @@ bool StrikesOverAFewBlocks(std::span<const float> blocks, const Bed& bed) {
     return false;
 }
 
+/// Whether the frame holds the `bed`, within kOverHitNext either way.
+bool HoldsTheBed(const FrameContent& frame, double bed) {
+    const double loudness = Loudness(frame);
+    return loudness <= kOverHitNext * bed && loudness * kOverHitNext >= bed;
+}
+
+/// Where `blocks`, from `loudest` on, first fall to within kOverHitEnds of the `bed`, none after standing kOverHitRest
+/// above it; their end where they do not.
+std::span<const float>::iterator WhereItFallsToTheBed(std::span<const float> blocks,
+                                                      std::span<const float>::iterator loudest, double bed) {
+    const auto ended = std::find_if(loudest, blocks.end(), [&](float block) { return block <= kOverHitEnds * bed; });
+    return std::all_of(ended, blocks.end(), [&](float block) { return block <= kOverHitRest * bed; }) ? ended
+                                                                                                      : blocks.end();
+}
+
 /// Whether the frame's `blocks` hold a short hit that is over within them: from the loudest block on they fall to
 /// within kOverHitEnds of the `bed` within kOverHitFallBlocks, none after stands kOverHitRest above it, and `next`, the
 /// frame after, holds the bed, within kOverHitNext either way. False in a frame shorter than kOverHitLeastBlocks.
@@ -807,16 +833,31 @@ bool IsOverWithinItsFrame(std::span<const float> blocks, double bed, const Frame
     if (blocks.size() < kOverHitLeastBlocks)
         return false;
     const auto loudest = std::ranges::max_element(blocks);
-    const auto ended = std::find_if(loudest, blocks.end(), [&](float block) { return block <= kOverHitEnds * bed; });
-    const double next_loudness = Loudness(next);
+    const auto ended = WhereItFallsToTheBed(blocks, loudest, bed);
     return ended != blocks.end() && ended - loudest <= static_cast<std::ptrdiff_t>(kOverHitFallBlocks) &&
-           std::all_of(ended, blocks.end(), [&](float block) { return block <= kOverHitRest * bed; }) &&
-           next_loudness <= kOverHitNext * bed && next_loudness * kOverHitNext >= bed;
+           HoldsTheBed(next, bed);
+}
+
+/// Whether the frame's `blocks` hold a short hit, struck in the block `strike` of their first half, that goes on to
+/// their end and is over within `next`, the frame after: from the loudest block on they stay above kOverHitEnds of the
+/// `bed`, the next frame's blocks rise no further than kStrikeRisesOn above that block and fall to within kOverHitEnds
+/// of the bed, none after standing kOverHitRest above it, and `after`, the frame after that, holds the bed, within
+/// kOverHitNext either way. False in a frame shorter than kOverHitLeastBlocks.
+bool IsOverWithinTheNextFrame(std::span<const float> blocks, std::size_t strike, double bed, const FrameContent& next,
+                              const FrameContent& after) {
+    if (blocks.size() < kOverHitLeastBlocks || strike >= blocks.size() / 2)
+        return false;
+    const auto loudest = std::ranges::max_element(blocks);
+    const auto next_blocks = std::span(next.blocks).first(next.block_count);
+    return std::all_of(loudest, blocks.end(), [&](float block) { return block > kOverHitEnds * bed; }) &&
+           LoudestBlock(next) <= kStrikeRisesOn * *loudest &&
+           WhereItFallsToTheBed(next_blocks, next_blocks.begin(), bed) != next_blocks.end() && HoldsTheBed(after, bed);
 }
 
 /// How `frame` holds a hit that strikes over the bed that the frame before it ended on, steeply, within a block or a
 /// few, and fades through `next`, the frame after it, and the frames `later`, above the bed, or, struck within a
-/// block, is over within its frame, where no frame before it was silenced.
+/// block, is over within its frame, or, `next` standing above the bed, within that frame, where no frame before it was
+/// silenced.
 Strike HitStrikesOverTheBed(const FrameContent& frame, std::span<const FrameContent> behind, const FrameContent& next,
                             std::span<const FrameContent> later) {
     if (behind.empty() || frame.block_count < 2 || std::ranges::any_of(behind, &FrameContent::silenced))
@@ -829,14 +870,16 @@ Strike HitStrikesOverTheBed(const FrameContent& frame, std::span<const FrameCont
     const Bed ended_on{
         .loudness = bed, .blocks = static_cast<double>(bed_blocks), .last = before.blocks[before.block_count - 1]};
     const auto blocks = std::span(frame.blocks).first(frame.block_count);
-    if (StrikesWithinABlock(blocks, ended_on)) {
-        if (IsOverWithinItsFrame(blocks, bed, next))
-            return LoudestBlock(frame) >= kTallClickRise * bed ? Strike::kTallClick : Strike::kHit;
-    } else if (!StrikesOverAFewBlocks(blocks, ended_on)) {
+    const std::optional<std::size_t> strike = StrikeWithinABlock(blocks, ended_on);
+    if (!strike && !StrikesOverAFewBlocks(blocks, ended_on))
         return Strike::kNone;
-    }
+    const Strike short_hit = LoudestBlock(frame) >= kTallClickRise * bed ? Strike::kTallClick : Strike::kHit;
+    if (strike && IsOverWithinItsFrame(blocks, bed, next))
+        return short_hit;
     if (!(Loudness(next) >= kStrikeGoesOn * bed))
         return Strike::kNone;
+    if (strike && !later.empty() && IsOverWithinTheNextFrame(blocks, *strike, bed, next, later.front()))
+        return short_hit;
     double level = Loudness(frame);
     std::int64_t samples = 0;
     for (std::size_t frames = 1; frames <= later.size() + 1; ++frames) {

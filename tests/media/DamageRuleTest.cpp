@@ -536,11 +536,12 @@ TEST(DamageRule, TellsALoneHitOverAQuietBedFromDamageThatRisesAsItDoes) {
         EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
 }
 
-/// The blocks of a frame of 1,024 samples that holds a bed at `bed_db` and a click struck over it in the seventh block,
-/// `height_db` above the bed, which falls to within 3 dB of it over `fall_blocks`; the rest of the frame stands
-/// `rest_db` above the bed.
-std::vector<double> ClickOverABed(double bed_db, double height_db, std::size_t fall_blocks, double rest_db = 0) {
-    std::vector<double> blocks = Held(6, bed_db);
+/// The blocks of a frame of 1,024 samples that holds a bed at `bed_db` and a click struck over it in the block
+/// `struck_at` (the seventh unless said), `height_db` above the bed, which falls to within 3 dB of it over
+/// `fall_blocks`; the rest of the frame stands `rest_db` above the bed.
+std::vector<double> ClickOverABed(double bed_db, double height_db, std::size_t fall_blocks, double rest_db = 0,
+                                  std::size_t struck_at = 6) {
+    std::vector<double> blocks = Held(struck_at, bed_db);
     for (std::size_t block = 0; block < fall_blocks; ++block)
         blocks.push_back(bed_db + height_db -
                          (height_db - 4) * static_cast<double>(block) / static_cast<double>(fall_blocks));
@@ -625,6 +626,66 @@ TEST(DamageRule, LetsAClickFarOverAQuietBedRiseMoreUnevenlyThanAHit) {
          at_the_bed, true},
         {"a hit 24 dB over the bed that fades through the frames after, whose highest octave rises 18 dB", loud, bed,
          click(24, 18, 9), AfterAHitOverABed(kBed, 9, 6), true},
+    };
+    for (const ContentCase& c : cases)
+        EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
+}
+
+/// A short hit over a quiet bed, as a kick or a click that AAC holds for a frame and a half, may go on to its frame's
+/// end and be over within the next one: struck within a block in the first half of its frame, it stays above the bed
+/// through it, the next frame falls back to the bed, rising no further than 3 dB above the hit, and the frame after
+/// that holds the bed.
+TEST(DamageRule, TellsAShortHitOverAQuietBedThatIsOverWithinTheNextFrameFromABurst) {
+    constexpr double kBed = -40;
+    const FrameLevel loud = Level(12, 1);
+    const std::vector<FrameContent> bed(4, Timed(Content(0), Held(16, kBed)));
+    // The hit's noise rises 13.5 dB above the bed in its highest octave.
+    const FrameContent noise = Content(0, {{7, 13.5}});
+    // Struck 24 dB over the bed in the block `at` of a frame of `blocks`, it holds 20 dB above it to the frame's end.
+    const auto hit = [&](std::size_t blocks = 16, std::size_t at = 6) {
+        std::vector<double> struck = Held(at, kBed);
+        struck.push_back(kBed + 24);
+        struck.resize(blocks, kBed + 20);
+        return Timed(noise, struck);
+    };
+    // The next frame of `blocks` falls from `height_db` above the bed to within 3 dB of it over `fall_blocks`, its rest
+    // `rest_db` above it; the frames after stand `later_db` above it.
+    const auto after = [&](std::size_t fall_blocks, double rest_db = 0, double later_db = 0, double height_db = 18,
+                           std::size_t blocks = 16) {
+        std::vector<double> next = ClickOverABed(kBed, height_db, fall_blocks, rest_db, 0);
+        next.resize(blocks);
+        std::vector<FrameContent> frames(8, Timed(Content(0), Held(blocks, kBed + later_db)));
+        frames[0] = Timed(Content(0), next);
+        return frames;
+    };
+    std::vector<double> spread_strike = Held(6, kBed);
+    spread_strike.push_back(kBed + 9.5);
+    spread_strike.push_back(kBed + 24);
+    spread_strike.resize(16, kBed + 20);
+
+    const ContentCase cases[] = {
+        {"a hit struck over a quiet bed that holds to its frame's end and falls back to the bed within the next frame",
+         loud, bed, hit(), after(8), false},
+        {"a hit like that whose next frame falls back to the bed in its last block", loud, bed, hit(), after(15),
+         false},
+        {"a hit like that whose next frame is back at the bed from its first block", loud, bed, hit(), after(0), true},
+        {"a hit like that whose next frame stands 5 dB above the bed at its end", loud, bed, hit(), after(16), true},
+        {"a hit like that whose next frame's rest stands 8 dB above the bed", loud, bed, hit(), after(8, 8), false},
+        {"a hit like that whose next frame's rest rises 10 dB above the bed", loud, bed, hit(), after(8, 10), true},
+        {"a hit like that whose frames after stand 5 dB below the bed", loud, bed, hit(), after(8, 0, -5), false},
+        {"a hit like that whose frames after stand 7 dB below the bed", loud, bed, hit(), after(8, 0, -7), true},
+        {"a hit like that whose next frame rises 2 dB above its loudest block", loud, bed, hit(), after(8, 0, 0, 26),
+         false},
+        {"a hit like that whose next frame rises 4 dB above its loudest block", loud, bed, hit(), after(8, 0, 0, 28),
+         true},
+        {"a hit that falls back to the bed within its own frame, over 9 blocks, and rises again in the next", loud, bed,
+         Timed(noise, ClickOverABed(kBed, 24, 9)), after(8, 0, 0, 9), true},
+        {"a hit like that struck in the eighth block", loud, bed, hit(16, 7), after(8), false},
+        {"a hit like that struck in the ninth block, the second half of its frame", loud, bed, hit(16, 8), after(8),
+         true},
+        {"a hit like that whose strike spreads over two blocks", loud, bed, Timed(noise, spread_strike), after(8),
+         true},
+        {"a hit like that in frames of 576 samples", loud, bed, hit(9, 3), after(5, 0, 0, 18, 9), true},
     };
     for (const ContentCase& c : cases)
         EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
