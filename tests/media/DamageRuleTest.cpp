@@ -8,6 +8,7 @@
 #include <limits>
 #include <numbers>
 #include <numeric>
+#include <span>
 #include <vector>
 
 namespace {
@@ -147,6 +148,12 @@ struct ContentCase {
     std::vector<FrameContent> ahead;
     bool damage;
 };
+
+/// Expects HoldsOtherThanTheSong to tell each case as it says.
+void ExpectEachVerdict(std::span<const ContentCase> cases) {
+    for (const ContentCase& c : cases)
+        EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
+}
 
 TEST(DamageRule, TellsAFrameThatHoldsOtherThanTheSongFromTheSameMusicLouder) {
     const FrameLevel loud = Level(12, 1);
@@ -306,8 +313,7 @@ TEST(DamageRule, TellsAFrameThatHoldsOtherThanTheSongFromTheSameMusicLouder) {
          Contents(8, 0),
          true},
     };
-    for (const ContentCase& c : cases)
-        EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
+    ExpectEachVerdict(cases);
 }
 
 /// `content` whose blocks of 64 samples hold, in turn, the mean squares `blocks_db`, in dB.
@@ -328,6 +334,14 @@ std::vector<double> Struck(std::size_t at, double bed_db, double hit_db) {
     for (std::size_t block = at; block < 16; ++block)
         blocks.push_back(hit_db - 0.5 * static_cast<double>(block - at));
     return blocks;
+}
+
+/// The loudness of the quiet bed under a lone hit, in dB of full scale.
+constexpr double kBed = -40;
+
+/// The 4 frames of 1,024 samples of that bed before a hit.
+std::vector<FrameContent> QuietBed() {
+    return std::vector<FrameContent>(4, Timed(Content(0), Held(16, kBed)));
 }
 
 /// Amid the song, the same music louder holds it louder to the frame's end, or goes on into the next frame; damage that
@@ -370,8 +384,7 @@ TEST(DamageRule, TellsTheSameMusicLouderFromABurstOverWithinItsFrame) {
         {"a burst in a frame of 8 blocks", loud, song, burst(kSong + 18, -12, -12, 8), song, false},
         {"a burst in a frame of 9 blocks", loud, song, burst(kSong + 18, -12, -12, 9), song, true},
     };
-    for (const ContentCase& c : cases)
-        EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
+    ExpectEachVerdict(cases);
 }
 
 /// A lone kick over a quiet bed rises far above the frames around it in its lowest octave alone, or, after the bed, as
@@ -379,9 +392,8 @@ TEST(DamageRule, TellsTheSameMusicLouderFromABurstOverWithinItsFrame) {
 /// frames after it above the bed, the first of which goes on with it. Damage that rises so in its octaves does not
 /// strike and fade so.
 TEST(DamageRule, TellsALoneHitOverAQuietBedFromDamageThatRisesAsItDoes) {
-    constexpr double kBed = -40;
     const FrameLevel loud = Level(12, 1);
-    const std::vector<FrameContent> bed(4, Timed(Content(0), Held(16, kBed)));
+    const std::vector<FrameContent> bed = QuietBed();
     // The kick's lowest octave 18 dB above the second loudest frame around, the frame's energy 21 dB above the bed's.
     const FrameContent kick = Content(0, {{0, 24}});
     const auto after = [](std::vector<double> levels_db, std::size_t blocks = 16) {
@@ -532,8 +544,7 @@ TEST(DamageRule, TellsALoneHitOverAQuietBedFromDamageThatRisesAsItDoes) {
         {"a frame like that crash whose every octave rises 7 dB", loud, snare_struck_before,
          Timed(Content(7, {{6, 13}}), Held(16, -24)), band_goes_on, true},
     };
-    for (const ContentCase& c : cases)
-        EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
+    ExpectEachVerdict(cases);
 }
 
 /// The blocks of a frame of 1,024 samples that holds a bed at `bed_db` and a click struck over it in the block
@@ -561,9 +572,8 @@ std::vector<FrameContent> AfterAHitOverABed(double bed_db, double next_db, doubl
 /// within a block, it falls to the bed within 512 samples of its loudest, and the frame and the next one hold the bed
 /// after it. A burst of damage over the bed is over within its frame too, but does not strike and fall so.
 TEST(DamageRule, TellsAShortHitOverAQuietBedThatIsOverWithinItsFrameFromABurst) {
-    constexpr double kBed = -40;
     const FrameLevel loud = Level(12, 1);
-    const std::vector<FrameContent> bed(4, Timed(Content(0), Held(16, kBed)));
+    const std::vector<FrameContent> bed = QuietBed();
     // The click's noise rises 13.5 dB above the bed in its highest octave.
     const FrameContent click = Content(0, {{7, 13.5}});
     // Struck 24 dB above the bed, the click falls to within 3 dB of it over `fall_blocks`; the rest of the frame stands
@@ -598,14 +608,12 @@ TEST(DamageRule, TellsAShortHitOverAQuietBedThatIsOverWithinItsFrameFromABurst) 
          after(0), true},
         {"a frame of 576 samples like that click", loud, bed, Timed(click, shortest), after(0), true},
     };
-    for (const ContentCase& c : cases)
-        EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
+    ExpectEachVerdict(cases);
 }
 
 TEST(DamageRule, LetsAClickFarOverAQuietBedRiseMoreUnevenlyThanAHit) {
-    constexpr double kBed = -40;
     const FrameLevel loud = Level(12, 1);
-    const std::vector<FrameContent> bed(4, Timed(Content(0), Held(16, kBed)));
+    const std::vector<FrameContent> bed = QuietBed();
     // Struck `height_db` above the bed, the click falls to within 3 dB of it over `fall_blocks`; its noise rises
     // `rise_db` above the bed in its highest octave, 1 dB less beside the rest of the bed's octaves.
     const auto click = [&](double height_db, double rise_db, std::size_t fall_blocks = 5) {
@@ -627,8 +635,7 @@ TEST(DamageRule, LetsAClickFarOverAQuietBedRiseMoreUnevenlyThanAHit) {
         {"a hit 24 dB over the bed that fades through the frames after, whose highest octave rises 18 dB", loud, bed,
          click(24, 18, 9), AfterAHitOverABed(kBed, 9, 6), true},
     };
-    for (const ContentCase& c : cases)
-        EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
+    ExpectEachVerdict(cases);
 }
 
 /// A short hit over a quiet bed, as a kick or a click that AAC holds for a frame and a half, may go on to its frame's
@@ -636,9 +643,8 @@ TEST(DamageRule, LetsAClickFarOverAQuietBedRiseMoreUnevenlyThanAHit) {
 /// through it, the next frame falls back to the bed, rising no further than 3 dB above the hit, and the frame after
 /// that holds the bed.
 TEST(DamageRule, TellsAShortHitOverAQuietBedThatIsOverWithinTheNextFrameFromABurst) {
-    constexpr double kBed = -40;
     const FrameLevel loud = Level(12, 1);
-    const std::vector<FrameContent> bed(4, Timed(Content(0), Held(16, kBed)));
+    const std::vector<FrameContent> bed = QuietBed();
     // The hit's noise rises 13.5 dB above the bed in its highest octave.
     const FrameContent noise = Content(0, {{7, 13.5}});
     // Struck 24 dB over the bed in the block `at` of a frame of `blocks`, it holds 20 dB above it to the frame's end.
@@ -687,8 +693,7 @@ TEST(DamageRule, TellsAShortHitOverAQuietBedThatIsOverWithinTheNextFrameFromABur
          true},
         {"a hit like that in frames of 576 samples", loud, bed, hit(9, 3), after(5, 0, 0, 18, 9), true},
     };
-    for (const ContentCase& c : cases)
-        EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
+    ExpectEachVerdict(cases);
 }
 
 /// A short hit after silence that strikes in the block `strike` of its frame, the fifth unless said: the frame and the
@@ -1216,8 +1221,7 @@ TEST(DamageRule, TellsAShortHitAfterSilenceFromDamageThatFadesFrameByFrame) {
         {"a short hit that swells so in a frame of 1,536 samples", loud, silence, swelling_in_a_frame_of_1536.frame,
          swelling_in_a_frame_of_1536.ahead, false},
     };
-    for (const ContentCase& c : cases)
-        EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
+    ExpectEachVerdict(cases);
 }
 
 /// A short hit fades through its second frame so fast that the first samples of that frame stand far above its energy,
@@ -1546,8 +1550,7 @@ TEST(DamageRule, TellsAShortHitsSecondFrameFromAFewSamplesOfDamage) {
         {"the first 128 samples of that bending second frame, in a frame of their own", Level(-2, -17),
          behind(bending_in_a_short_frame), bending_in_a_short_frame.ahead[0], ahead(bending_in_a_short_frame), true},
     };
-    for (const ContentCase& c : cases)
-        EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
+    ExpectEachVerdict(cases);
 }
 
 /// A codec's long window (WMA) spreads a short hit's first samples back over the frame before it, which rises towards
@@ -1600,8 +1603,7 @@ TEST(DamageRule, TellsAShortHitWhoseFrameBeforeHoldsItsLeadInFromDamage) {
         {"a frame of 1,024 samples that fades as the first of them", peaking, after_silence, in_a_shorter_frame.frame,
          in_a_shorter_frame.ahead, true},
     };
-    for (const ContentCase& c : cases)
-        EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
+    ExpectEachVerdict(cases);
 }
 
 /// A short hit after silence in one of the shortest frames, of 128 samples, as Vorbis switches to around a strike, and
@@ -1801,8 +1803,7 @@ TEST(DamageRule, TellsAShortHitInTheShortestFramesFromDamage) {
          struck_late(12, 2, &below_the_frames_after.frame), below_the_frames_after.frame, below_the_frames_after.ahead,
          true},
     };
-    for (const ContentCase& c : cases)
-        EXPECT_EQ(DamageRule::HoldsOtherThanTheSong(c.level, c.frame, c.behind, c.ahead), c.damage) << c.what;
+    ExpectEachVerdict(cases);
 }
 
 /// A frame of `channels` planar float channels, each holding the same hit: silence, then a tone of 1 kHz from the
