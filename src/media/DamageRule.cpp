@@ -171,7 +171,10 @@ constexpr double kStrikeFirstSamples = 6.3096;
 /// The blocks of the frame before whose loudness is the bed's.
 constexpr std::size_t kBedBlocks = 4;
 /// +3 dB. No block after the strike's first two rises further above them: a hit is loudest as it strikes. Damage that
-/// a codec's window spreads over the frame rises on through it (Opus, by 3.3 dB).
+/// a codec's window spreads over the frame rises on through it (Opus, by 3.3 dB). A hit struck in a frame's last block
+/// is weighed so by the next frame's blocks, which hold the rest of its strike (AAC at 128 and 192 kbit/s, at 22.05 and
+/// 32 kHz: of lone hits over a bed 12 to 24 dB below them, seeds 0 to 7 at +6 to +24 dB, 73 masters lost 153 frames
+/// without it and 67 lose 132 with it).
 constexpr double kStrikeRisesOn = 1.9953;
 /// 16 blocks, 1,024 samples. A codec's window may spread the strike of a hit in a frame so long over a few blocks,
 /// the hit's loudest block coming within kMostSwellBlocks of the first that stands kStrikeStep above what the frame
@@ -179,6 +182,10 @@ constexpr double kStrikeRisesOn = 1.9953;
 /// +24 dB, 35 masters lost 131 frames without it and 30 lose 103 with it). In a shorter frame too few blocks follow
 /// to tell a hit's loudest from the frame's end: damage in one of Vorbis's shortest frames, of 2 blocks, passes so.
 constexpr std::size_t kSpreadStrikeLeastBlocks = 16;
+/// 16 blocks, 1,024 samples. A hit struck in the last block of a frame so long may be told by the next frame's blocks
+/// (kStrikeRisesOn); damage in a shorter one strikes so, a few samples of it far above the frame's energy (Vorbis at
+/// `-q:a 6` and 32 kHz, in a frame of 576 samples).
+constexpr std::size_t kLastBlockStrikeLeastBlocks = 16;
 /// +3 dB. The next frame stands above the bed.
 constexpr double kStrikeGoesOn = 1.9953;
 /// -10 dB. Each of the frames after falls by less than this from the one before, as a kick fades (by up to 7.4 dB
@@ -792,6 +799,25 @@ std::optional<std::size_t> StrikeWithinABlock(std::span<const float> blocks, con
     return strikes ? std::optional(strike) : std::nullopt;
 }
 
+/// Whether the frame's last block strikes over the bed, where none before it does, as a hit struck in a frame's last
+/// samples: it stands kStrikeStep above what the frame held before it, the bed included, and above the block just
+/// before it, which may hold the hit's first samples, and no block of `next`, the frame after, but its first rises
+/// further above the two: a hit is loudest as it strikes. Told in frames of kLastBlockStrikeLeastBlocks and more alone.
+bool StrikesInItsLastBlock(std::span<const float> blocks, const Bed& bed, const FrameContent& next) {
+    if (blocks.size() < kLastBlockStrikeLeastBlocks || next.block_count < 2)
+        return false;
+    const float strike = blocks.back();
+    const auto before = blocks.first(blocks.size() - 1);
+    const double held = (bed.loudness * bed.blocks + std::accumulate(before.begin(), before.end(), 0.0)) /
+                        (bed.blocks + static_cast<double>(before.size()));
+    const double just_before = before.back();
+    const double struck = std::max(strike, next.blocks[0]);
+    const auto next_blocks = std::span(next.blocks).subspan(1, next.block_count - 1);
+    return strike >= kStrikeStep * std::max(held, just_before) && held <= kStrikeLead * bed.loudness &&
+           just_before <= kStrikeFirstSamples * bed.loudness &&
+           std::ranges::all_of(next_blocks, [&](float block) { return block <= kStrikeRisesOn * struck; });
+}
+
 /// Whether the frame's `blocks` strike over the bed over a few blocks, as a codec's window may spread a hit's strike
 /// (AAC): the first block that stands kStrikeStep above what the frame held before it, the bed included, is followed
 /// within kMostSwellBlocks by the hit's loudest. Told in frames of kSpreadStrikeLeastBlocks and more alone.
@@ -855,9 +881,9 @@ bool IsOverWithinTheNextFrame(std::span<const float> blocks, std::size_t strike,
 }
 
 /// How `frame` holds a hit that strikes over the bed that the frame before it ended on, steeply, within a block or a
-/// few, and fades through `next`, the frame after it, and the frames `later`, above the bed, or, struck within a
-/// block, is over within its frame, or, `next` standing above the bed, within that frame, where no frame before it was
-/// silenced.
+/// few, or in its last block, and fades through `next`, the frame after it, and the frames `later`, above the bed, or,
+/// struck within a block, is over within its frame, or, `next` standing above the bed, within that frame, where no
+/// frame before it was silenced.
 Strike HitStrikesOverTheBed(const FrameContent& frame, std::span<const FrameContent> behind, const FrameContent& next,
                             std::span<const FrameContent> later) {
     if (behind.empty() || frame.block_count < 2 || std::ranges::any_of(behind, &FrameContent::silenced))
@@ -871,7 +897,7 @@ Strike HitStrikesOverTheBed(const FrameContent& frame, std::span<const FrameCont
         .loudness = bed, .blocks = static_cast<double>(bed_blocks), .last = before.blocks[before.block_count - 1]};
     const auto blocks = std::span(frame.blocks).first(frame.block_count);
     const std::optional<std::size_t> strike = StrikeWithinABlock(blocks, ended_on);
-    if (!strike && !StrikesOverAFewBlocks(blocks, ended_on))
+    if (!strike && !StrikesOverAFewBlocks(blocks, ended_on) && !StrikesInItsLastBlock(blocks, ended_on, next))
         return Strike::kNone;
     const Strike short_hit = LoudestBlock(frame) >= kTallClickRise * bed ? Strike::kTallClick : Strike::kHit;
     if (strike && IsOverWithinItsFrame(blocks, bed, next))

@@ -187,7 +187,8 @@ public:
     /// A lone hit over a quiet bed, where no frame before it was silenced, strikes within a block of 64 samples, 9 dB
     /// above the bed that the frame before it ended on, which the frame holds up to there, and is loudest as it strikes
     /// (in a frame of 1,024 samples and more, within 320 samples of the first block that stands so far above the bed,
-    /// as a codec's window may spread the strike over a few blocks); the next frame stands 3 dB above the bed, and
+    /// as a codec's window may spread the strike over a few blocks, or, struck in such a frame's last block alone, no
+    /// block of the next frame after its first rises 3 dB above the two); the next frame stands 3 dB above the bed, and
     /// through two frames and 2,048 samples at least, each frame falls less than 10 dB from the one before and stays
     /// above the bed, within 1 dB. Or, struck within a block in a frame of 1,024 samples and more, a short hit, as a
     /// click, is over within its frame: within 512 samples of its loudest block it falls to within 3 dB of the bed, no
