@@ -452,18 +452,18 @@ TEST(DamageRule, TellsALoneHitOverAQuietBedFromDamageThatRisesAsItDoes) {
         frames.pop_back();
         return frames;
     };
-    const std::vector<FrameContent> kick_struck_before =
-        struck_before(Timed(Content(0, {{0, 12}}), Struck(14, kBed, -12)));
+    const auto kick_struck_before_as = [&](const std::vector<double>& blocks_db) {
+        return struck_before(Timed(Content(0, {{0, 12}}), blocks_db));
+    };
+    const std::vector<FrameContent> kick_struck_before = kick_struck_before_as(Struck(14, kBed, -12));
     std::vector<double> rising_over_four_blocks = Held(12, kBed);
     for (const double db : {-33, -26, -19, -12})
         rising_over_four_blocks.push_back(db);
-    const std::vector<FrameContent> struck_over_four_blocks_before =
-        struck_before(Timed(Content(0, {{0, 12}}), rising_over_four_blocks));
+    const std::vector<FrameContent> struck_over_four_blocks_before = kick_struck_before_as(rising_over_four_blocks);
     const std::vector<FrameContent> snare_struck_before = struck_before(Timed(Content(0), Struck(8, kBed, -20)));
     const FrameContent kick_goes_on = Timed(Content(0, {{0, 27}}), Held(16, -14));
     // Struck in the frame's very last block, the kick's strike goes on into the next frame.
-    const std::vector<FrameContent> kick_struck_last =
-        struck_before(Timed(Content(0, {{0, 12}}), Struck(15, kBed, -12)));
+    const std::vector<FrameContent> kick_struck_last = kick_struck_before_as(Struck(15, kBed, -12));
     std::vector<double> struck_last_from_its_first_samples = Struck(15, kBed, -12);
     struck_last_from_its_first_samples[14] = -33;
     // A fainter kick, its strike 9.5 dB above its first samples, and one 8 dB above them.
@@ -552,18 +552,17 @@ TEST(DamageRule, TellsALoneHitOverAQuietBedFromDamageThatRisesAsItDoes) {
         {"a frame like that body after a kick struck in the last block of the frame before", loud, kick_struck_last,
          kick_goes_on, fading, false},
         {"a frame like that body after a kick struck 7 dB above its first samples, 7 dB above the bed", loud,
-         struck_before(Timed(Content(0, {{0, 12}}), struck_last_from_its_first_samples)), kick_goes_on, fading, false},
+         kick_struck_before_as(struck_last_from_its_first_samples), kick_goes_on, fading, false},
         {"a fainter body after a kick struck 9.5 dB above its first samples", loud,
-         struck_before(Timed(Content(0, {{0, 12}}), struck_last_faintly)), faint_kick_goes_on, fading, false},
+         kick_struck_before_as(struck_last_faintly), faint_kick_goes_on, fading, false},
         {"a frame like that body after a kick struck 8 dB above its first samples", loud,
-         struck_before(Timed(Content(0, {{0, 12}}), struck_last_above_its_first_samples)), faint_kick_goes_on, fading,
-         true},
+         kick_struck_before_as(struck_last_above_its_first_samples), faint_kick_goes_on, fading, true},
         {"a frame like that body after a kick struck last over a frame 6 dB above the bed", loud,
-         struck_before(Timed(Content(0, {{0, 12}}), struck_last_after_more)), kick_goes_on, fading, true},
+         kick_struck_before_as(struck_last_after_more), kick_goes_on, fading, true},
         {"a frame like that body after a kick struck last after its first samples, 9 dB above the bed", loud,
-         struck_before(Timed(Content(0, {{0, 12}}), struck_last_after_its_first_samples)), kick_goes_on, fading, true},
+         kick_struck_before_as(struck_last_after_its_first_samples), kick_goes_on, fading, true},
         {"a frame like that body after a kick struck in the last block of a frame of 576 samples", loud,
-         struck_before(Timed(Content(0, {{0, 12}}), struck_last_in_a_short_frame)), kick_goes_on, fading, true},
+         kick_struck_before_as(struck_last_in_a_short_frame), kick_goes_on, fading, true},
         {"a frame like that body that rises 3.5 dB above the strike", loud, kick_struck_last,
          Timed(Content(0, {{0, 27}}), body_rises_on), fading, true},
         {"a frame like that body whose next frame falls 12 dB", loud, kick_struck_last, kick_goes_on, after({-26, -30}),
