@@ -201,9 +201,10 @@ constexpr std::int64_t kHitLasts = 2048;
 /// many blocks, no block after stands kOverHitRest above the bed, and the next frame holds the bed, within kOverHitNext
 /// either way, as a codec may leave it a little louder or lower after such a hit (mono AAC at 128 and 192 kbit/s: of
 /// lone hits over a bed 12 to 24 dB below them, seeds 0 to 7 at +6 to +24 dB, 74 masters lost 149 frames without it
-/// and 63 lose 109 with it). Its octaves are weighed as a struck hit's that fades on: damage amid a mix or over a bed
-/// that strikes and falls so rises as unevenly as a click does (MP3 and AAC), and only a click that stands
-/// kTallClickRise above the bed may rise further beyond their median.
+/// and 63 lose 109 with it), or it falls back so to louder music that the next frame goes on with (kOverHitNextAbove).
+/// Its octaves are weighed as a struck hit's that fades on: damage amid a mix or over a bed that strikes and falls so
+/// rises as unevenly as a click does (MP3 and AAC), and only a click that stands kTallClickRise above the bed may rise
+/// further beyond their median.
 ///
 /// Struck in the first half of a frame of kOverHitLeastBlocks and more, such a hit may go on to the frame's end and be
 /// over within the next frame instead, as AAC holds a kick or a click for a frame and a half: the next frame stands
@@ -220,6 +221,13 @@ constexpr double kOverHitEnds = 1.9953;
 constexpr double kOverHitRest = 7.9433;
 /// 6 dB.
 constexpr double kOverHitNext = 3.9811;
+/// +10 dB. Such a hit may fall back to music louder than the bed before it, as a kick's body rings on after its click:
+/// the next frame stands up to this far above the bed, the frame's last kBedBlocks hold it within kOverHitNext either
+/// way, and the hit falls to within kOverHitEnds of it, no block after standing kOverHitRest above it (AAC at 128 and
+/// 192 kbit/s, mono and stereo, at 16 to 48 kHz: of lone hits over a bed 12 to 24 dB below them, seeds 0 to 7 at +6 to
+/// +24 dB, 214 masters lost 437 frames without it and 195 lose 402 with it, the next frames of the hits that it keeps
+/// standing up to 9.8 dB above the bed).
+constexpr double kOverHitNextAbove = 10;
 /// 16 blocks, 1,024 samples. Told in frames so long alone: in a shorter one too few blocks follow a hit's loudest to
 /// tell its end from the frame's, and damage after silence and over a bed strikes and falls so in MP3's frames of 576
 /// samples and Vorbis's of 256 (at 16 and 22.05 kHz).
@@ -837,10 +845,14 @@ bool StrikesOverAFewBlocks(std::span<const float> blocks, const Bed& bed) {
     return false;
 }
 
+/// Whether `loudness` holds `level`, within kOverHitNext either way.
+bool Holds(double loudness, double level) {
+    return loudness <= kOverHitNext * level && loudness * kOverHitNext >= level;
+}
+
 /// Whether the frame holds the `bed`, within kOverHitNext either way.
 bool HoldsTheBed(const FrameContent& frame, double bed) {
-    const double loudness = Loudness(frame);
-    return loudness <= kOverHitNext * bed && loudness * kOverHitNext >= bed;
+    return Holds(Loudness(frame), bed);
 }
 
 /// Where `blocks`, from `loudest` on, first fall to within kOverHitEnds of the `bed`, none after standing kOverHitRest
@@ -852,16 +864,25 @@ std::span<const float>::iterator WhereItFallsToTheBed(std::span<const float> blo
                                                                                                       : blocks.end();
 }
 
-/// Whether the frame's `blocks` hold a short hit that is over within them: from the loudest block on they fall to
-/// within kOverHitEnds of the `bed` within kOverHitFallBlocks, none after stands kOverHitRest above it, and `next`, the
-/// frame after, holds the bed, within kOverHitNext either way. False in a frame shorter than kOverHitLeastBlocks.
+/// Whether the frame's `blocks` hold a short hit that is over within them: from the loudest block on they fall within
+/// kOverHitFallBlocks to within kOverHitEnds of the music that the frame goes on with, none after standing
+/// kOverHitRest above it, and `next`, the frame after, goes on with that music. That music is the `bed`, which the
+/// next frame holds within kOverHitNext either way, or, where the next frame stands above the bed, up to
+/// kOverHitNextAbove, that frame's, which the frame's last kBedBlocks hold within kOverHitNext either way: a hit may
+/// fall back to music louder than the bed before it. False in a frame shorter than kOverHitLeastBlocks.
 bool IsOverWithinItsFrame(std::span<const float> blocks, double bed, const FrameContent& next) {
     if (blocks.size() < kOverHitLeastBlocks)
         return false;
+    const double next_loudness = Loudness(next);
+    const auto ends_on = blocks.last(kBedBlocks);
+    const double end = std::accumulate(ends_on.begin(), ends_on.end(), 0.0) / static_cast<double>(kBedBlocks);
+    const bool louder_music =
+        next_loudness > bed && next_loudness <= kOverHitNextAbove * bed && Holds(end, next_loudness);
+    if (!Holds(next_loudness, bed) && !louder_music)
+        return false;
     const auto loudest = std::ranges::max_element(blocks);
-    const auto ended = WhereItFallsToTheBed(blocks, loudest, bed);
-    return ended != blocks.end() && ended - loudest <= static_cast<std::ptrdiff_t>(kOverHitFallBlocks) &&
-           HoldsTheBed(next, bed);
+    const auto ended = WhereItFallsToTheBed(blocks, loudest, std::max(bed, next_loudness));
+    return ended != blocks.end() && ended - loudest <= static_cast<std::ptrdiff_t>(kOverHitFallBlocks);
 }
 
 /// Whether the frame's `blocks` hold a short hit, struck in the block `strike` of their first half, that goes on to

@@ -606,7 +606,8 @@ std::vector<FrameContent> AfterAHitOverABed(double bed_db, double next_db, doubl
 
 /// A short hit over a quiet bed, as a click, or a kick that a codec squashes, may be over within its frame: struck
 /// within a block, it falls to the bed within 512 samples of its loudest, and the frame and the next one hold the bed
-/// after it. A burst of damage over the bed is over within its frame too, but does not strike and fall so.
+/// after it, or it falls so to louder music that the frame ends on and the next one goes on with. A burst of damage
+/// over the bed is over within its frame too, but does not strike and fall so.
 TEST(DamageRule, TellsAShortHitOverAQuietBedThatIsOverWithinItsFrameFromABurst) {
     const FrameLevel loud = Level(12, 1);
     const std::vector<FrameContent> bed = QuietBed();
@@ -617,6 +618,8 @@ TEST(DamageRule, TellsAShortHitOverAQuietBedThatIsOverWithinItsFrameFromABurst) 
     const auto over = [&](std::size_t fall_blocks, double rest_db = 0) {
         return Timed(click, ClickOverABed(kBed, 24, fall_blocks, rest_db));
     };
+    // Struck 33 dB above the bed, the click falls back over 5 blocks to music that stands `rest_db` above it.
+    const auto over_into = [&](double rest_db) { return Timed(click, ClickOverABed(kBed, 33, 5, rest_db)); };
     const auto after = [&](double next_db, double later_db = 0) { return AfterAHitOverABed(kBed, next_db, later_db); };
     std::vector<double> spread_strike = Held(5, kBed);
     for (const double db : {-30.5, -16.0, -20.0, -24.0, -28.0, -32.0, -38.0})
@@ -640,6 +643,14 @@ TEST(DamageRule, TellsAShortHitOverAQuietBedThatIsOverWithinItsFrameFromABurst) 
          bed, over(5), after(7, -2), true},
         {"a frame like that click whose next frame stands 5 dB below the bed", loud, bed, over(5), after(-5), false},
         {"a frame like that click whose next frame stands 7 dB below the bed", loud, bed, over(5), after(-7), true},
+        {"a click 33 dB over the bed that falls back to music 9.5 dB above it, which the next frame goes on with", loud,
+         bed, over_into(9.5), after(9.5, 9.5), false},
+        {"a frame like that click that falls back to the bed, whose next frame stands 9.5 dB above it", loud, bed,
+         over_into(0), after(9.5, 9.5), true},
+        {"a frame like that click that falls back to music 11 dB above the bed, which the next frame goes on with",
+         loud, bed, over_into(11), after(11, 11), true},
+        {"a frame like that click that falls back to music 8 dB below the bed, which the next frame goes on with", loud,
+         bed, over_into(-8), after(-8, -8), true},
         {"a frame like that click whose strike spreads over two blocks", loud, bed, Timed(click, spread_strike),
          after(0), true},
         {"a frame of 576 samples like that click", loud, bed, Timed(click, shortest), after(0), true},
@@ -669,7 +680,7 @@ TEST(DamageRule, LetsAClickFarOverAQuietBedRiseMoreUnevenlyThanAHit) {
         {"a click 24 dB over the bed whose highest octave rises 22.5 dB above the bed's", loud, bed, click(24, 22.5),
          at_the_bed, true},
         {"a hit 24 dB over the bed that fades through the frames after, whose highest octave rises 18 dB", loud, bed,
-         click(24, 18, 9), AfterAHitOverABed(kBed, 9, 6), true},
+         click(24, 18, 9), AfterAHitOverABed(kBed, 11, 8), true},
     };
     ExpectEachVerdict(cases);
 }
@@ -720,8 +731,8 @@ TEST(DamageRule, TellsAShortHitOverAQuietBedThatIsOverWithinTheNextFrameFromABur
          false},
         {"a hit like that whose next frame rises 4 dB above its loudest block", loud, bed, hit(), after(8, 0, 0, 28),
          true},
-        {"a hit that falls back to the bed within its own frame, over 9 blocks, and rises again in the next", loud, bed,
-         Timed(noise, ClickOverABed(kBed, 24, 9)), after(8, 0, 0, 9), true},
+        {"a hit that falls back to the bed within its own frame, over 10 blocks, and rises again in the next", loud,
+         bed, Timed(noise, ClickOverABed(kBed, 24, 10, 0, 5)), after(8, 0, 0, 9), true},
         {"a hit like that struck in the eighth block", loud, bed, hit(16, 7), after(8), false},
         {"a hit like that struck in the ninth block, the second half of its frame", loud, bed, hit(16, 8), after(8),
          true},

@@ -684,8 +684,10 @@ TEST(Decoder, KeepsEveryLoneHitOverAQuietBed) {
     // at 48 kHz, one in AAC whose window spreads each kick's strike over a few blocks, one in mono AAC whose kicks
     // are over within their frames, one whose short hits fall back to the bed within their frames, the next frame
     // holding it, one whose click far over the bed rises more unevenly than a hit does, one in AAC at 48 kHz whose
-    // hits go on to their frames' ends and are over within the next, and one in AAC at 22.05 kHz whose hits strike in
-    // their frames' last blocks: the extension, the options, the seed, the bed's level and the gain.
+    // hits go on to their frames' ends and are over within the next, one in AAC at 22.05 kHz whose hits strike in
+    // their frames' last blocks, and one in mono AAC and one at 22.05 kHz whose short hits fall back within their
+    // frames to music louder than the bed, the next frame going on with it: the extension, the options, the seed, the
+    // bed's level and the gain.
     const std::tuple<const char*, const char*, unsigned, double, double> masters[] = {
         {".ogg", "-c:a libvorbis", 3, -24, 12},
         {".ogg", "-c:a libvorbis -q:a 4", 1, -24, 12},
@@ -698,6 +700,8 @@ TEST(Decoder, KeepsEveryLoneHitOverAQuietBed) {
         {".m4a", "-c:a aac -b:a 128k -ac 1", 0, -18, 18},
         {".m4a", "-c:a aac -b:a 192k -ar 48000", 3, -18, 18},
         {".m4a", "-c:a aac -b:a 192k -ar 22050", 6, -12, 12},
+        {".m4a", "-c:a aac -b:a 128k -ac 1", 6, -18, 12},
+        {".m4a", "-c:a aac -b:a 128k -ar 22050", 0, -12, 18},
     };
     for (const auto& [extension, options, seed, bed_db, gain_db] : masters)
         ExpectEveryFrameKept(HitsOverAQuietBed(10, seed, bed_db), gain_db, extension, options,

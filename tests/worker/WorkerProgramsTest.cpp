@@ -438,8 +438,8 @@ TEST_P(EveryJob, KeepsEveryHitOfALoudBandThatBeginsInsideAFrame) {
 /// faster than its body, and a low drum that rises above the bed in its lowest octave alone; also where a codec's
 /// window spreads a kick's first samples back over the bed before its strike, or its strike over a few blocks, and
 /// where a mono master's kicks and clicks are over within their frames, a click far over the bed rising more unevenly
-/// than a hit does, and where a master at 32 kHz holds its hits to their frames' ends, over within the next, or strikes
-/// them in their frames' last blocks.
+/// than a hit does, or falling back within their frames to music louder than the bed, and where a master at 32 kHz
+/// holds its hits to their frames' ends, over within the next, or strikes them in their frames' last blocks.
 TEST_P(EveryJob, KeepsEveryLoneHitOverAQuietBedOfALoudMaster) {
     ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::HitsOverAQuietBed(10, 1, -24), 12), ".ogg",
                                               "-c:a libvorbis");
@@ -455,6 +455,8 @@ TEST_P(EveryJob, KeepsEveryLoneHitOverAQuietBedOfALoudMaster) {
     ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::HitsOverAQuietBed(10, 3, -18), 24), ".m4a",
                                               "-c:a aac -b:a 128k -ac 1");
     ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::HitsOverAQuietBed(10, 3, -24), 24), ".m4a",
+                                              "-c:a aac -b:a 128k -ac 1");
+    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::HitsOverAQuietBed(10, 5, -18), 12), ".m4a",
                                               "-c:a aac -b:a 128k -ac 1");
     ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::HitsOverAQuietBed(10, 3, -24), 24), ".m4a",
                                               "-c:a aac -b:a 128k -ar 32000");
