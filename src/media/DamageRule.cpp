@@ -199,12 +199,12 @@ constexpr std::int64_t kHitLasts = 2048;
 /// 8 blocks, 512 samples. A short hit struck within a block, as a click, or a kick that a codec squashes (AAC in mono),
 /// may be over within its frame instead: from its loudest block it falls to within kOverHitEnds of the bed within this
 /// many blocks, no block after stands kOverHitRest above the bed, and the next frame holds the bed, within kOverHitNext
-/// either way, as a codec may leave it a little louder or lower after such a hit (mono AAC at 128 and 192 kbit/s: of
-/// lone hits over a bed 12 to 24 dB below them, seeds 0 to 7 at +6 to +24 dB, 74 masters lost 149 frames without it
-/// and 63 lose 109 with it), or it falls back so to louder music that the next frame goes on with (kOverHitNextAbove).
-/// Its octaves are weighed as a struck hit's that fades on: damage amid a mix or over a bed that strikes and falls so
-/// rises as unevenly as a click does (MP3 and AAC), and only a click that stands kTallClickRise above the bed may rise
-/// further beyond their median.
+/// above it and kOverHitNextBelow below it, as a codec may leave it a little louder or lower after such a hit (mono AAC
+/// at 128 and 192 kbit/s: of lone hits over a bed 12 to 24 dB below them, seeds 0 to 7 at +6 to +24 dB, 74 masters lost
+/// 149 frames without it and 63 lose 109 with it), or it falls back so to louder music that the next frame goes on with
+/// (kOverHitNextAbove). Its octaves are weighed as a struck hit's that fades on: damage amid a mix or over a bed that
+/// strikes and falls so rises as unevenly as a click does (MP3 and AAC), and only a click that stands kTallClickRise
+/// above the bed may rise further beyond their median.
 ///
 /// Struck in the first half of a frame of kOverHitLeastBlocks and more, such a hit may go on to the frame's end and be
 /// over within the next frame instead, as AAC holds a kick or a click for a frame and a half: the next frame stands
@@ -221,6 +221,12 @@ constexpr double kOverHitEnds = 1.9953;
 constexpr double kOverHitRest = 7.9433;
 /// 6 dB.
 constexpr double kOverHitNext = 3.9811;
+/// 12 dB. The next frame may stand this far below the bed after a hit over within its frame, as AAC leaves a loud bed
+/// after such a hit far below the bed before it (AAC at 128 and 192 kbit/s, at 22.05, 32 and 44.1 kHz: of lone hits
+/// over a bed 12 to 24 dB below them, seeds 0 to 7 at +6 to +24 dB, 195 masters lost 402 frames without it and 192
+/// lose 396 with it, most at +24 dB with the bed 12 dB below, the next frames of the hits that it keeps standing up to
+/// 11.0 dB below the bed).
+constexpr double kOverHitNextBelow = 15.849;
 /// +10 dB. Such a hit may fall back to music louder than the bed before it, as a kick's body rings on after its click:
 /// the next frame stands up to this far above the bed, the frame's last kBedBlocks hold it within kOverHitNext either
 /// way, and the hit falls to within kOverHitEnds of it, no block after standing kOverHitRest above it (AAC at 128 and
@@ -865,9 +871,9 @@ std::span<const float>::iterator WhereItFallsToTheBed(std::span<const float> blo
 }
 
 /// Whether the frame's `blocks` hold a short hit that is over within them: from the loudest block on they fall within
-/// kOverHitFallBlocks to within kOverHitEnds of the music that the frame goes on with, none after standing
-/// kOverHitRest above it, and `next`, the frame after, goes on with that music. That music is the `bed`, which the
-/// next frame holds within kOverHitNext either way, or, where the next frame stands above the bed, up to
+/// kOverHitFallBlocks to within kOverHitEnds of the music that the frame goes on with, none after standing kOverHitRest
+/// above it, and `next`, the frame after, goes on with that music. That music is the `bed`, which the next frame holds
+/// within kOverHitNext above it and kOverHitNextBelow below it, or, where the next frame stands above the bed, up to
 /// kOverHitNextAbove, that frame's, which the frame's last kBedBlocks hold within kOverHitNext either way: a hit may
 /// fall back to music louder than the bed before it. False in a frame shorter than kOverHitLeastBlocks.
 bool IsOverWithinItsFrame(std::span<const float> blocks, double bed, const FrameContent& next) {
@@ -878,7 +884,8 @@ bool IsOverWithinItsFrame(std::span<const float> blocks, double bed, const Frame
     const double end = std::accumulate(ends_on.begin(), ends_on.end(), 0.0) / static_cast<double>(kBedBlocks);
     const bool louder_music =
         next_loudness > bed && next_loudness <= kOverHitNextAbove * bed && Holds(end, next_loudness);
-    if (!Holds(next_loudness, bed) && !louder_music)
+    const bool holds_the_bed = next_loudness <= kOverHitNext * bed && next_loudness * kOverHitNextBelow >= bed;
+    if (!holds_the_bed && !louder_music)
         return false;
     const auto loudest = std::ranges::max_element(blocks);
     const auto ended = WhereItFallsToTheBed(blocks, loudest, std::max(bed, next_loudness));

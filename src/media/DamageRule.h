@@ -193,20 +193,21 @@ public:
     /// above the bed, within 1 dB. Or, struck within a block in a frame of 1,024 samples and more, a short hit, as a
     /// click, is over within its frame: within 512 samples of its loudest block it falls to within 3 dB of the music
     /// that the frame goes on with, no block after standing 9 dB above it, and the next frame goes on with that music:
-    /// the bed, which it holds within 6 dB, or, standing up to 10 dB above the bed, its own, which the frame's last 256
-    /// samples hold within 6 dB; or, struck in the first half of its frame, it goes on to the frame's end and is over
-    /// within the next frame, which stands 3 dB above the bed, rises no further than 3 dB above the hit's loudest block
-    /// and falls to within 3 dB of the bed, no block after standing 9 dB above it, the frame after that holding the
-    /// bed, within 6 dB. Taken for an attack, such a kick may rise within 24 dB of its median octave, its click fading
-    /// faster than its body; amid the bed, a low drum that rises in its lowest octave alone, by at most 30 dB, the
-    /// others by 4 dB at most, and whose peak stands at most 13.5 dB above its energy, passes however unevenly. A snare
-    /// or a crash that strikes so over a band's music, the bed that the frame before it ended on, whose median octave
-    /// rises by at most 6.75 dB, may stand however far above its energy and rise within 14 dB of that median, however
-    /// its next two frames go on; a short hit over within its frame or the next whose loudest block stands 20 dB above
-    /// the bed, as a click far over a quiet bed, within 21 dB of it, the bed's octaves holding little of what the
-    /// click's hold. The frame after the one that such a hit struck in, through which it fades so, passes as that frame
-    /// would, unless a few samples of it stand far above its energy: a codec's window may put most of a kick struck in
-    /// a frame's last blocks, or of a crash struck halfway through it, in the next.
+    /// the bed, which it holds within 6 dB above it and 12 dB below it, or, standing up to 10 dB above the bed, its
+    /// own, which the frame's last 256 samples hold within 6 dB; or, struck in the first half of its frame, it goes on
+    /// to the frame's end and is over within the next frame, which stands 3 dB above the bed, rises no further than 3
+    /// dB above the hit's loudest block and falls to within 3 dB of the bed, no block after standing 9 dB above it, the
+    /// frame after that holding the bed, within 6 dB. Taken for an attack, such a kick may rise within 24 dB of its
+    /// median octave, its click fading faster than its body; amid the bed, a low drum that rises in its lowest octave
+    /// alone, by at most 30 dB, the others by 4 dB at most, and whose peak stands at most 13.5 dB above its energy,
+    /// passes however unevenly. A snare or a crash that strikes so over a band's music, the bed that the frame before
+    /// it ended on, whose median octave rises by at most 6.75 dB, may stand however far above its energy and rise
+    /// within 14 dB of that median, however its next two frames go on; a short hit over within its frame or the next
+    /// whose loudest block stands 20 dB above the bed, as a click far over a quiet bed, within 21 dB of it, the bed's
+    /// octaves holding little of what the click's hold. The frame after the one that such a hit struck in, through
+    /// which it fades so, passes as that frame would, unless a few samples of it stand far above its energy: a codec's
+    /// window may put most of a kick struck in a frame's last blocks, or of a crash struck halfway through it, in the
+    /// next.
     static bool HoldsOtherThanTheSong(const FrameLevel& level, const FrameContent& frame,
                                       std::span<const FrameContent> behind, std::span<const FrameContent> ahead);
 

@@ -439,7 +439,8 @@ TEST_P(EveryJob, KeepsEveryHitOfALoudBandThatBeginsInsideAFrame) {
 /// window spreads a kick's first samples back over the bed before its strike, or its strike over a few blocks, and
 /// where a mono master's kicks and clicks are over within their frames, a click far over the bed rising more unevenly
 /// than a hit does, or falling back within their frames to music louder than the bed, and where a master at 32 kHz
-/// holds its hits to their frames' ends, over within the next, or strikes them in their frames' last blocks.
+/// holds its hits to their frames' ends, over within the next, strikes them in their frames' last blocks, or leaves
+/// the bed after them far below the bed before them.
 TEST_P(EveryJob, KeepsEveryLoneHitOverAQuietBedOfALoudMaster) {
     ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::HitsOverAQuietBed(10, 1, -24), 12), ".ogg",
                                               "-c:a libvorbis");
@@ -461,6 +462,8 @@ TEST_P(EveryJob, KeepsEveryLoneHitOverAQuietBedOfALoudMaster) {
     ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::HitsOverAQuietBed(10, 3, -24), 24), ".m4a",
                                               "-c:a aac -b:a 128k -ar 32000");
     ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::HitsOverAQuietBed(10, 5, -24), 24), ".m4a",
+                                              "-c:a aac -b:a 128k -ar 32000");
+    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::HitsOverAQuietBed(10, 5, -12), 24), ".m4a",
                                               "-c:a aac -b:a 128k -ar 32000");
 }
 
