@@ -257,6 +257,28 @@ constexpr double kStruckOnsetSpread = 24;
 /// (kMostRise); each of the others holds the bed as it was, within 3.2 dB in WMA. Damage that strikes and fades so,
 /// in AC3, rises in other octaves too.
 constexpr double kLowHitOthersRise = 4;
+/// 3 blocks, 192 samples. A short burst of noise amid the bed, as a shaker's or a hi-hat's over a band's music, may
+/// stand too little above the bed to strike over it, but it rises at once: the frame holds the bed, below kOverHitEnds
+/// above it, up to the first block that stands so far above it, which is not the frame's first, and reaches its
+/// loudest, kNoiseBurstRise above the bed at least, within this many blocks of that one; it is over within its frame
+/// as a short hit may be (kOverHitFallBlocks). Its noise rises in most octaves at once, by kNoiseBurstLeastMedian and
+/// more in the median octave, the more where the bed holds little, and stands far above the frame's energy. The frame
+/// before it ended on the bed, and the one before that held it, within kOverHitNext either way: a frame after silence
+/// is no bed. AAC at 128 and 192 kbit/s, mono and stereo, at 16 to 48 kHz: of lone hits over a bed 12 to 24 dB below
+/// them, seeds 0 to 7 at +6 to +24 dB, 192 masters lost 396 frames without it and 158 lose 348 with it; the bursts
+/// that it keeps stand 6 to 29 dB above the bed and reach their loudest within 0 to 3 blocks, their median octave
+/// rising by 7.5 to 23.7 dB, their loudest up to 15.8 dB beyond it, their peak up to 16.4 dB above their energy.
+/// Damage that rises so in its octaves, which looser bounds let pass (MP3 at `-q:a 2` amid a band, at its level and
+/// 12 dB louder), stands 4 to 7 dB above the bed in its frame's first block, or swells over 4 blocks and more.
+constexpr std::size_t kNoiseBurstSwellBlocks = 3;
+/// +4 dB.
+constexpr double kNoiseBurstRise = 2.5119;
+/// 7 dB, in the median octave.
+constexpr double kNoiseBurstLeastMedian = 7;
+/// 16 dB. Such a burst may rise so far beyond its median octave.
+constexpr double kNoiseBurstSpread = 16;
+/// 16.5 dB between peak and energy.
+constexpr double kNoiseBurstCrest = 16.5;
 
 // How a short hit after silence fades. Margins measured on a hat, a woodblock and a dry snare, each after up to 2 s of
 // silence, fading by 20 to 160 a second (4 to 28 dB a frame of 1,024 samples), raised in float by +6 to +24 dB (every
@@ -785,6 +807,16 @@ struct Bed {
     float last = 0;
 };
 
+/// The bed that `before`, the frame before a hit, ended on: its last kBedBlocks; none where it holds no blocks.
+Bed BedEndedOn(const FrameContent& before) {
+    const std::size_t blocks = std::min(kBedBlocks, before.block_count);
+    if (blocks == 0)
+        return {};
+    return {.loudness = Loudness(before, before.block_count - blocks),
+            .blocks = static_cast<double>(blocks),
+            .last = before.blocks[before.block_count - 1]};
+}
+
 /// Whether no block after the hit's loudest two, from `loudest` on, rises further above them: a hit is loudest as it
 /// strikes.
 bool LoudestAsItStrikes(std::span<const float> blocks, std::size_t loudest) {
@@ -916,13 +948,10 @@ Strike HitStrikesOverTheBed(const FrameContent& frame, std::span<const FrameCont
                             std::span<const FrameContent> later) {
     if (behind.empty() || frame.block_count < 2 || std::ranges::any_of(behind, &FrameContent::silenced))
         return Strike::kNone;
-    const FrameContent& before = behind.front();
-    const std::size_t bed_blocks = std::min(kBedBlocks, before.block_count);
-    const double bed = Loudness(before, before.block_count - bed_blocks);
+    const Bed ended_on = BedEndedOn(behind.front());
+    const double bed = ended_on.loudness;
     if (!(bed > 0))
         return Strike::kNone;
-    const Bed ended_on{
-        .loudness = bed, .blocks = static_cast<double>(bed_blocks), .last = before.blocks[before.block_count - 1]};
     const auto blocks = std::span(frame.blocks).first(frame.block_count);
     const std::optional<std::size_t> strike = StrikeWithinABlock(blocks, ended_on);
     if (!strike && !StrikesOverAFewBlocks(blocks, ended_on) && !StrikesInItsLastBlock(blocks, ended_on, next))
@@ -1579,6 +1608,37 @@ bool BurstsWithinItsFrame(const FrameContent& frame, std::span<const FrameConten
            std::ranges::all_of(blocks.last(kBurstEdgeBlocks), at_the_song);
 }
 
+/// Whether the frame holds a short burst of noise amid the bed that the frame before it ended on, and the one before
+/// that held, within kOverHitNext either way, which rises at once and is over within the frame: the frame holds the
+/// bed up to the first block that stands kOverHitEnds above it, which is not its first, and reaches its loudest,
+/// kNoiseBurstRise above the bed at least, within kNoiseBurstSwellBlocks of that block, then falls back as a short hit
+/// over within its frame does. False where a frame before it was silenced, or the frame is shorter than
+/// kOverHitLeastBlocks.
+bool BurstsOfNoiseOverTheBed(const FrameContent& frame, std::span<const FrameContent> behind,
+                             std::span<const FrameContent> ahead) {
+    if (behind.size() < 2 || ahead.empty() || std::ranges::any_of(behind, &FrameContent::silenced))
+        return false;
+    const double bed = BedEndedOn(behind.front()).loudness;
+    const auto blocks = std::span(frame.blocks).first(frame.block_count);
+    const auto rises = std::ranges::find_if(blocks, [&](float block) { return block >= kOverHitEnds * bed; });
+    const auto loudest = std::ranges::max_element(blocks);
+    return HoldsTheBed(behind[1], bed) && rises != blocks.begin() && *loudest >= kNoiseBurstRise * bed &&
+           loudest - rises <= static_cast<std::ptrdiff_t>(kNoiseBurstSwellBlocks) &&
+           IsOverWithinItsFrame(blocks, bed, ahead.front());
+}
+
+/// Whether the frame holds such a burst of noise, whose octaves rise by `rises` (sorted) above the frames around: in
+/// most octaves at once, the more where the bed holds little, by kNoiseBurstLeastMedian and at most kMostRise in the
+/// median octave, and within kNoiseBurstSpread of it in the loudest; and whose peak stands far above the frame's
+/// energy, by `crest_db`, at most kNoiseBurstCrest. False where a measure is no number.
+bool HoldsABurstOfNoise(const std::array<double, FrameContent::kOctaves>& rises, double crest_db,
+                        const FrameContent& frame, std::span<const FrameContent> behind,
+                        std::span<const FrameContent> ahead) {
+    const double median = Median(rises);
+    return median >= kNoiseBurstLeastMedian && median <= kMostRise && rises.back() - median <= kNoiseBurstSpread &&
+           crest_db <= kNoiseBurstCrest && BurstsOfNoiseOverTheBed(frame, behind, ahead);
+}
+
 } // namespace
 
 bool DamageRule::HoldsOtherThanTheSong(const FrameLevel& level, const FrameContent& frame,
@@ -1648,9 +1708,10 @@ bool DamageRule::HoldsOtherThanTheSong(const FrameLevel& level, const FrameConte
     const Strike struck = StruckOverTheBed(frame, behind, ahead, spike);
     if (!spike && struck != Strike::kNone && IsLowHit(OctaveRises(frame, around)))
         return false;
-    // Damage that scales the music of part of a frame is over within it; so is a kick struck over a bed in mono (AAC).
-    return !HoldsTheMusicLouder(rises, spike, struck, behind, ahead) || // Also where a measure is no number.
-           (struck == Strike::kNone && BurstsWithinItsFrame(frame, behind, ahead));
+    // Damage that scales part of a frame is over within it; so are a noise burst over a bed and a kick in mono (AAC).
+    return !HoldsABurstOfNoise(rises, crest_db, frame, behind, ahead) &&
+           (!HoldsTheMusicLouder(rises, spike, struck, behind, ahead) || // Also where a measure is no number.
+            (struck == Strike::kNone && BurstsWithinItsFrame(frame, behind, ahead)));
 }
 
 bool DamageRule::StandsOut(const FrameLevel& frame, std::span<const FrameLevel> ahead) const {

@@ -207,7 +207,13 @@ public:
     /// octaves holding little of what the click's hold. The frame after the one that such a hit struck in, through
     /// which it fades so, passes as that frame would, unless a few samples of it stand far above its energy: a codec's
     /// window may put most of a kick struck in a frame's last blocks, or of a crash struck halfway through it, in the
-    /// next.
+    /// next. A short burst of noise amid the bed, as a shaker or a hi-hat over a band's music, which may stand too
+    /// little above the bed to strike over it, passes where it rises at once and is over within its frame, no frame
+    /// before it silenced: the frame before it ended on the bed and the one before that holds it, within 6 dB either
+    /// way; the frame, of 1,024 samples and more, holds the bed, below 3 dB above it, in its first block and up to the
+    /// first that stands so far above it, from which it reaches its loudest, 4 dB above the bed at least, within 3
+    /// blocks, and then falls back as a short hit over within its frame does; its median octave rises by 7 to 30 dB,
+    /// its loudest within 16 dB of that median, and its peak stands at most 16.5 dB above its energy.
     static bool HoldsOtherThanTheSong(const FrameLevel& level, const FrameContent& frame,
                                       std::span<const FrameContent> behind, std::span<const FrameContent> ahead);
 

@@ -686,6 +686,82 @@ TEST(DamageRule, LetsAClickFarOverAQuietBedRiseMoreUnevenlyThanAHit) {
     ExpectEachVerdict(cases);
 }
 
+/// The blocks of a frame of 1,024 samples that holds the bed up to a short burst of noise, 2 dB above it in the block
+/// before: the burst rises from 3.5 dB above the bed to `height_db` over `swell_blocks`, falls back by 2 dB a block to
+/// `rest_db` above the bed, and the rest of the frame holds that.
+std::vector<double> BurstOfNoise(double height_db, std::size_t swell_blocks = 1, double rest_db = 0) {
+    std::vector<double> blocks = Held(4, kBed);
+    blocks.push_back(kBed + 2);
+    for (std::size_t block = 0; block <= swell_blocks; ++block)
+        blocks.push_back(kBed + 3.5 +
+                         (height_db - 3.5) * static_cast<double>(block) / static_cast<double>(swell_blocks));
+    for (double db = height_db - 2; db > rest_db; db -= 2)
+        blocks.push_back(kBed + db);
+    blocks.resize(std::max<std::size_t>(blocks.size(), 16), kBed + rest_db);
+    return blocks;
+}
+
+/// A short burst of noise amid the bed, as a shaker or a hi-hat over a band's music, may stand too little above the bed
+/// to strike over it, but it rises at once in most octaves, the more where the bed holds little, stands far above its
+/// frame's energy, and is over within its frame. Damage that rises so in its octaves rises from above the bed, or
+/// swells over more blocks.
+TEST(DamageRule, TellsAShortBurstOfNoiseAmidTheBedFromDamageThatSwellsOverIt) {
+    const FrameLevel loud = Level(12, 1);
+    const std::vector<FrameContent> bed = QuietBed();
+    const std::vector<FrameContent> at_the_bed = AfterAHitOverABed(kBed, 0);
+    // Its octaves rise by `median_db` - 9 dB and 2 to 14 dB more, the highest by `top_db`: beside the little that the
+    // bed holds there, 1 dB less, and the median 0.1 dB less, than they would beside the bed's lower octaves.
+    const auto noise = [](double median_db = 9, double top_db = 22) {
+        const double shift = median_db - 9;
+        return Content(shift, {{1, 2}, {2, 4}, {3, 8}, {4, 10}, {5, 12}, {6, 14}, {7, top_db - shift}});
+    };
+    const auto burst = [&](std::vector<double> blocks) { return Timed(noise(), blocks); };
+    std::vector<double> with_its_frame = BurstOfNoise(8);
+    with_its_frame.erase(with_its_frame.begin(), with_its_frame.begin() + 5);
+    with_its_frame.resize(16, kBed);
+    std::vector<double> in_a_short_frame = BurstOfNoise(8);
+    in_a_short_frame.erase(in_a_short_frame.begin(), in_a_short_frame.begin() + 3);
+    in_a_short_frame.resize(9);
+    std::vector<FrameContent> after_silence = bed;
+    after_silence[1] = FrameContent{};
+    std::vector<FrameContent> after_damage = bed;
+    after_damage[2].silenced = true;
+
+    const ContentCase cases[] = {
+        {"a burst of noise 8 dB above the bed that rises at once and is over within its frame", loud, bed,
+         burst(BurstOfNoise(8)), at_the_bed, false},
+        {"a burst like that whose peak stands 16 dB above its energy", Level(12, -4), bed, burst(BurstOfNoise(8)),
+         at_the_bed, false},
+        {"a burst like that whose peak stands 17 dB above its energy", Level(12, -5), bed, burst(BurstOfNoise(8)),
+         at_the_bed, true},
+        {"a burst like that whose highest octave rises 15.6 dB beyond the median", loud, bed,
+         Timed(noise(9, 25.5), BurstOfNoise(8)), at_the_bed, false},
+        {"a burst like that whose highest octave rises 16.6 dB beyond the median", loud, bed,
+         Timed(noise(9, 26.5), BurstOfNoise(8)), at_the_bed, true},
+        {"a burst like that whose median octave rises 6.4 dB", loud, bed, Timed(noise(6.5, 20), BurstOfNoise(8)),
+         at_the_bed, true},
+        {"a burst like that whose median octave rises 30.9 dB", loud, bed, Timed(noise(31, 44), BurstOfNoise(8)),
+         at_the_bed, true},
+        {"a burst like that 4.5 dB above the bed", loud, bed, burst(BurstOfNoise(4.5)), at_the_bed, false},
+        {"a burst like that 3.5 dB above the bed", loud, bed, burst(BurstOfNoise(3.5)), at_the_bed, true},
+        {"a burst like that that swells over 3 blocks", loud, bed, burst(BurstOfNoise(8, 3)), at_the_bed, false},
+        {"a burst like that that swells over 4 blocks", loud, bed, burst(BurstOfNoise(8, 4)), at_the_bed, true},
+        {"a burst like that that begins with its frame", loud, bed, burst(with_its_frame), at_the_bed, true},
+        {"a burst like that that falls back to 4 dB above the bed", loud, bed, burst(BurstOfNoise(8, 1, 4)), at_the_bed,
+         true},
+        {"a burst like that whose next frame stands 13 dB below the bed", loud, bed, burst(BurstOfNoise(8)),
+         AfterAHitOverABed(kBed, -13), true},
+        {"a burst like that in a frame of 576 samples", loud, bed, burst(in_a_short_frame), at_the_bed, true},
+        {"a burst like that over a frame of the bed after silence", loud, after_silence, burst(BurstOfNoise(8)),
+         at_the_bed, true},
+        {"a burst like that over a single frame of the bed", loud, {bed[0]}, burst(BurstOfNoise(8)), at_the_bed, true},
+        {"a burst like that two frames after one that was silenced", loud, after_damage, burst(BurstOfNoise(8)),
+         at_the_bed, true},
+        {"a burst like that as the song ends", loud, bed, burst(BurstOfNoise(8)), {}, true},
+    };
+    ExpectEachVerdict(cases);
+}
+
 /// A short hit over a quiet bed, as a kick or a click that AAC holds for a frame and a half, may go on to its frame's
 /// end and be over within the next one: struck within a block in the first half of its frame, it stays above the bed
 /// through it, the next frame falls back to the bed, rising no further than 3 dB above the hit, and the frame after

@@ -686,8 +686,9 @@ TEST(Decoder, KeepsEveryLoneHitOverAQuietBed) {
     // holding it, one whose click far over the bed rises more unevenly than a hit does, one in AAC at 48 kHz whose
     // hits go on to their frames' ends and are over within the next, one in AAC at 22.05 kHz whose hits strike in
     // their frames' last blocks, and one in mono AAC and one at 22.05 kHz whose short hits fall back within their
-    // frames to music louder than the bed, the next frame going on with it: the extension, the options, the seed, the
-    // bed's level and the gain.
+    // frames to music louder than the bed, the next frame going on with it; and one in mono AAC whose short bursts
+    // of noise rise at once in most octaves over the bed and are over within their frames: the extension, the options,
+    // the seed, the bed's level and the gain.
     const std::tuple<const char*, const char*, unsigned, double, double> masters[] = {
         {".ogg", "-c:a libvorbis", 3, -24, 12},
         {".ogg", "-c:a libvorbis -q:a 4", 1, -24, 12},
@@ -702,6 +703,7 @@ TEST(Decoder, KeepsEveryLoneHitOverAQuietBed) {
         {".m4a", "-c:a aac -b:a 192k -ar 22050", 6, -12, 12},
         {".m4a", "-c:a aac -b:a 128k -ac 1", 6, -18, 12},
         {".m4a", "-c:a aac -b:a 128k -ar 22050", 0, -12, 18},
+        {".m4a", "-c:a aac -b:a 192k -ac 1", 2, -24, 12},
     };
     for (const auto& [extension, options, seed, bed_db, gain_db] : masters)
         ExpectEveryFrameKept(HitsOverAQuietBed(10, seed, bed_db), gain_db, extension, options,

@@ -440,7 +440,8 @@ TEST_P(EveryJob, KeepsEveryHitOfALoudBandThatBeginsInsideAFrame) {
 /// where a mono master's kicks and clicks are over within their frames, a click far over the bed rising more unevenly
 /// than a hit does, or falling back within their frames to music louder than the bed, and where a master at 32 kHz
 /// holds its hits to their frames' ends, over within the next, strikes them in their frames' last blocks, or leaves
-/// the bed after them far below the bed before them.
+/// the bed after them far below the bed before them, and where a mono master's short bursts of noise stand too little
+/// above a louder bed to strike over it.
 TEST_P(EveryJob, KeepsEveryLoneHitOverAQuietBedOfALoudMaster) {
     ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::HitsOverAQuietBed(10, 1, -24), 12), ".ogg",
                                               "-c:a libvorbis");
@@ -465,6 +466,8 @@ TEST_P(EveryJob, KeepsEveryLoneHitOverAQuietBedOfALoudMaster) {
                                               "-c:a aac -b:a 128k -ar 32000");
     ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::HitsOverAQuietBed(10, 5, -12), 24), ".m4a",
                                               "-c:a aac -b:a 128k -ar 32000");
+    ExpectEveryBlockAsLoudAsFromFfmpegsDecode(Raised(test::HitsOverAQuietBed(10, 2, -12), 12), ".m4a",
+                                              "-c:a aac -b:a 128k -ac 1");
 }
 
 /// Loud masters of short hits after silence, which fade within their first frame.
